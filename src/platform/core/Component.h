@@ -1,0 +1,64 @@
+#pragma once
+// Behaviour attached to an object. Callbacks: OnCreate once when the object first becomes active
+// (after the whole load or template it came with was built), OnEnable/OnDisable as it becomes
+// live or not (enabled, and its object active in the hierarchy), OnStart once before its first
+// frame or step callback, OnFrame each frame, OnStep each physics step, OnLateFrame after the
+// frame callbacks and routines, OnDestroy at the end of the frame it was destroyed in.
+#include <string>
+
+#include "platform/core/Collision.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+
+namespace kestrune::plat {
+
+class Engine;
+class Object;
+
+class Component : public Trackable {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnStart() {}
+    virtual void OnFrame() {}
+    virtual void OnStep() {}
+    virtual void OnLateFrame() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnContactBegin(const Collision& /*collision*/) {}
+    // Named operations raised by animation events and bound UI controls.
+    virtual bool OnEvent(const std::string& /*name*/, int /*arg*/) { return false; }
+
+    Object* object() const { return object_; }
+    Engine& engine() const;
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    // Enabled and on an object active in the hierarchy.
+    bool isActiveAndEnabled() const { return live_; }
+    bool started() const { return started_; }
+
+    template <class T>
+    T* GetComponent() const;
+
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+private:
+    friend class Object;
+    friend class Engine;
+    Object* object_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;   // OnCreate has run
+    bool live_ = false;      // OnEnable has run without a matching OnDisable
+    bool started_ = false;
+    bool destroyed_ = false;
+    bool pendingStart_ = false;
+};
+
+}  // namespace kestrune::plat
+
+#include "platform/core/Object.h"

@@ -1,0 +1,187 @@
+#pragma once
+// The engine: clock, objects, scenes, routines, random streams, settings, files, log and the
+// systems (physics, input, UI, renderer) that take part in each frame. Everything runs on one
+// thread. Frame order: clocks, scene loads, input, pending starts, physics steps, frame
+// callbacks, routines, late callbacks and UI layout, render, end-of-frame routines, destroys.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Files.h"
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/core/Random.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Settings.h"
+#include "platform/core/System.h"
+#include "platform/core/Time.h"
+
+namespace kestrune::plat {
+
+struct EngineOptions {
+    bool headless = true;
+    std::string dataDir;          // empty: the default data folder
+    std::string appDir;           // empty: beside the executable
+    bool persistentSettings = false;  // false: settings live in memory only
+    bool logToStderr = true;
+    bool logToFile = false;       // kestrune.log in the data folder
+    uint64_t seed = 0;
+    std::unique_ptr<Clock> clock;  // default: the virtual clock
+};
+
+enum class LoadMode { Single, Additive };
+
+class Engine {
+public:
+    using SceneBuilder = std::function<void(Engine&)>;
+    // Builds an object (and its children) at run time.
+    using Template = std::function<Object*(Engine&, Object* parent)>;
+
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine constructed most recently and still alive.
+    static Engine* Current();
+
+    LogSink log;
+    Files files;
+    Settings settings;
+    Time time;
+    Scheduler scheduler{time};
+
+    Random& Gameplay() { return gameplay_; }
+    Random& Presentation() { return presentation_; }
+    void Seed(uint64_t seed);
+    bool headless() const { return headless_; }
+
+    // Objects.
+    Object* CreateObject(std::string name, Object* parent = nullptr);
+    Object* Instantiate(const Template& tmpl, Object* parent = nullptr);
+    // Deferred to the end of the frame; handles read as empty at once.
+    void Destroy(Object* object);
+    void Destroy(Component* component);
+    Object* FindWithTag(std::string_view tag) const;
+    std::vector<Object*> FindObjectsWithTag(std::string_view tag) const;
+    // An active root object by name, or a path from it ("Canvas/panel/button").
+    Object* Find(std::string_view path) const;
+    template <class T>
+    T* FindComponent(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> FindComponents(bool includeInactive = false) const;
+    std::vector<Object*> RootObjects() const;
+    size_t ObjectCount() const { return objects_.size(); }
+
+    // Creation callbacks of everything created between BeginBatch and the matching EndBatch run
+    // together at the end, in creation order (scene loads and templates use this).
+    void BeginBatch() { ++batchDepth_; }
+    void EndBatch();
+
+    // Scenes.
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    bool HasScene(const std::string& name) const { return builders_.count(name) != 0; }
+    // Applied at the start of the next frame.
+    void LoadScene(const std::string& name, LoadMode mode = LoadMode::Single);
+    void UnloadScene(const std::string& name);
+    const std::string& activeSceneName() const { return activeSceneName_; }
+    std::vector<std::string> LoadedScenes() const;
+
+    // Frames.
+    void RunFrame();
+    void RunFrames(int count);
+    void SetClock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // Systems.
+    template <class T, class... Args>
+    T* AddSystem(Args&&... args);
+    template <class T>
+    T* GetSystem() const;
+
+private:
+    friend class Object;
+    friend class Component;
+
+    struct SceneRecord {
+        std::string name;
+        int handle;
+    };
+
+    void Register(Component* c);
+    void QueueStart(Component* c);
+    void ApplySceneLoads();
+    void BuildScene(const std::string& name, LoadMode mode);
+    void DestroyNow(Object* object);
+    void MarkDestroyed(Object* object);
+    void FinishDestroy(Object* object);
+    void RunPendingStarts();
+    void ProcessDestroys();
+    void Compact();
+    void CreateNow(Component* c);
+
+    bool headless_;
+    std::unique_ptr<Clock> clock_;
+    Random gameplay_;
+    Random presentation_;
+    std::vector<std::unique_ptr<Object>> objects_;
+    std::vector<Component*> components_;  // creation order; null once destroyed
+    std::vector<Component*> pendingCreate_;
+    std::vector<Component*> pendingStart_;
+    std::vector<Object*> pendingDestroy_;
+    std::vector<Component*> pendingComponentDestroy_;
+    std::vector<std::unique_ptr<System>> systems_;
+    std::map<std::string, SceneBuilder> builders_;
+    std::vector<std::pair<std::string, LoadMode>> loadRequests_;
+    std::vector<std::string> unloadRequests_;
+    std::vector<SceneRecord> scenes_;
+    std::string activeSceneName_;
+    int currentScene_ = 0;
+    int nextSceneHandle_ = 1;
+    int batchDepth_ = 0;
+    double stepAccumulator_ = 0.0;
+    bool quitRequested_ = false;
+    bool needsCompact_ = false;
+    Engine* previous_ = nullptr;
+};
+
+template <class T>
+T* Engine::FindComponent(bool includeInactive) const {
+    for (Component* c : components_)
+        if (c && c->alive() && (includeInactive || c->object()->activeInHierarchy()))
+            if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Engine::FindComponents(bool includeInactive) const {
+    std::vector<T*> out;
+    for (Component* c : components_)
+        if (c && c->alive() && (includeInactive || c->object()->activeInHierarchy()))
+            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    return out;
+}
+
+template <class T, class... Args>
+T* Engine::AddSystem(Args&&... args) {
+    auto s = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = s.get();
+    raw->engine_ = this;
+    systems_.push_back(std::move(s));
+    return raw;
+}
+
+template <class T>
+T* Engine::GetSystem() const {
+    for (const auto& s : systems_)
+        if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    return nullptr;
+}
+
+}  // namespace kestrune::plat
