@@ -104,6 +104,9 @@ public:
     T* AddSystem(Args&&... args);
     template <class T>
     T* GetSystem() const;
+    // The engine's system of type T, added on first use.
+    template <class T>
+    T& Use();
 
 private:
     friend class Object;
@@ -173,7 +176,9 @@ T* Engine::AddSystem(Args&&... args) {
     auto s = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = s.get();
     raw->engine_ = this;
-    systems_.push_back(std::move(s));
+    auto at = systems_.begin();
+    while (at != systems_.end() && (*at)->Order() <= raw->Order()) ++at;
+    systems_.insert(at, std::move(s));
     return raw;
 }
 
@@ -182,6 +187,12 @@ T* Engine::GetSystem() const {
     for (const auto& s : systems_)
         if (auto* t = dynamic_cast<T*>(s.get())) return t;
     return nullptr;
+}
+
+template <class T>
+T& Engine::Use() {
+    if (T* s = GetSystem<T>()) return *s;
+    return *AddSystem<T>();
 }
 
 }  // namespace kestrune::plat

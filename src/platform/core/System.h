@@ -8,6 +8,9 @@ class Engine;
 class System {
 public:
     virtual ~System() = default;
+    // Systems run in ascending order, ties in the order they were added: input 0, animation
+    // 100, physics 200, UI 300, drawing 400.
+    virtual int Order() const { return 0; }
     virtual void PollInput() {}
     // After every component's step callback of one physics step.
     virtual void Step(float /*dt*/) {}
