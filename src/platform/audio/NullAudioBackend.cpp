@@ -1,0 +1,76 @@
+#include "platform/audio/NullAudioBackend.h"
+
+#include <cmath>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Time.h"
+
+namespace kestrune::plat {
+
+NullAudioBackend::NullAudioBackend(const Time& time) : time_(&time) {}
+
+const NullAudioBackend::Voice* NullAudioBackend::Find(VoiceId voice) const {
+    auto it = voices_.find(voice);
+    return it == voices_.end() ? nullptr : &it->second;
+}
+
+void NullAudioBackend::Prune() {
+    const double now = time_->realTime();
+    std::erase_if(voices_, [now](const auto& v) { return !v.second.loop && now >= v.second.end; });
+}
+
+VoiceId NullAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
+    Prune();
+    const double length = clip.length();
+    if (length <= 0.0) return kNoVoice;
+    Voice v;
+    v.start = time_->realTime();
+    v.length = length;
+    v.end = v.start + length;
+    v.volume = volume;
+    v.loop = loop;
+    const VoiceId id = next_++;
+    if (next_ == kNoVoice) next_ = 1;
+    voices_[id] = v;
+    return id;
+}
+
+void NullAudioBackend::Stop(VoiceId voice) { voices_.erase(voice); }
+
+bool NullAudioBackend::IsPlaying(VoiceId voice) const {
+    const Voice* v = Find(voice);
+    return v && (v->loop || time_->realTime() < v->end);
+}
+
+void NullAudioBackend::SetVolume(VoiceId voice, float volume) {
+    auto it = voices_.find(voice);
+    if (it != voices_.end()) it->second.volume = volume;
+}
+
+void NullAudioBackend::SetLoop(VoiceId voice, bool loop) {
+    auto it = voices_.find(voice);
+    if (it == voices_.end() || it->second.loop == loop) return;
+    Voice& v = it->second;
+    const double now = time_->realTime();
+    if (!loop) {
+        // End with the pass now sounding.
+        const double passes = std::floor((now - v.start) / v.length) + 1.0;
+        v.end = v.start + passes * v.length;
+    } else if (now >= v.end) {
+        return;  // already over; looping cannot revive it
+    }
+    v.loop = loop;
+}
+
+int NullAudioBackend::playingCount() const {
+    int n = 0;
+    for (const auto& [id, v] : voices_) n += IsPlaying(id) ? 1 : 0;
+    return n;
+}
+
+float NullAudioBackend::VolumeOf(VoiceId voice) const {
+    const Voice* v = Find(voice);
+    return v ? v->volume : 0.0f;
+}
+
+}  // namespace kestrune::plat

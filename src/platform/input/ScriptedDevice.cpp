@@ -1,0 +1,137 @@
+#include "platform/input/ScriptedDevice.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/core/Engine.h"
+#include "platform/input/InputSystem.h"
+
+namespace kestrune::plat {
+
+ScriptedDevice::ScriptedDevice(InputSystem& input, std::string name)
+    : Gamepad(std::move(name)), input_(&input) {}
+
+ScriptedDevice::Frame ScriptedDevice::Next(uint64_t ahead) {
+    return Frame(*this, input_->currentFrame() + ahead);
+}
+
+void ScriptedDevice::Add(Step step) {
+    // Keep the unapplied steps ordered by frame; equal frames keep the order given.
+    auto at = std::upper_bound(steps_.begin() + static_cast<std::ptrdiff_t>(next_), steps_.end(),
+                               step.frame, [](uint64_t f, const Step& s) { return f < s.frame; });
+    steps_.insert(at, step);
+}
+
+void ScriptedDevice::Feed(uint64_t frame) {
+    while (next_ < steps_.size() && steps_[next_].frame <= frame) Apply(steps_[next_++]);
+}
+
+void ScriptedDevice::Apply(const Step& s) {
+    switch (s.op) {
+        case Op::Value: SetControl(s.control, s.value); break;
+        case Op::Stick: SetStick(s.stick, s.vector); break;
+        case Op::KeyDown: input_->keyboard().SetKey(s.key, true); break;
+        case Op::KeyUp: input_->keyboard().SetKey(s.key, false); break;
+        case Op::TouchBegin: input_->touchscreen().BeginTouch(s.finger, s.vector); break;
+        case Op::TouchMove: input_->touchscreen().MoveTouch(s.finger, s.vector); break;
+        case Op::TouchEnd: input_->touchscreen().EndTouch(s.finger, s.vector); break;
+        case Op::TouchCancel: input_->touchscreen().CancelTouch(s.finger); break;
+        case Op::Detach: input_->DetachDevice(*this); break;
+        case Op::Attach: input_->AttachDevice(*this); break;
+    }
+}
+
+ScriptedDevice::Frame& ScriptedDevice::Frame::Value(PadControl control, float value) {
+    Step s;
+    s.frame = frame_;
+    s.op = Op::Value;
+    s.control = control;
+    s.value = value;
+    device_->Add(s);
+    return *this;
+}
+
+ScriptedDevice::Frame& ScriptedDevice::Frame::Stick(plat::Stick stick, Vector2 value) {
+    Step s;
+    s.frame = frame_;
+    s.op = Op::Stick;
+    s.stick = stick;
+    s.vector = value;
+    device_->Add(s);
+    return *this;
+}
+
+ScriptedDevice::Frame& ScriptedDevice::Frame::PressKey(Key key) {
+    Step s;
+    s.frame = frame_;
+    s.op = Op::KeyDown;
+    s.key = key;
+    device_->Add(s);
+    return *this;
+}
+
+ScriptedDevice::Frame& ScriptedDevice::Frame::ReleaseKey(Key key) {
+    Step s;
+    s.frame = frame_;
+    s.op = Op::KeyUp;
+    s.key = key;
+    device_->Add(s);
+    return *this;
+}
+
+ScriptedDevice::Frame& ScriptedDevice::Frame::TouchBegin(int64_t fingerId, Vector2 position) {
+    Step s;
+    s.frame = frame_;
+    s.op = Op::TouchBegin;
+    s.finger = fingerId;
+    s.vector = position;
+    device_->Add(s);
+    return *this;
+}
+
+ScriptedDevice::Frame& ScriptedDevice::Frame::TouchMove(int64_t fingerId, Vector2 position) {
+    Step s;
+    s.frame = frame_;
+    s.op = Op::TouchMove;
+    s.finger = fingerId;
+    s.vector = position;
+    device_->Add(s);
+    return *this;
+}
+
+ScriptedDevice::Frame& ScriptedDevice::Frame::TouchEnd(int64_t fingerId, Vector2 position) {
+    Step s;
+    s.frame = frame_;
+    s.op = Op::TouchEnd;
+    s.finger = fingerId;
+    s.vector = position;
+    device_->Add(s);
+    return *this;
+}
+
+ScriptedDevice::Frame& ScriptedDevice::Frame::TouchCancel(int64_t fingerId) {
+    Step s;
+    s.frame = frame_;
+    s.op = Op::TouchCancel;
+    s.finger = fingerId;
+    device_->Add(s);
+    return *this;
+}
+
+ScriptedDevice::Frame& ScriptedDevice::Frame::Detach() {
+    Step s;
+    s.frame = frame_;
+    s.op = Op::Detach;
+    device_->Add(s);
+    return *this;
+}
+
+ScriptedDevice::Frame& ScriptedDevice::Frame::Attach() {
+    Step s;
+    s.frame = frame_;
+    s.op = Op::Attach;
+    device_->Add(s);
+    return *this;
+}
+
+}  // namespace kestrune::plat
