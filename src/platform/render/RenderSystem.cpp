@@ -1,0 +1,31 @@
+#include "platform/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/render/NullRenderer.h"
+
+namespace kestrune::plat {
+
+RenderSystem::RenderSystem() : renderer_(std::make_unique<NullRenderer>()) {}
+
+void RenderSystem::PollInput() {
+    if (settings_.empty()) return;
+    const std::vector<std::string> loaded = engine_->LoadedScenes();
+    for (auto it = settings_.begin(); it != settings_.end();) {
+        // Settings of the unnamed start-up scene stay: objects made outside any load live there.
+        bool keep = it->first.empty() ||
+                    std::find(loaded.begin(), loaded.end(), it->first) != loaded.end();
+        it = keep ? std::next(it) : settings_.erase(it);
+    }
+}
+
+void RenderSystem::Render() { renderer_->RenderFrame(*engine_); }
+
+RenderSettings& RenderSystem::sceneSettings() { return settings_[engine_->activeSceneName()]; }
+
+void RenderSystem::SetRenderer(std::unique_ptr<Renderer> renderer) {
+    renderer_ = renderer ? std::move(renderer) : std::make_unique<NullRenderer>();
+}
+
+}  // namespace kestrune::plat

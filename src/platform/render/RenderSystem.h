@@ -1,0 +1,36 @@
+#pragma once
+// The drawing stage of the frame (order 400): keeps the sky and fog settings of every loaded
+// scene and hands each frame to the back end (the null renderer unless a window sets another).
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/core/System.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Renderer.h"
+
+namespace kestrune::plat {
+
+class RenderSystem : public System {
+public:
+    RenderSystem();
+    int Order() const override { return 400; }
+    // Drops the settings of scenes that are no longer loaded, so a scene loaded after it was
+    // unloaded starts from the defaults and its builder's values.
+    void PollInput() override;
+    void Render() override;
+
+    // The settings of the active scene; a builder of an additively loaded scene (lighting)
+    // writes into the active scene's, as the scene it dresses.
+    RenderSettings& sceneSettings();
+    RenderSettings& SettingsOf(const std::string& scene) { return settings_[scene]; }
+
+    Renderer& renderer() { return *renderer_; }
+    void SetRenderer(std::unique_ptr<Renderer> renderer);
+
+private:
+    std::map<std::string, RenderSettings> settings_;
+    std::unique_ptr<Renderer> renderer_;
+};
+
+}  // namespace kestrune::plat

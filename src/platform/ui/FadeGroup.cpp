@@ -1,0 +1,28 @@
+#include "platform/ui/FadeGroup.h"
+
+#include "platform/core/Object.h"
+#include "platform/math/Mathf.h"
+
+namespace kestrune::plat {
+
+void FadeGroup::SetAlpha(float a) { alpha_ = Mathf::Clamp01(a); }
+
+float FadeGroup::AlphaAt(const Object* object) {
+    float a = 1.0f;
+    for (const Object* o = object; o; o = o->parent())
+        for (const auto& c : o->components())
+            if (const auto* g = dynamic_cast<const FadeGroup*>(c.get()); g && g->isActiveAndEnabled())
+                a *= g->alpha();
+    return a;
+}
+
+bool FadeGroup::InteractableAt(const Object* object) {
+    for (const Object* o = object; o; o = o->parent())
+        for (const auto& c : o->components())
+            if (const auto* g = dynamic_cast<const FadeGroup*>(c.get());
+                g && g->isActiveAndEnabled() && !g->interactable)
+                return false;
+    return true;
+}
+
+}  // namespace kestrune::plat

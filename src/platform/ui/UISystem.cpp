@@ -1,0 +1,163 @@
+#include "platform/ui/UISystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/FadeGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+
+namespace kestrune::plat {
+
+namespace {
+
+template <class T>
+void Remove(std::vector<T*>& v, T* x) {
+    v.erase(std::remove(v.begin(), v.end(), x), v.end());
+}
+
+void SyncTree(Object* o) {
+    if (!o->activeSelf()) return;
+    if (auto* rt = o->GetComponent<RectTransform>()) rt->Sync();
+    for (size_t i = 0; i < o->children().size(); ++i) SyncTree(o->children()[i]);
+}
+
+bool IsRaycastTarget(const Object* o) {
+    for (const auto& c : o->components()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (const auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->raycastTarget) return true;
+        if (dynamic_cast<const Selectable*>(c.get())) return true;
+    }
+    return false;
+}
+
+bool GroupsBlock(const Object* o, bool inherited) {
+    bool blocks = inherited;
+    for (const auto& c : o->components())
+        if (const auto* g = dynamic_cast<const FadeGroup*>(c.get()); g && g->isActiveAndEnabled())
+            blocks = blocks && g->blocksRaycasts;
+    return blocks;
+}
+
+// Where the ray meets the widget's plane, if inside its rectangle. Overlay rays (`anyDistance`)
+// count from either side.
+bool HitsRect(Object* o, const Ray& ray, bool anyDistance, Vector3& point) {
+    auto* rt = o->GetComponent<RectTransform>();
+    if (!rt) return false;
+    const Vector3 scale = o->lossyScale();
+    if (scale.x == 0.0f || scale.y == 0.0f) return false;  // collapsed: nothing to hit
+    const Vector3 normal = o->forward();
+    const float denom = Vector3::Dot(ray.direction, normal);
+    if (std::fabs(denom) < 1e-6f) return false;
+    const float t = Vector3::Dot(o->position() - ray.origin, normal) / denom;
+    if (!anyDistance && t < 0.0f) return false;
+    point = ray.GetPoint(t);
+    const Vector3 local = o->InverseTransformPoint(point);
+    return rt->rect().Contains({local.x, local.y});
+}
+
+void Walk(Object* o, const Ray& ray, bool anyDistance, bool blocks, UISystem::Hit& best) {
+    if (!o->activeSelf()) return;
+    blocks = GroupsBlock(o, blocks);
+    Vector3 p;
+    if (blocks && IsRaycastTarget(o) && HitsRect(o, ray, anyDistance, p)) best = {o, p};
+    for (size_t i = 0; i < o->children().size(); ++i) Walk(o->children()[i], ray, anyDistance, blocks, best);
+}
+
+}  // namespace
+
+void UISystem::Register(Canvas* canvas) {
+    if (std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end())
+        canvases_.push_back(canvas);
+}
+
+void UISystem::Unregister(Canvas* canvas) { Remove(canvases_, canvas); }
+
+void UISystem::Register(Selectable* s) {
+    if (std::find(selectables_.begin(), selectables_.end(), s) == selectables_.end())
+        selectables_.push_back(s);
+}
+
+void UISystem::Unregister(Selectable* s) { Remove(selectables_, s); }
+
+std::vector<Canvas*> UISystem::RootCanvasesTopFirst() const {
+    std::vector<Canvas*> out;
+    for (Canvas* c : canvases_)
+        if (c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        const bool ao = a->renderMode == RenderMode::Overlay, bo = b->renderMode == RenderMode::Overlay;
+        if (ao != bo) return ao;
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder > b->sortingOrder;
+        return a->sequence() > b->sequence();
+    });
+    return out;
+}
+
+void UISystem::Layout() {
+    for (Canvas* c : RootCanvasesTopFirst()) {
+        c->Place();
+        SyncTree(c->object());
+    }
+}
+
+UISystem::Hit UISystem::Raycast(Vector2 screenPoint) {
+    Layout();
+    for (Canvas* c : RootCanvasesTopFirst()) {
+        Ray ray;
+        bool anyDistance = false;
+        if (c->renderMode == RenderMode::Overlay) {
+            ray = Ray({screenPoint.x, screenPoint.y, 0.0f}, Vector3::forward());
+            anyDistance = true;
+        } else {
+            const Camera* cam = c->worldCamera.get();
+            if (!cam || !cam->isActiveAndEnabled()) continue;
+            if (!cam->pixelRect().Contains(screenPoint)) continue;
+            ray = cam->ScreenPointToRay(screenPoint);
+        }
+        Hit best;
+        Walk(c->object(), ray, anyDistance, true, best);
+        if (best) return best;
+    }
+    return {};
+}
+
+bool UISystem::WorldToScreen(const Canvas* canvas, Vector3 world, Vector2& out) {
+    if (!canvas) return false;
+    if (canvas->renderMode == RenderMode::Overlay) {
+        out = {world.x, world.y};
+        return true;
+    }
+    const Camera* cam = canvas->worldCamera.get();
+    if (!cam) return false;
+    const Vector3 s = cam->WorldToScreenPoint(world);
+    if (s.z <= 0.0f) return false;
+    out = {s.x, s.y};
+    return true;
+}
+
+bool UISystem::ScreenBounds(RectTransform* rect, Rect& out) {
+    if (!rect) return false;
+    Canvas* canvas = nullptr;
+    for (Object* o = rect->object(); o; o = o->parent())
+        if (auto* c = o->GetComponent<Canvas>()) canvas = c;
+    if (!canvas) return false;
+    Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (const Vector3& w : corners) {
+        Vector2 s;
+        if (!WorldToScreen(canvas, w, s)) return false;
+        x0 = std::min(x0, s.x);
+        y0 = std::min(y0, s.y);
+        x1 = std::max(x1, s.x);
+        y1 = std::max(y1, s.y);
+    }
+    out = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+}  // namespace kestrune::plat
