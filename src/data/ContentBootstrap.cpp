@@ -1,0 +1,46 @@
+#include "data/ContentBootstrap.h"
+
+#include "data/AssetManager.h"
+#include "data/AudioPool.h"
+#include "data/ContentLoader.h"
+#include "data/ProceduralArt.h"
+#include "data/StadiumAssetManager.h"
+#include "data/TeamAssetManager.h"
+#include "platform/core/Engine.h"
+
+namespace kestrune {
+
+ContentBootstrap* ContentBootstrap::Ensure(plat::Engine& engine, const std::string& contentRoot) {
+    if (ContentBootstrap* existing = instance.get(); existing && &existing->engine() == &engine)
+        return existing;
+
+    const std::string root = contentRoot.empty() ? ContentLoader::ResolveRoot(engine.files)
+                                                 : contentRoot;
+    ContentLoader::Content content = ContentLoader::Load(engine.files, root);
+
+    plat::Object* object = engine.CreateObject("Content Registry");
+    object->KeepAcrossLoads();
+    auto* boot = object->AddComponent<ContentBootstrap>();
+    boot->contentRoot = root;
+    boot->errors = std::move(content.errors);
+    boot->jerseyNumbers = ProceduralArt::JerseyNumbers();
+    boot->faceSkins = ProceduralArt::FaceSkins(content.skinTones);
+    boot->bodySkins = ProceduralArt::BodySkins(content.skinTones);
+    instance = boot;
+
+    auto* pool = object->AddComponent<AudioPool>();
+    auto* teams = object->AddComponent<TeamAssetManager>();
+    teams->teamAssets = std::move(content.teams);
+    auto* stadiums = object->AddComponent<StadiumAssetManager>();
+    stadiums->stadiumAssets = std::move(content.stadiums);
+    auto* registry = object->AddComponent<AssetManager>();
+    registry->teamAssetManager = teams;
+    registry->stadiumAssetManager = stadiums;
+    registry->audioPool = pool;
+    // Named at once: inside a scene load the creation callbacks wait for the whole load,
+    // and the builder itself may already read the registry.
+    if (!AssetManager::instance) AssetManager::instance = registry;
+    return boot;
+}
+
+}  // namespace kestrune

@@ -1,0 +1,39 @@
+#pragma once
+// Reads the built-in content folder (see content/README.md) into team and stadium assets,
+// the skin tones, and the art painted from their recipes. What cannot be read is reported
+// (and logged) and left out; nothing is half-loaded.
+#include <string>
+#include <vector>
+
+#include "data/Rgb.h"
+#include "data/StadiumAsset.h"
+#include "data/TeamAsset.h"
+#include "platform/core/Files.h"
+
+namespace kestrune {
+
+class ContentLoader {
+public:
+    static constexpr const char* kTeamList = "teams/Teams.txt";
+    static constexpr const char* kStadiumList = "stadiums/Stadiums.txt";
+    static constexpr const char* kSkinTones = "players/Skin Tones.txt";
+    static constexpr const char* kTeamNameFile = "Team Name.txt";
+    static constexpr const char* kRosterFile = "Roster.txt";
+    static constexpr const char* kNumberColourFile = "Jersey Number Textures.txt";
+    static constexpr const char* kStadiumNameFile = "Stadium Name.txt";
+
+    struct Content {
+        std::vector<TeamAsset> teams;
+        std::vector<StadiumAsset> stadiums;
+        std::vector<Rgb> skinTones;
+        // One line per thing left out; empty when everything loaded.
+        std::vector<std::string> errors;
+    };
+
+    // KESTRUNE_CONTENT_DIR when set; else the source tree's content folder when it exists;
+    // else "content" beside the executable.
+    static std::string ResolveRoot(const plat::Files& files);
+    static Content Load(const plat::Files& files, const std::string& root);
+};
+
+}  // namespace kestrune

@@ -1,0 +1,28 @@
+#pragma once
+// What a stadium's art is painted from (the stadium folder's "Art.txt").
+#include <string>
+#include <string_view>
+
+#include "data/Rgb.h"
+
+namespace kestrune {
+
+struct StadiumArtRecipe {
+    static constexpr const char* kFileName = "Art.txt";
+
+    Rgb grass{58, 128, 52};
+    Rgb stripe{48, 112, 44};
+    Rgb lines{236, 236, 236};
+    bool dome = false;
+    Rgb banner{20, 60, 110};
+    Rgb bannerText{245, 245, 245};
+    std::string sponsor;
+    Rgb net{230, 230, 230};
+    Rgb screen{18, 22, 30};
+
+    // Two header lines, then "item*values" lines. Empty on success; otherwise what is
+    // wrong, and `out` is unchanged.
+    static std::string Parse(std::string_view text, StadiumArtRecipe& out);
+};
+
+}  // namespace kestrune

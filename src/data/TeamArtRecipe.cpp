@@ -1,0 +1,74 @@
+#include "data/TeamArtRecipe.h"
+
+#include <algorithm>
+
+#include "data/ContentText.h"
+
+namespace kestrune {
+
+const std::vector<std::string>& TeamArtRecipe::LogoNames() {
+    static const std::vector<std::string> kNames = {
+        "shield", "circle", "diamond", "hexagon", "star",  "chevron", "tower", "peaks",
+        "bolt",   "arrow",  "wing",    "pick",    "flame", "anchor",  "wave"};
+    return kNames;
+}
+
+std::string TeamArtRecipe::Parse(std::string_view text, TeamArtRecipe& out) {
+    TeamArtRecipe next;
+    bool havePrimary = false;
+    bool haveSecondary = false;
+    const std::vector<std::string_view> lines = ContentText::SplitLines(text);
+    for (size_t n = 2; n < lines.size(); ++n) {
+        std::vector<std::string_view> f = ContentText::SplitFields(lines[n]);
+        for (auto& part : f) part = ContentText::TrimWhiteSpace(part);
+        if (f.size() == 1 && f[0].empty()) continue;
+        const std::string where = "line " + std::to_string(n) + ": ";
+        const std::string_view item = f[0];
+        if (item == "color" && f.size() == 5) {
+            const std::optional<Rgb> c = ContentText::ParseRgb(f[2], f[3], f[4]);
+            if (!c) return where + "bad colour";
+            if (f[1] == "primary") {
+                next.primary = *c;
+                havePrimary = true;
+            } else if (f[1] == "secondary") {
+                next.secondary = *c;
+                haveSecondary = true;
+            } else if (f[1] == "tertiary") {
+                next.tertiary = *c;
+            } else {
+                return where + "unknown colour \"" + std::string(f[1]) + "\"";
+            }
+        } else if (item == "logo" && f.size() == 2) {
+            const auto& names = LogoNames();
+            if (std::find(names.begin(), names.end(), f[1]) == names.end())
+                return where + "unknown logo \"" + std::string(f[1]) + "\"";
+            next.logo = f[1];
+        } else if (item == "helmetStripe" && f.size() == 2) {
+            if (f[1] != "none" && f[1] != "single" && f[1] != "double" && f[1] != "triple")
+                return where + "unknown helmet stripe \"" + std::string(f[1]) + "\"";
+            next.helmetStripe = f[1];
+        } else if (item == "facemask" && f.size() == 4) {
+            const std::optional<Rgb> c = ContentText::ParseRgb(f[1], f[2], f[3]);
+            if (!c) return where + "bad colour";
+            next.facemask = *c;
+        } else if (item == "helmetRight" && f.size() == 2) {
+            const std::optional<int> v = ContentText::ParseInt(f[1]);
+            if (!v || (*v != 0 && *v != 1)) return where + "helmetRight must be 0 or 1";
+            next.helmetRight = *v == 1;
+        } else if (item == "uniform" && f.size() == 11) {
+            const std::optional<Rgb> j = ContentText::ParseRgb(f[2], f[3], f[4]);
+            const std::optional<Rgb> t = ContentText::ParseRgb(f[5], f[6], f[7]);
+            const std::optional<Rgb> p = ContentText::ParseRgb(f[8], f[9], f[10]);
+            if (f[1].empty() || !j || !t || !p) return where + "bad uniform";
+            next.uniforms.push_back({std::string(f[1]), *j, *t, *p});
+        } else {
+            return where + "cannot read \"" + std::string(lines[n]) + "\"";
+        }
+    }
+    if (!havePrimary || !haveSecondary) return "needs a primary and a secondary colour";
+    if (next.uniforms.empty()) return "needs at least one uniform";
+    out = std::move(next);
+    return {};
+}
+
+}  // namespace kestrune

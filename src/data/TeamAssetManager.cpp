@@ -1,0 +1,146 @@
+#include "data/TeamAssetManager.h"
+
+#include <limits>
+#include <optional>
+
+#include "data/ContentText.h"
+#include "data/TeamAttributes.h"
+#include "platform/core/Log.h"
+
+namespace kestrune {
+
+namespace {
+
+constexpr int kRatingsLine = 56;
+constexpr int kFirstRosterLine = 2;
+constexpr int kRosterFields = 26;
+
+std::string TeamLabel(const std::vector<TeamAsset>& teams, int index) {
+    return "team " + std::to_string(index) + " (" + teams[index].teamName + ")";
+}
+
+}  // namespace
+
+std::string TeamAssetManager::ParseTeamNameLine(std::string_view teamNameText, int line,
+                                                std::string& out) {
+    const std::vector<std::string_view> lines = ContentText::SplitLines(teamNameText);
+    if (line < 0 || static_cast<size_t>(line) >= lines.size())
+        return "team name text has no line " + std::to_string(line);
+    out = ContentText::ToUpper(lines[line]);
+    return {};
+}
+
+std::string TeamAssetManager::ParseTeamRating(std::string_view rosterText, TeamRating& out) {
+    const std::vector<std::string_view> lines = ContentText::SplitLines(rosterText);
+    if (lines.size() <= static_cast<size_t>(kRatingsLine))
+        return "roster text has " + std::to_string(lines.size()) +
+               " lines, the ratings are on line " + std::to_string(kRatingsLine);
+    const std::vector<std::string_view> fields = ContentText::SplitFields(lines[kRatingsLine]);
+    if (fields.size() < 4)
+        return "ratings line has " + std::to_string(fields.size()) + " fields, needs 4";
+    TeamRating next{};
+    for (int i = 0; i < 4; ++i) {
+        const std::optional<int> v = ContentText::ParseInt(ContentText::TrimSpaceTab(fields[i]));
+        if (!v || *v < std::numeric_limits<int16_t>::min() ||
+            *v > std::numeric_limits<int16_t>::max())
+            return "ratings line field " + std::to_string(i) + " is not a number: \"" +
+                   std::string(fields[i]) + "\"";
+        next[i] = static_cast<int16_t>(*v);
+    }
+    out = next;
+    return {};
+}
+
+std::string TeamAssetManager::ParseRosterGrid(std::string_view rosterText, RosterGrid& out) {
+    const int rows = TeamAttributes::playersOnRoster;
+    const std::vector<std::string_view> lines = ContentText::SplitLines(rosterText);
+    if (lines.size() < static_cast<size_t>(kFirstRosterLine + rows))
+        return "roster text has " + std::to_string(lines.size()) + " lines, needs " +
+               std::to_string(kFirstRosterLine + rows);
+    RosterGrid grid(rows);
+    for (int r = 0; r < rows; ++r) {
+        const std::vector<std::string_view> f =
+            ContentText::SplitFields(lines[kFirstRosterLine + r]);
+        if (f.size() < static_cast<size_t>(kRosterFields))
+            return "roster row " + std::to_string(r) + " has " + std::to_string(f.size()) +
+                   " fields, needs " + std::to_string(kRosterFields);
+        std::vector<std::string>& row = grid[r];
+        row.reserve(TeamAttributes::kGridColumns);
+        row.push_back(std::string(ContentText::TrimSpaceTab(f[2])) + " " +
+                      std::string(ContentText::TrimSpaceTab(f[3])));
+        for (int c = 4; c < kRosterFields; ++c)
+            row.emplace_back(ContentText::TrimSpaceTab(f[c]));
+    }
+    out = std::move(grid);
+    return {};
+}
+
+std::string TeamAssetManager::NameLine(int index, int line) const {
+    std::string out;
+    const std::string error = ParseTeamNameLine(teamAssets[index].teamNameText, line, out);
+    if (!error.empty())
+        plat::Log("Cannot read the name of " + TeamLabel(teamAssets, index) + ": " + error);
+    return out;
+}
+
+std::string TeamAssetManager::LoadTeamCity(int index) const { return NameLine(index, 0); }
+std::string TeamAssetManager::LoadTeamName(int index) const { return NameLine(index, 1); }
+std::string TeamAssetManager::LoadTeamAbbrev(int index) const { return NameLine(index, 2); }
+
+TeamAssetManager::TeamRating TeamAssetManager::LoadTeamRating(int index) const {
+    TeamRating rating{};
+    const std::string error = ParseTeamRating(teamAssets[index].rosterText, rating);
+    if (!error.empty())
+        plat::Log("Cannot read the ratings of " + TeamLabel(teamAssets, index) + ": " + error);
+    return rating;
+}
+
+RosterGrid TeamAssetManager::LoadTeamRoster(int index) const {
+    RosterGrid grid;
+    const std::string error = ParseRosterGrid(teamAssets[index].rosterText, grid);
+    if (!error.empty())
+        plat::Log("Cannot read the roster of " + TeamLabel(teamAssets, index) + ": " + error);
+    return grid;
+}
+
+namespace {
+
+template <class F>
+auto ForEachTeam(const std::vector<TeamAsset>& teams, F get) {
+    std::vector<decltype(get(0))> out;
+    out.reserve(teams.size());
+    for (size_t i = 0; i < teams.size(); ++i) out.push_back(get(static_cast<int>(i)));
+    return out;
+}
+
+}  // namespace
+
+std::vector<ArtRef> TeamAssetManager::LoadHelmetGraphics() const {
+    return ForEachTeam(teamAssets, [this](int i) { return LoadHelmetGraphic(i); });
+}
+std::vector<ArtRef> TeamAssetManager::LoadHelmetGraphicsR() const {
+    return ForEachTeam(teamAssets, [this](int i) { return LoadHelmetGraphicR(i); });
+}
+std::vector<ArtRef> TeamAssetManager::LoadScoreclockIcons() const {
+    return ForEachTeam(teamAssets, [this](int i) { return LoadScoreclockIcon(i); });
+}
+std::vector<ArtRef> TeamAssetManager::LoadLogoGraphics() const {
+    return ForEachTeam(teamAssets, [this](int i) { return LoadLogoGraphics(i); });
+}
+std::vector<ArtRef> TeamAssetManager::LoadTeamIcons() const {
+    return ForEachTeam(teamAssets, [this](int i) { return teamAssets[i].teamIcon; });
+}
+std::vector<std::string> TeamAssetManager::LoadTeamCities() const {
+    return ForEachTeam(teamAssets, [this](int i) { return LoadTeamCity(i); });
+}
+std::vector<std::string> TeamAssetManager::LoadTeamNames() const {
+    return ForEachTeam(teamAssets, [this](int i) { return LoadTeamName(i); });
+}
+std::vector<std::string> TeamAssetManager::LoadTeamAbbrev() const {
+    return ForEachTeam(teamAssets, [this](int i) { return LoadTeamAbbrev(i); });
+}
+std::vector<TeamAssetManager::TeamRating> TeamAssetManager::LoadTeamRatings() const {
+    return ForEachTeam(teamAssets, [this](int i) { return LoadTeamRating(i); });
+}
+
+}  // namespace kestrune

@@ -1,0 +1,66 @@
+#pragma once
+// The list of built-in teams; the team index is the position in `teamAssets`. Gives each
+// team's art, name lines, ratings and roster grid, one team or all teams at a time.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/ArtImage.h"
+#include "data/RosterGrid.h"
+#include "data/TeamAsset.h"
+#include "platform/core/Component.h"
+
+namespace kestrune {
+
+class TeamAssetManager : public plat::Component {
+public:
+    // Overall, offence, defence, special teams.
+    using TeamRating = std::array<int16_t, 4>;
+
+    std::vector<TeamAsset> teamAssets;
+
+    ArtRef LoadEndzoneGraphic(int index) const { return teamAssets[index].endzoneGraphic; }
+    ArtRef LoadMidfieldGraphic(int index) const { return teamAssets[index].midfieldGraphic; }
+    ArtRef LoadCrowdGraphic(int index) const { return teamAssets[index].crowdGraphic; }
+    ArtRef LoadCheerleaderUniforms(int index) const {
+        return teamAssets[index].cheerleaderUniforms;
+    }
+    ArtRef LoadHelmetGraphic(int index) const { return teamAssets[index].helmetGraphic; }
+    // Empty when the team has no right-facing helmet; callers then take the ordinary one.
+    ArtRef LoadHelmetGraphicR(int index) const { return teamAssets[index].helmetGraphicR; }
+    ArtRef LoadLogoGraphics(int index) const { return teamAssets[index].logoGraphic; }
+    ArtRef LoadScoreclockIcon(int index) const { return teamAssets[index].scoreclockIcon; }
+    // Lines 0, 1 and 2 of the team name text, upper-cased.
+    std::string LoadTeamCity(int index) const;
+    std::string LoadTeamName(int index) const;
+    std::string LoadTeamAbbrev(int index) const;
+    // From line 56 of the roster text; all zeros (and a log line) when it cannot be read.
+    TeamRating LoadTeamRating(int index) const;
+    // 53 rows of 23 texts; empty (and a log line) when the roster text cannot be read.
+    RosterGrid LoadTeamRoster(int index) const;
+
+    // One entry per team, in team order.
+    std::vector<ArtRef> LoadHelmetGraphics() const;
+    std::vector<ArtRef> LoadHelmetGraphicsR() const;
+    std::vector<ArtRef> LoadScoreclockIcons() const;
+    std::vector<ArtRef> LoadLogoGraphics() const;
+    std::vector<ArtRef> LoadTeamIcons() const;
+    std::vector<std::string> LoadTeamCities() const;
+    std::vector<std::string> LoadTeamNames() const;
+    std::vector<std::string> LoadTeamAbbrev() const;
+    std::vector<TeamRating> LoadTeamRatings() const;
+
+    // The readers behind the operations above, also used for mod files. Each returns an
+    // empty text on success, otherwise what is wrong, leaving `out` unchanged.
+    static std::string ParseTeamNameLine(std::string_view teamNameText, int line,
+                                         std::string& out);
+    static std::string ParseTeamRating(std::string_view rosterText, TeamRating& out);
+    static std::string ParseRosterGrid(std::string_view rosterText, RosterGrid& out);
+
+private:
+    std::string NameLine(int index, int line) const;
+};
+
+}  // namespace kestrune
