@@ -1,0 +1,76 @@
+#pragma once
+// Base of the shapes bodies collide with. Every shape is a vertical segment swept by a radius:
+// a sphere has no segment, an upright capsule a segment of its height less both caps.
+//
+// Sizes are in the object's local units and scale with its world scale; `center` is a local
+// offset from the object's origin. A collider moves with the Rigidbody on its own object, or is
+// static when there is none. It takes part (contacts, push-apart, ray casts) only while it is
+// enabled on a root object: a parented collider, such as the ball in a hand, is carried by its
+// parent and ignored until it is a root again.
+//
+// Contacts: when two colliders start touching, OnContactBegin runs on every enabled component of
+// both objects, the object whose body has the lower id first; once per touching start, again
+// only after the pair has separated (or was ignored) for at least one step.
+#include <cstdint>
+
+#include "platform/core/Component.h"
+
+namespace kestrune::plat {
+
+class PhysicsWorld;
+class Rigidbody;
+
+class Collider : public Component {
+public:
+    enum class Shape : uint8_t { Sphere, Capsule };
+
+    ~Collider() override;
+
+    Vector3 center;           // local offset of the shape's centre from the object's origin
+    float bounciness = 0.0f;  // restitution 0..1 (a pair uses the average; the ground uses this)
+    float friction = 0.6f;    // sliding friction against the ground
+
+    Shape shape() const { return shape_; }
+    // The body that moves this collider, or null for a static collider.
+    Rigidbody* attachedRigidbody() const { return body_; }
+    // Unique within the engine's physics, from the first activation on; 0 before.
+    uint32_t id() const { return id_; }
+    // The contact order key: the attached body's id, or this collider's own when static.
+    uint32_t bodyId() const;
+
+    // The shape in world space, from the object's current transform.
+    Vector3 WorldCenter() const;
+    float WorldRadius() const;
+    // Half length of the vertical segment between the centres of the two caps (0: a sphere).
+    float WorldHalfSegment() const;
+
+    void OnCreate() final;
+    void OnEnable() final;
+    void OnDisable() final;
+    void OnDestroy() final;
+
+protected:
+    explicit Collider(Shape shape) : shape_(shape) {}
+    // Radius and vertical half segment for the given world scale.
+    virtual void ScaledSize(Vector3 scale, float& radius, float& halfSegment) const = 0;
+
+private:
+    friend class PhysicsWorld;
+    friend class Rigidbody;
+
+    Shape shape_;
+    PhysicsWorld* world_ = nullptr;
+    Rigidbody* body_ = nullptr;
+    uint32_t id_ = 0;
+    int slot_ = -1;            // row of the pair tables; kept from creation to destruction
+    bool registered_ = false;  // in the world's list of colliders (enabled)
+
+    // Per-step state, written by the world.
+    bool active_ = false;
+    Rigidbody* mover_ = nullptr;  // the body when it is dynamic
+    Vector3 c0_, c1_;             // world centre at the start and the end of the step
+    Vector3 offset_;              // world offset of the centre from the body's position
+    float r_ = 0.0f, hs_ = 0.0f;  // world radius and half segment
+};
+
+}  // namespace kestrune::plat
