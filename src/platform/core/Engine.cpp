@@ -33,6 +33,7 @@ Engine::~Engine() {
     ProcessDestroys();
     Compact();
     objects_.clear();
+    addedSystems_.clear();
     systems_.clear();
     if (gCurrent == this) gCurrent = previous_;
 }
@@ -75,6 +76,16 @@ void Engine::CreateNow(Component* c) {
         c->OnEnable();
         QueueStart(c);
     }
+}
+
+void Engine::InsertSystem(std::unique_ptr<plat::System> system) {
+    if (systemsRunning_ > 0) {
+        addedSystems_.push_back(std::move(system));
+        return;
+    }
+    auto at = systems_.begin();
+    while (at != systems_.end() && (*at)->Order() <= system->Order()) ++at;
+    systems_.insert(at, std::move(system));
 }
 
 void Engine::Register(Component* c) { components_.push_back(c); }
@@ -300,7 +311,7 @@ void Engine::RunFrame() {
     ++time.frameCount_;
 
     ApplySceneLoads();
-    for (auto& s : systems_) s->PollInput();
+    ForEachSystem([](plat::System& s) { s.PollInput(); });
     RunPendingStarts();
 
     // Physics steps.
@@ -318,7 +329,7 @@ void Engine::RunFrame() {
             Component* c = components_[i];
             if (c->live_ && c->started_ && !c->destroyed_) c->OnStep();
         }
-        for (auto& s : systems_) s->Step(static_cast<float>(fixed));
+        ForEachSystem([&](plat::System& s) { s.Step(static_cast<float>(fixed)); });
         time.inStep_ = false;
         ++steps;
     }
@@ -339,8 +350,8 @@ void Engine::RunFrame() {
             if (c->live_ && c->started_ && !c->destroyed_) c->OnLateFrame();
         }
     }
-    for (auto& s : systems_) s->LateFrame();
-    for (auto& s : systems_) s->Render();
+    ForEachSystem([](plat::System& s) { s.LateFrame(); });
+    ForEachSystem([](plat::System& s) { s.Render(); });
     scheduler.RunEndOfFramePhase();
     ProcessDestroys();
 }

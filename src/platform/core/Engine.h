@@ -128,6 +128,10 @@ private:
     void ProcessDestroys();
     void Compact();
     void CreateNow(Component* c);
+    void InsertSystem(std::unique_ptr<plat::System> system);
+    // Calls fn on every system in order; systems added meanwhile join from the next call.
+    template <class F>
+    void ForEachSystem(F&& fn);
 
     bool headless_;
     std::unique_ptr<Clock> clock_;
@@ -140,6 +144,8 @@ private:
     std::vector<Object*> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;
     std::vector<std::unique_ptr<System>> systems_;
+    std::vector<std::unique_ptr<System>> addedSystems_;  // added while the systems were running
+    int systemsRunning_ = 0;
     std::map<std::string, SceneBuilder> builders_;
     std::vector<std::pair<std::string, LoadMode>> loadRequests_;
     std::vector<std::string> unloadRequests_;
@@ -176,9 +182,7 @@ T* Engine::AddSystem(Args&&... args) {
     auto s = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = s.get();
     raw->engine_ = this;
-    auto at = systems_.begin();
-    while (at != systems_.end() && (*at)->Order() <= raw->Order()) ++at;
-    systems_.insert(at, std::move(s));
+    InsertSystem(std::move(s));
     return raw;
 }
 
@@ -186,7 +190,21 @@ template <class T>
 T* Engine::GetSystem() const {
     for (const auto& s : systems_)
         if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    for (const auto& s : addedSystems_)
+        if (auto* t = dynamic_cast<T*>(s.get())) return t;
     return nullptr;
+}
+
+template <class F>
+void Engine::ForEachSystem(F&& fn) {
+    ++systemsRunning_;
+    for (auto& s : systems_) fn(*s);
+    --systemsRunning_;
+    if (systemsRunning_ == 0 && !addedSystems_.empty()) {
+        std::vector<std::unique_ptr<plat::System>> added;
+        added.swap(addedSystems_);
+        for (auto& s : added) InsertSystem(std::move(s));
+    }
 }
 
 template <class T>

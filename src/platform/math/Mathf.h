@@ -59,6 +59,7 @@ inline float MoveTowardsAngle(float current, float target, float maxDelta) {
 // Critically damped follow: approaches target without overshoot.
 inline float SmoothDamp(float current, float target, float& velocity, float smoothTime,
                         float deltaTime, float maxSpeed = INFINITY) {
+    if (!(deltaTime > 0.0f)) return current;  // a paused frame moves nothing
     smoothTime = std::max(0.0001f, smoothTime);
     float omega = 2.0f / smoothTime;
     float x = omega * deltaTime;

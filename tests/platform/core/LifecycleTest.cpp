@@ -198,3 +198,37 @@ TEST_F(Lifecycle, TagsAndComponentLookUp) {
 }
 
 }  // namespace
+
+namespace {
+
+struct CountingSystem : kestrune::plat::System {
+    int order;
+    std::vector<std::string>* log;
+    CountingSystem(int o, std::vector<std::string>* l) : order(o), log(l) {}
+    int Order() const override { return order; }
+    void LateFrame() override { log->push_back("late " + std::to_string(order)); }
+};
+
+struct AddingSystem : kestrune::plat::System {
+    std::vector<std::string>* log;
+    explicit AddingSystem(std::vector<std::string>* l) : log(l) {}
+    int Order() const override { return 50; }
+    void LateFrame() override {
+        log->push_back("late 50");
+        if (!engine_->GetSystem<CountingSystem>()) engine_->AddSystem<CountingSystem>(10, log);
+    }
+};
+
+TEST(Systems, RunInOrderAndOneAddedWhileRunningJoinsFromTheNextFrame) {
+    kestrune::test::TestEngine t;
+    std::vector<std::string> log;
+    t->AddSystem<AddingSystem>(&log);
+    t->RunFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"late 50"}));
+    ASSERT_NE(t->GetSystem<CountingSystem>(), nullptr) << "found at once";
+    log.clear();
+    t->RunFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"late 10", "late 50"}));
+}
+
+}  // namespace

@@ -135,6 +135,8 @@ TEST(Scalars, DampedFollowApproachesWithoutOvershoot) {
         prev = v;
     }
     EXPECT_NEAR(v, 10.0f, 1e-2f);
+    float paused = Mathf::SmoothDamp(3.0f, 10.0f, vel, 0.3f, 0.0f);
+    EXPECT_EQ(paused, 3.0f) << "a zero step (paused frame) must not divide by zero";
 }
 
 }  // namespace
