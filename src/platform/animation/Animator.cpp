@@ -1,0 +1,484 @@
+#include "platform/animation/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/animation/AnimationSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/math/Mathf.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace kestrune::plat {
+
+namespace {
+
+// Where a clip stands within its pass, for curves and poses.
+float Phase(const AnimationClip& clip, double time) {
+    if (clip.loop) return static_cast<float>(time - std::floor(time));
+    return static_cast<float>(std::min(time, 1.0));
+}
+
+}  // namespace
+
+bool AnimatorStateInfo::IsName(std::string_view fullPath) const {
+    return Animator::StringToHash(fullPath) == fullPathHash;
+}
+
+Animator::Animator(std::shared_ptr<const AnimatorController> controller) {
+    SetController(std::move(controller));
+}
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    if (controller && !controller->finished()) {
+        Log("Animator: controller \"" + controller->name() + "\" was not finished and is not used");
+        controller.reset();
+    }
+    controller_ = std::move(controller);
+    ++generation_;
+    const AnimatorController* c = controller_.get();
+    floats_.assign(c ? c->floatCount() : 0, 0.0f);
+    dampVelocity_.assign(floats_.size(), 0.0f);
+    ints_.assign(c ? c->intCount() : 0, 0);
+    layers_.assign(c ? c->layers().size() : 0, Layer{});
+    bones_.assign(c ? c->attachments().size() : 0, Ref<Object>());
+    warned_.clear();
+    unheard_.clear();
+    warnedLayers_ = 0;
+    ResetState();
+}
+
+void Animator::ResetState() {
+    ++generation_;
+    rootVelocity_ = Vector3::zero();
+    if (!controller_) return;
+    for (const AnimatorParameter& p : controller_->parameters()) {
+        if (p.type == AnimatorParameterType::Float)
+            floats_[p.slot] = p.defaultValue;
+        else
+            ints_[p.slot] = static_cast<int>(p.defaultValue);
+    }
+    std::fill(dampVelocity_.begin(), dampVelocity_.end(), 0.0f);
+    const auto& defs = controller_->layers();
+    for (size_t i = 0; i < layers_.size(); ++i) {
+        Layer& l = layers_[i];
+        l = Layer{};
+        l.current.state = defs[i].entryState;
+        l.weight = i == 0 ? 1.0f : Mathf::Clamp01(defs[i].defaultWeight);
+    }
+    UpdateCurves();
+    UpdateAttachments();
+}
+
+// ---- parameters ---------------------------------------------------------------------------
+
+int Animator::Slot(int id, Kind kind) const {
+    const int index = controller_ ? controller_->FindParameter(id) : -1;
+    if (index < 0) {
+        if (controller_) Warn(id, "does not exist");
+        return -1;
+    }
+    const AnimatorParameter& p = controller_->parameters()[index];
+    bool ok = false;
+    switch (kind) {
+        case Kind::Float: ok = p.type == AnimatorParameterType::Float; break;
+        case Kind::Int: ok = p.type == AnimatorParameterType::Int; break;
+        case Kind::Flag:
+            ok = p.type == AnimatorParameterType::Bool || p.type == AnimatorParameterType::Trigger;
+            break;
+        case Kind::Trigger: ok = p.type == AnimatorParameterType::Trigger; break;
+    }
+    if (!ok) {
+        Warn(id, "is used as the wrong type");
+        return -1;
+    }
+    return p.slot;
+}
+
+void Animator::Warn(int id, const char* what) const {
+    if (std::find(warned_.begin(), warned_.end(), id) != warned_.end()) return;
+    warned_.push_back(id);
+    Log("Animator on " + (object() ? object()->Path() : std::string("(no object)")) + ": parameter " +
+        std::to_string(id) + " " + what);
+}
+
+void Animator::SetFloat(int id, float value) {
+    const int s = Slot(id, Kind::Float);
+    if (s < 0) return;
+    floats_[s] = value;
+    dampVelocity_[s] = 0.0f;
+}
+
+void Animator::SetFloat(int id, float value, float dampTime, float deltaTime) {
+    const int s = Slot(id, Kind::Float);
+    // A zero step (a paused frame) would divide by zero inside the damping; nothing moves then.
+    if (s < 0 || !(deltaTime > 0.0f)) return;
+    floats_[s] = Mathf::SmoothDamp(floats_[s], value, dampVelocity_[s], dampTime, deltaTime);
+}
+
+float Animator::GetFloat(int id) const {
+    const int s = Slot(id, Kind::Float);
+    return s < 0 ? 0.0f : floats_[s];
+}
+
+void Animator::SetInteger(int id, int value) {
+    const int s = Slot(id, Kind::Int);
+    if (s >= 0) ints_[s] = value;
+}
+
+int Animator::GetInteger(int id) const {
+    const int s = Slot(id, Kind::Int);
+    return s < 0 ? 0 : ints_[s];
+}
+
+void Animator::SetBool(int id, bool value) {
+    const int s = Slot(id, Kind::Flag);
+    if (s >= 0) ints_[s] = value ? 1 : 0;
+}
+
+bool Animator::GetBool(int id) const {
+    const int s = Slot(id, Kind::Flag);
+    return s >= 0 && ints_[s] != 0;
+}
+
+void Animator::SetTrigger(int id) {
+    const int s = Slot(id, Kind::Trigger);
+    if (s >= 0) ints_[s] = 1;
+}
+
+void Animator::ResetTrigger(int id) {
+    const int s = Slot(id, Kind::Trigger);
+    if (s >= 0) ints_[s] = 0;
+}
+
+bool Animator::HasParameter(int id) const {
+    return controller_ && controller_->FindParameter(id) >= 0;
+}
+
+// ---- layers and states --------------------------------------------------------------------
+
+int Animator::GetLayerIndex(std::string_view name) const {
+    return controller_ ? controller_->FindLayer(name) : -1;
+}
+
+float Animator::GetLayerWeight(int layer) const {
+    if (layer < 0 || layer >= layerCount()) return 0.0f;
+    return layers_[layer].weight;
+}
+
+void Animator::SetLayerWeight(int layer, float weight) {
+    if (layer <= 0 || layer >= layerCount()) {
+        if (layer != 0 && !(layer > 0 && layer < 32 && (warnedLayers_ >> layer & 1u))) {
+            if (layer > 0 && layer < 32) warnedLayers_ |= 1u << layer;
+            Log("Animator on " + (object() ? object()->Path() : std::string("(no object)")) + ": layer " +
+                std::to_string(layer) + " does not exist");
+        }
+        return;  // layer 0 always counts fully
+    }
+    layers_[layer].weight = Mathf::Clamp01(weight);
+}
+
+const AnimatorState& Animator::StateOf(int layer, const Playing& p) const {
+    return controller_->layers()[layer].states[p.state];
+}
+
+AnimatorStateInfo Animator::GetCurrentStateInfo(int layer) const {
+    AnimatorStateInfo info;
+    if (layer < 0 || layer >= layerCount()) return info;
+    const Playing& p = layers_[layer].current;
+    const AnimatorState& s = StateOf(layer, p);
+    const AnimationClip& clip = controller_->clips()[s.clip];
+    info.fullPathHash = s.fullPathHash;
+    info.shortNameHash = s.shortNameHash;
+    info.normalizedTime = static_cast<float>(p.time);
+    info.length = clip.length;
+    info.loop = clip.loop;
+    return info;
+}
+
+AnimatorStateInfo Animator::GetNextStateInfo(int layer) const {
+    AnimatorStateInfo info;
+    if (!IsInTransition(layer)) return info;
+    const Playing& p = layers_[layer].next;
+    const AnimatorState& s = StateOf(layer, p);
+    const AnimationClip& clip = controller_->clips()[s.clip];
+    info.fullPathHash = s.fullPathHash;
+    info.shortNameHash = s.shortNameHash;
+    info.normalizedTime = static_cast<float>(p.time);
+    info.length = clip.length;
+    info.loop = clip.loop;
+    return info;
+}
+
+bool Animator::IsInTransition(int layer) const {
+    return layer >= 0 && layer < layerCount() && layers_[layer].next.state >= 0;
+}
+
+bool Animator::BindAttachment(std::string_view name, Object* bone) {
+    const int index = controller_ ? controller_->FindAttachment(StringToHash(name)) : -1;
+    if (index < 0) return false;
+    bones_[index] = bone;
+    UpdateAttachments();
+    return true;
+}
+
+// ---- evaluation ---------------------------------------------------------------------------
+
+void Animator::Advance(int layer, Playing& p, float dt) {
+    const AnimatorState& s = StateOf(layer, p);
+    const AnimationClip& clip = controller_->clips()[s.clip];
+    p.inclusive = p.fresh;
+    p.fresh = false;
+    p.previous = p.time;
+    p.time += static_cast<double>(dt) * s.speed / clip.length;
+}
+
+bool Animator::Raise(const AnimationEvent& e) {
+    const uint64_t generation = generation_;
+    Object* o = object();
+    bool handled = false;
+    for (size_t i = 0; i < o->components().size(); ++i) {
+        Component* c = o->components()[i].get();
+        if (!c->alive() || !c->isActiveAndEnabled()) continue;
+        if (c->OnEvent(e.function, e.intParameter)) handled = true;
+        // The handler may have reset, disabled or destroyed this animator.
+        if (generation != generation_ || !alive() || !isActiveAndEnabled()) return false;
+    }
+    if (!handled && std::find(unheard_.begin(), unheard_.end(), &e.function) == unheard_.end()) {
+        unheard_.push_back(&e.function);
+        Log("Animator on " + o->Path() + ": no component handles the event " + e.function);
+    }
+    return true;
+}
+
+bool Animator::FireEvents(int layer, const Playing& p) {
+    const AnimationClip& clip = controller_->clips()[StateOf(layer, p).clip];
+    if (clip.events.empty()) return true;
+    const double a = p.previous;
+    const double b = p.time;
+    auto inside = [&](double t) { return (p.inclusive ? t >= a : t > a) && t <= b; };
+    if (!clip.loop) {
+        if (a > 1.0) return true;
+        for (const AnimationEvent& e : clip.events)
+            if (inside(e.time) && !Raise(e)) return false;
+        return true;
+    }
+    // Once per loop: every pass k crossed in this step, events in time order.
+    const double first = std::max(0.0, std::floor(a));
+    const double last = std::floor(b);
+    for (double k = first; k <= last; k += 1.0)
+        for (const AnimationEvent& e : clip.events)
+            if (inside(k + e.time) && !Raise(e)) return false;
+    return true;
+}
+
+bool Animator::ExitReached(int layer, const Playing& p, float exitTime) const {
+    const AnimationClip& clip = controller_->clips()[StateOf(layer, p).clip];
+    if (!clip.loop || exitTime >= 1.0f) return p.time >= exitTime;
+    // Looping with an exit time inside the pass: reached each time a loop passes it.
+    double k = std::max(0.0, std::ceil(p.previous - exitTime));
+    if (!p.inclusive && k + exitTime <= p.previous) k += 1.0;
+    return k + exitTime <= p.time;
+}
+
+bool Animator::ConditionsHold(const AnimatorTransition& t) const {
+    for (const AnimatorCondition& c : t.conditions) {
+        bool ok = false;
+        switch (c.mode) {
+            case ConditionMode::If: ok = ints_[c.slot] != 0; break;
+            case ConditionMode::IfNot: ok = ints_[c.slot] == 0; break;
+            case ConditionMode::Greater:
+                ok = (c.onFloat ? floats_[c.slot] : static_cast<float>(ints_[c.slot])) > c.threshold;
+                break;
+            case ConditionMode::Less:
+                ok = (c.onFloat ? floats_[c.slot] : static_cast<float>(ints_[c.slot])) < c.threshold;
+                break;
+            case ConditionMode::Equals: ok = ints_[c.slot] == c.intThreshold; break;
+            case ConditionMode::NotEqual: ok = ints_[c.slot] != c.intThreshold; break;
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
+void Animator::Start(int layer, const AnimatorTransition& t) {
+    for (const AnimatorCondition& c : t.conditions)
+        if (c.trigger) ints_[c.slot] = 0;  // consumed
+    Layer& l = layers_[layer];
+    Playing entered;
+    entered.state = t.to;
+    entered.time = entered.previous = t.offset;
+    if (t.duration <= 0.0f) {
+        l.current = entered;
+        l.next = Playing{};
+    } else {
+        l.next = entered;
+        l.elapsed = 0.0f;
+        l.duration = t.duration;
+    }
+}
+
+bool Animator::TryTransitions(int layer) {
+    const AnimatorLayer& def = controller_->layers()[layer];
+    const Layer& l = layers_[layer];
+    for (int ti : def.anyStateTransitions) {
+        const AnimatorTransition& t = def.transitions[ti];
+        if (t.to == l.current.state && !t.canTransitionToSelf) continue;
+        if (!ConditionsHold(t)) continue;
+        Start(layer, t);
+        return true;
+    }
+    for (int ti : def.states[l.current.state].transitions) {
+        const AnimatorTransition& t = def.transitions[ti];
+        if (t.hasExitTime && !ExitReached(layer, l.current, t.exitTime)) continue;
+        if (!ConditionsHold(t)) continue;
+        Start(layer, t);
+        return true;
+    }
+    return false;
+}
+
+float Animator::TransitionWeight(const Layer& l) const {
+    if (l.next.state < 0) return 0.0f;
+    return l.duration > 0.0f ? Mathf::Clamp01(l.elapsed / l.duration) : 1.0f;
+}
+
+void Animator::Evaluate(float dt) {
+    if (!controller_ || !(dt > 0.0f)) return;
+    const float rate = speed > 0.0f ? speed : 0.0f;
+    const float step = dt * rate;
+    const uint64_t generation = generation_;
+    for (int li = 0; li < layerCount(); ++li) {
+        Layer& l = layers_[li];
+        Advance(li, l.current, step);
+        const bool blending = l.next.state >= 0;
+        if (blending) {
+            Advance(li, l.next, step);
+            l.elapsed += step;
+        }
+        if (!FireEvents(li, l.current)) return;
+        if (blending && !FireEvents(li, layers_[li].next)) return;
+        if (generation != generation_) return;
+        if (blending && l.elapsed >= l.duration) {
+            l.current = l.next;
+            l.next = Playing{};
+        }
+        if (l.next.state < 0) TryTransitions(li);
+    }
+    ComputeRootMotion(rate);
+    UpdateCurves();
+    UpdateAttachments();
+    ApplyRootMotion(dt);
+}
+
+Vector3 Animator::StateVelocity(int layer, const Playing& p) const {
+    const AnimatorState& s = StateOf(layer, p);
+    const int blendSlot = controller_->ClipBlendSlot(s.clip);
+    const float blend = blendSlot >= 0 ? floats_[blendSlot] : 0.0f;
+    return controller_->clips()[s.clip].RootVelocity(blend) * s.speed;
+}
+
+void Animator::ComputeRootMotion(float rate) {
+    const Layer& l = layers_[0];
+    Vector3 v = StateVelocity(0, l.current);
+    if (l.next.state >= 0) v = Vector3::LerpUnclamped(v, StateVelocity(0, l.next), TransitionWeight(l));
+    rootVelocity_ = v * rate;
+}
+
+void Animator::UpdateCurves() {
+    if (!controller_) return;
+    const auto& curveParams = controller_->curveParameters();
+    const auto& params = controller_->parameters();
+    const auto& clips = controller_->clips();
+    for (size_t k = 0; k < curveParams.size(); ++k) {
+        const AnimatorParameter& p = params[curveParams[k]];
+        float value = p.defaultValue;
+        for (int li = 0; li < layerCount(); ++li) {
+            const Layer& l = layers_[li];
+            if (l.weight <= 0.0f) continue;
+            const int cc = StateOf(li, l.current).clip;
+            const FloatCurve* cur = controller_->ClipCurve(cc, static_cast<int>(k));
+            const FloatCurve* nxt = nullptr;
+            int nc = -1;
+            if (l.next.state >= 0) {
+                nc = StateOf(li, l.next).clip;
+                nxt = controller_->ClipCurve(nc, static_cast<int>(k));
+            }
+            if (!cur && !nxt) continue;
+            float lv = cur ? cur->Evaluate(Phase(clips[cc], l.current.time)) : value;
+            if (nc >= 0) {
+                const float nv = nxt ? nxt->Evaluate(Phase(clips[nc], l.next.time)) : value;
+                lv = Mathf::LerpUnclamped(lv, nv, TransitionWeight(l));
+            }
+            value = Mathf::LerpUnclamped(value, lv, l.weight);
+        }
+        floats_[p.slot] = value;
+    }
+}
+
+void Animator::UpdateAttachments() {
+    if (!controller_) return;
+    const auto& points = controller_->attachments();
+    for (size_t a = 0; a < points.size(); ++a) {
+        Object* bone = bones_[a].get();
+        if (!bone) continue;
+        Vector3 pos = points[a].localPosition;
+        Quaternion rot = points[a].localRotation;
+        for (int li = 0; li < layerCount(); ++li) {
+            const Layer& l = layers_[li];
+            if (l.weight <= 0.0f) continue;
+            const AttachmentPose* cur = controller_->ClipPose(StateOf(li, l.current).clip, static_cast<int>(a));
+            const AttachmentPose* nxt =
+                l.next.state >= 0 ? controller_->ClipPose(StateOf(li, l.next).clip, static_cast<int>(a)) : nullptr;
+            if (!cur && !nxt) continue;
+            Vector3 lp = cur ? cur->localPosition : pos;
+            Quaternion lr = cur ? cur->localRotation : rot;
+            if (l.next.state >= 0) {
+                const float w = TransitionWeight(l);
+                lp = Vector3::LerpUnclamped(lp, nxt ? nxt->localPosition : pos, w);
+                lr = Quaternion::Slerp(lr, nxt ? nxt->localRotation : rot, w);
+            }
+            pos = Vector3::LerpUnclamped(pos, lp, l.weight);
+            rot = Quaternion::Slerp(rot, lr, l.weight);
+        }
+        bone->localPosition = pos;
+        bone->localRotation = rot;
+    }
+}
+
+void Animator::ApplyRootMotion(float dt) {
+    if (!applyRootMotion) return;
+    Object* o = object();
+    const Vector3 world = o->rotation() * rootVelocity_;
+    Rigidbody* body = body_.get();
+    if (body && body->isActiveAndEnabled() && !body->isKinematic) {
+        // Horizontal only: the vertical belongs to gravity and the body's constraints.
+        body->velocity.x = world.x;
+        body->velocity.z = world.z;
+    } else if (world.sqrMagnitude() > 0.0f) {
+        o->SetPosition(o->position() + world * dt);
+    }
+}
+
+void Animator::FindBody() { body_ = GetComponent<Rigidbody>(); }
+
+// ---- lifecycle ----------------------------------------------------------------------------
+
+void Animator::OnEnable() {
+    ResetState();
+    FindBody();
+    engine().Use<AnimationSystem>().Add(this);
+}
+
+void Animator::OnStart() { FindBody(); }
+
+void Animator::OnDisable() {
+    if (auto* s = engine().GetSystem<AnimationSystem>()) s->Remove(this);
+}
+
+void Animator::OnDestroy() {
+    if (auto* s = engine().GetSystem<AnimationSystem>()) s->Remove(this);
+}
+
+}  // namespace kestrune::plat

@@ -1,0 +1,162 @@
+#pragma once
+// Runs an AnimatorController on its object, once per physics step before the integration (the
+// AnimationSystem calls Evaluate): parameters by id, the current state of every layer with its
+// normalised time, transitions, root motion, curve parameters, clip events and the poses of the
+// attachment points. Activating the object (or enabling the animator) returns it to its entry
+// states with default parameters and layer weights; `speed` and `applyRootMotion` are kept.
+//
+// Each evaluation, layer by layer: the playing states advance by dt x speed x state speed; their
+// events fire; a finished blend hands over to its destination; then at most one transition
+// starts, any-state transitions first, then the current state's in the order they were added.
+//
+// Root motion: while `applyRootMotion` is on, the base layer's velocity (body frame, blended
+// through transitions, times the playback speed) becomes the horizontal velocity of the
+// object's dynamic Rigidbody; without one (or while it is kinematic) the object itself is moved.
+// The body is looked up when the animator is enabled and when it starts.
+//
+// Events: each event of a playing clip fires exactly once per pass (once per loop of a looping
+// clip), even when one step jumps over its time, by calling OnEvent(function, intParameter) on
+// the enabled components of the object. States fading out in a transition still raise theirs,
+// and layers raise theirs whatever their weight: events are game logic, not looks.
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/animation/AnimatorController.h"
+#include "platform/core/Component.h"
+
+namespace kestrune::plat {
+
+class Rigidbody;
+
+struct AnimatorStateInfo {
+    int fullPathHash = 0;
+    int shortNameHash = 0;
+    // Passes since the state was entered: 0..1 in the first, above 1 for later loops (or after
+    // the end of a clip that does not loop).
+    float normalizedTime = 0.0f;
+    float length = 0.0f;       // seconds of one pass at playback speed 1
+    bool loop = false;
+    bool IsName(std::string_view fullPath) const;
+};
+
+class Animator : public Component {
+public:
+    Animator() = default;
+    explicit Animator(std::shared_ptr<const AnimatorController> controller);
+
+    // The platform's string-to-id function for parameter names and state paths (32-bit FNV-1a).
+    static constexpr int StringToHash(std::string_view text) {
+        uint32_t h = 2166136261u;
+        for (char c : text) {
+            h ^= static_cast<uint8_t>(c);
+            h *= 16777619u;
+        }
+        return static_cast<int>(h);
+    }
+
+    // A finished controller (see AnimatorController::Finish); an unfinished one is refused and
+    // logged. Resets the animator.
+    void SetController(std::shared_ptr<const AnimatorController> controller);
+    const AnimatorController* controller() const { return controller_.get(); }
+
+    // Playback speed of every layer; below 0 counts as 0.
+    float speed = 1.0f;
+    bool applyRootMotion = true;
+
+    // Parameters by id. An unknown id or a parameter of another type is logged once and
+    // ignored; getters then return 0 / false. Curve parameters are overwritten by their curves.
+    void SetFloat(int id, float value);
+    // Critically damped approach toward `value` over `dampTime` seconds; no overshoot.
+    void SetFloat(int id, float value, float dampTime, float deltaTime);
+    float GetFloat(int id) const;
+    void SetInteger(int id, int value);
+    int GetInteger(int id) const;
+    // Bools and triggers.
+    void SetBool(int id, bool value);
+    bool GetBool(int id) const;
+    // A trigger stays set until a transition that tests it fires, or ResetTrigger.
+    void SetTrigger(int id);
+    void ResetTrigger(int id);
+    bool HasParameter(int id) const;
+
+    // Layers. Layer 0 always counts fully.
+    int layerCount() const { return static_cast<int>(layers_.size()); }
+    int GetLayerIndex(std::string_view name) const;
+    float GetLayerWeight(int layer) const;
+    void SetLayerWeight(int layer, float weight);
+
+    AnimatorStateInfo GetCurrentStateInfo(int layer) const;
+    // The destination while a transition runs, else an empty info.
+    AnimatorStateInfo GetNextStateInfo(int layer) const;
+    bool IsInTransition(int layer) const;
+
+    // Attachment points: the animator sets the local pose of `bone` (a child of this object)
+    // from the playing states each evaluation. False when the controller has no such point.
+    bool BindAttachment(std::string_view name, Object* bone);
+
+    // Root velocity of the last evaluation, in the body frame, playback speed included.
+    Vector3 rootVelocity() const { return rootVelocity_; }
+
+    // Back to the entry states, default parameters and default layer weights.
+    void ResetState();
+    // One evaluation of `dt` seconds (called by the AnimationSystem in each physics step).
+    void Evaluate(float dt);
+
+    void OnEnable() override;
+    void OnStart() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    enum class Kind { Float, Int, Flag, Trigger };
+    struct Playing {
+        int state = -1;
+        double time = 0.0;      // normalised, passes since entry
+        double previous = 0.0;  // time before the last advance
+        bool fresh = true;      // entered and not advanced yet
+        bool inclusive = false; // the last advance started at entry: its start time counts
+    };
+    struct Layer {
+        Playing current;
+        Playing next;           // state -1: no transition
+        float elapsed = 0.0f;
+        float duration = 0.0f;
+        float weight = 1.0f;
+    };
+
+    int Slot(int id, Kind kind) const;
+    void Warn(int id, const char* what) const;
+    const AnimatorState& StateOf(int layer, const Playing& p) const;
+    void Advance(int layer, Playing& p, float dt);
+    // False when a handler reset, disabled or destroyed the animator: the evaluation stops.
+    bool FireEvents(int layer, const Playing& p);
+    bool Raise(const AnimationEvent& e);
+    bool ExitReached(int layer, const Playing& p, float exitTime) const;
+    bool ConditionsHold(const AnimatorTransition& t) const;
+    bool TryTransitions(int layer);
+    void Start(int layer, const AnimatorTransition& t);
+    float TransitionWeight(const Layer& l) const;
+    Vector3 StateVelocity(int layer, const Playing& p) const;
+    void ComputeRootMotion(float rate);
+    void UpdateCurves();
+    void UpdateAttachments();
+    void ApplyRootMotion(float dt);
+    void FindBody();
+
+    std::shared_ptr<const AnimatorController> controller_;
+    std::vector<float> floats_;
+    std::vector<float> dampVelocity_;
+    std::vector<int> ints_;
+    std::vector<Layer> layers_;
+    std::vector<Ref<Object>> bones_;
+    Ref<Rigidbody> body_;
+    Vector3 rootVelocity_;
+    uint64_t generation_ = 0;                          // bumped by every reset
+    mutable std::vector<int> warned_;                  // parameter ids already reported
+    mutable std::vector<const std::string*> unheard_;  // events already reported unhandled
+    mutable uint32_t warnedLayers_ = 0;
+};
+
+}  // namespace kestrune::plat
