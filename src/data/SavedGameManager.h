@@ -41,7 +41,8 @@ public:
     bool SaveSlotExists(int saveSlot) const;
     SGD_DepthChart& GetDepthChart() { return depthChart; }
 
-    // The slot's file; nothing for a slot text that is not a decimal number (or empty).
+    // The slot's file; nothing for a slot text with anything but decimal digits. An empty
+    // slot (no season slot chosen yet, as in the title scene) names the file without one.
     std::optional<std::string> FilePath(std::string_view slot) const;
 };
 

@@ -207,9 +207,11 @@ TEST_F(ContentCheck, EveryDefaultStarterIsTheBestOfHisPositionAtHisSpot) {
         for (int r = 0; r < starters; ++r) {
             const Position spot = Starters()[r].spot;
             const int mine = team.GetOverall(r, spot);
-            for (int q = starters; q < TeamAttributes::playersOnRoster; ++q)
+            // Every later row of his position too: the smaller sets (three receivers, four
+            // defensive backs) field the first rows, so a better player further down would sit.
+            for (int q = r + 1; q < TeamAttributes::playersOnRoster; ++q)
                 if (team.position[q] == team.position[r]) {
-                    EXPECT_GE(mine, team.GetOverall(q, spot)) << "row " << r << " vs reserve " << q;
+                    EXPECT_GE(mine, team.GetOverall(q, spot)) << "row " << r << " vs row " << q;
                 }
         }
         // The fullback is a running back too; the first back is the better runner.

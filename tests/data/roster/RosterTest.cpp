@@ -157,7 +157,7 @@ void SetRatings(TeamAttributes& t, int row, int all, std::vector<std::pair<int, 
 }
 
 TEST_F(RosterTest, OverallIsASinglePrecisionSumRoundedHalfToEven) {
-    enum { THA = 5, THP = 6, KAC = 7, KPW = 8, AWR = 12 };
+    enum { BLK = 4, THA = 5, THP = 6, KAC = 7, KPW = 8, AWR = 12 };
     const struct {
         const char* what;
         Position position;
@@ -172,6 +172,11 @@ TEST_F(RosterTest, OverallIsASinglePrecisionSumRoundedHalfToEven) {
         {"P", Position::P, 60, {{KPW, 99}, {KAC, 99}, {AWR, 99}}, 99},
         {"slot receiver rates as a receiver", Position::SLT, 80, {}, 80},
         {"right guard rates as a lineman", Position::RG, 75, {}, 75},
+        // Exactly x.5 in decimals, but not in a float summed in the listed order: a sum in
+        // double, or in another order, rounds the other way.
+        {"QB float sum 68.500008", Position::QB, 61, {{THP, 86}}, 69},
+        {"K float sum 61.499996", Position::K, 63, {{KAC, 60}}, 61},
+        {"TE float sum 67.499992", Position::TE, 60, {{BLK, 85}}, 67},
     };
     for (const auto& c : cases) {
         SetRatings(team, 3, c.all, c.some);
