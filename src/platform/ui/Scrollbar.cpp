@@ -56,25 +56,11 @@ void Scrollbar::UpdateHandle() {
 }
 
 void Scrollbar::OnMove(const UiEventData& event) {
-    if (!IsShown() || !IsInteractable()) {
-        Selectable::OnMove(event);
-        return;
-    }
-    const float sign = Reversed() ? -1.0f : 1.0f;
-    switch (event.moveDir) {
-        case MoveDirection::Left:
-            if (Horizontal() && !FindSelectableOnLeft()) return Set(value_ - sign * Step(), true);
-            break;
-        case MoveDirection::Right:
-            if (Horizontal() && !FindSelectableOnRight()) return Set(value_ + sign * Step(), true);
-            break;
-        case MoveDirection::Down:
-            if (!Horizontal() && !FindSelectableOnDown()) return Set(value_ - sign * Step(), true);
-            break;
-        case MoveDirection::Up:
-            if (!Horizontal() && !FindSelectableOnUp()) return Set(value_ + sign * Step(), true);
-            break;
-        case MoveDirection::None: break;
+    if (IsShown() && IsInteractable()) {
+        if (int step = AxisStep(event.moveDir, Horizontal(), Reversed())) {
+            Set(value_ + static_cast<float>(step) * Step(), true);
+            return;
+        }
     }
     Selectable::OnMove(event);
 }

@@ -172,4 +172,16 @@ void Selectable::OnPointerUp(const UiEventData& /*event*/) {
     UpdateVisual(false);
 }
 
+int Selectable::AxisStep(MoveDirection direction, bool horizontal, bool reversed) const {
+    const int sign = reversed ? -1 : 1;
+    switch (direction) {
+        case MoveDirection::Left: return horizontal && !FindSelectableOnLeft() ? -sign : 0;
+        case MoveDirection::Right: return horizontal && !FindSelectableOnRight() ? sign : 0;
+        case MoveDirection::Down: return !horizontal && !FindSelectableOnDown() ? -sign : 0;
+        case MoveDirection::Up: return !horizontal && !FindSelectableOnUp() ? sign : 0;
+        case MoveDirection::None: return 0;
+    }
+    return 0;
+}
+
 }  // namespace kestrune::plat

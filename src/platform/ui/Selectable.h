@@ -65,6 +65,9 @@ public:
     void UpdateVisual(bool instant = false);
 
 protected:
+    // For controls holding a value along one axis (slider, scroll bar): a move along that axis
+    // with no neighbour that way steps the value. Gives +1 or -1 for the step, 0 to navigate.
+    int AxisStep(MoveDirection direction, bool horizontal, bool reversed) const;
     Selectable* Navigate(MoveDirection dir) const;
     Selectable* FindSelectable(Vector2 dir) const;
 
