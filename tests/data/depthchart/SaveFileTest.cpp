@@ -6,22 +6,12 @@
 #include "DepthChartFixture.h"
 #include "data/PersistentData.h"
 #include "data/SGD_DepthChart.h"
+#include "support/Hex.h"
 
 using namespace kestrune;
 using namespace kestrune::test;
 
 namespace {
-
-std::string Hex(const std::string& bytes) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : bytes) {
-        out += digits[c >> 4];
-        out += digits[c & 15];
-        out += ' ';
-    }
-    return out;
-}
 
 // Side one's arrays given values unlike the defaults (and unlike each other).
 void FillSideOne(DepthChart& chart, int salt) {

@@ -5,21 +5,12 @@
 
 #include "platform/nrbf/NrbfReader.h"
 #include "platform/nrbf/NrbfWriter.h"
+#include "support/Hex.h"
 
 using namespace kestrune::plat;
+using kestrune::test::Hex;
 
 namespace {
-
-std::string Hex(const std::string& bytes) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : bytes) {
-        out += digits[c >> 4];
-        out += digits[c & 15];
-        out += ' ';
-    }
-    return out;
-}
 
 std::string Bytes(std::initializer_list<int> bytes) {
     std::string out;
