@@ -339,6 +339,21 @@ bool Animator::TryTransitions(int layer) {
     return false;
 }
 
+bool Animator::TryInterrupts(int layer) {
+    const AnimatorLayer& def = controller_->layers()[layer];
+    Layer& l = layers_[layer];
+    for (int ti : def.anyStateTransitions) {
+        const AnimatorTransition& t = def.transitions[ti];
+        if (!t.interrupts || t.to == l.next.state || !ConditionsHold(t)) continue;
+        // The state being blended in takes over where it stands; the one fading out is dropped.
+        l.current = l.next;
+        l.next = Playing{};
+        Start(layer, t);
+        return true;
+    }
+    return false;
+}
+
 float Animator::TransitionWeight(const Layer& l) const {
     if (l.next.state < 0) return 0.0f;
     return l.duration > 0.0f ? Mathf::Clamp01(l.elapsed / l.duration) : 1.0f;
@@ -364,7 +379,10 @@ void Animator::Evaluate(float dt) {
             l.current = l.next;
             l.next = Playing{};
         }
-        if (l.next.state < 0) TryTransitions(li);
+        if (l.next.state < 0)
+            TryTransitions(li);
+        else
+            TryInterrupts(li);
     }
     ComputeRootMotion(rate);
     UpdateCurves();
@@ -448,7 +466,7 @@ void Animator::UpdateAttachments() {
 }
 
 void Animator::ApplyRootMotion(float dt) {
-    if (!applyRootMotion) return;
+    if (!applyRootMotion || !controller_->hasRootMotion()) return;
     Object* o = object();
     const Vector3 world = o->rotation() * rootVelocity_;
     Rigidbody* body = body_.get();

@@ -8,10 +8,12 @@
 // Each evaluation, layer by layer: the playing states advance by dt x speed x state speed; their
 // events fire; a finished blend hands over to its destination; then at most one transition
 // starts, any-state transitions first, then the current state's in the order they were added.
+// While a blend still runs, only any-state transitions marked `interrupts` are tried.
 //
 // Root motion: while `applyRootMotion` is on, the base layer's velocity (body frame, blended
 // through transitions, times the playback speed) becomes the horizontal velocity of the
 // object's dynamic Rigidbody; without one (or while it is kinematic) the object itself is moved.
+// A controller none of whose clips has root motion (the ball's) never touches the body.
 // The body is looked up when the animator is enabled and when it starts.
 //
 // Events: each event of a playing clip fires exactly once per pass (once per loop of a looping
@@ -136,6 +138,7 @@ private:
     bool ExitReached(int layer, const Playing& p, float exitTime) const;
     bool ConditionsHold(const AnimatorTransition& t) const;
     bool TryTransitions(int layer);
+    bool TryInterrupts(int layer);
     void Start(int layer, const AnimatorTransition& t);
     float TransitionWeight(const Layer& l) const;
     Vector3 StateVelocity(int layer, const Playing& p) const;

@@ -165,6 +165,7 @@ std::string AnimatorController::Finish() {
 
     // Clips.
     curveParameters_.clear();
+    hasRootMotion_ = false;
     for (size_t ci = 0; ci < clips_.size(); ++ci) {
         AnimationClip& c = clips_[ci];
         const std::string where = "clip \"" + c.name + "\"";
@@ -186,6 +187,7 @@ std::string AnimatorController::Finish() {
                 return where + ": blend parameter \"" + c.blendParameter + "\" must be a float";
             c.blendParameterId = parameters_[bp].id;
         }
+        if (!c.rootMotion.empty()) hasRootMotion_ = true;
         for (size_t k = 0; k < c.rootMotion.size(); ++k) {
             const RootMotionKey& key = c.rootMotion[k];
             if (!Finite(key.blend) || !Finite(key.velocity.x) || !Finite(key.velocity.y) ||
@@ -267,6 +269,8 @@ std::string AnimatorController::Finish() {
             if (t.conditions.empty() && !t.hasExitTime) return tw + " has neither a condition nor an exit time";
             if (t.from == AnimatorTransition::kAnyState && t.hasExitTime)
                 return tw + ": transitions from any state take no exit time";
+            if (t.from != AnimatorTransition::kAnyState && t.interrupts)
+                return tw + ": only transitions from any state interrupt";
             for (AnimatorCondition& c : t.conditions) {
                 std::string e = CheckCondition(c);
                 if (!e.empty()) return tw + ": " + e;

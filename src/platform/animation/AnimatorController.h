@@ -58,6 +58,10 @@ struct AnimatorTransition {
     float exitTime = 1.0f;
     float offset = 0.0f;              // normalised start time of the destination
     bool canTransitionToSelf = false; // any-state transitions only
+    // Any-state transitions only: also tried while the layer blends, so a short-lived condition
+    // (a tackle attempt) is not missed behind a long blend. The blend's destination takes over
+    // and blends on into this transition's; a transition into that destination is not taken.
+    bool interrupts = false;
     std::vector<AnimatorCondition> conditions{};  // all must hold
 };
 
@@ -111,6 +115,8 @@ public:
     const std::vector<AnimationClip>& clips() const { return clips_; }
     const std::vector<AnimatorLayer>& layers() const { return layers_; }
     const std::vector<AttachmentPoint>& attachments() const { return attachments_; }
+    // Whether any clip moves the body; a controller without (the ball's) leaves it alone.
+    bool hasRootMotion() const { return hasRootMotion_; }
     int floatCount() const { return floatCount_; }
     int intCount() const { return intCount_; }
     // Parameter index by id, -1 when absent.
@@ -155,6 +161,7 @@ private:
     std::string error_;
     int floatCount_ = 0;
     int intCount_ = 0;
+    bool hasRootMotion_ = false;
     bool finished_ = false;
 };
 

@@ -378,6 +378,11 @@ private:
                 ++i;
                 continue;
             }
+            if (Keyword(i, "interrupt")) {
+                t.interrupts = true;
+                ++i;
+                continue;
+            }
             if (Keyword(i, "when")) return Conditions(i + 1, t);
             if (i + 1 >= tokens_.size()) return "\"" + At(i) + "\" needs a value";
             auto v = Number(At(i + 1));

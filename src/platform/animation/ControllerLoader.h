@@ -13,8 +13,9 @@
 //   layer NAME [weight W]
 //   state NAME [clip CLIP] [speed S]                 the clip defaults to the state's name
 //   entry STATE
-//   transition FROM|any TO [exit T] [duration D] [offset O] [self]
+//   transition FROM|any TO [exit T] [duration D] [offset O] [self] [interrupt]
 //                    [when COND [and COND]...]      COND: P > V, P < V, P == V, P != V, P, !P
+//                    (interrupt: an any-state transition also taken while the layer blends)
 //
 // States and transitions belong to the layer above them; clips and parameters come before use.
 #include <memory>

@@ -46,8 +46,9 @@ public:
     void Step(float dt) override;
 
     Vector3 gravity{0.0f, -9.81f, 0.0f};
-    // The ground plane's layer, for ray-cast masks.
-    int groundLayer = 0;
+    // The ground plane's layer, for ray-cast masks. Not the objects' default layer 0, so a ray
+    // that skips the players' layers (mask -10 skips 0 and 3) still finds the field.
+    int groundLayer = 8;
     // Approach speeds below this do not bounce, so a dropped ball comes to rest.
     float bounceThreshold = 1.0f;
 

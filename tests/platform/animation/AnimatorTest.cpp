@@ -390,6 +390,60 @@ TEST_F(AnimationTest, AnyStateTransitionsDoNotRestartTheirOwnDestination) {
     }
 }
 
+// A blend from A to B of 0.4 s, and an any-state transition to C (or back to A) on "hit" that
+// may interrupt it. The blend starts on the first step; "hit" comes at 0.1 s and lasts 0.1 s.
+struct InterruptCase {
+    const char* name;
+    bool interrupts;
+    const char* to;
+    const char* after;  // the current state 0.3 s after "hit" went off
+    bool enteredOnHit;  // `after` was entered on the first step that saw "hit"
+};
+
+class Interrupts : public test::AnimationTest, public ::testing::WithParamInterface<InterruptCase> {};
+
+TEST_P(Interrupts, AShortConditionIsTakenOnlyByAnInterruptingTransition) {
+    const InterruptCase& c = GetParam();
+    auto ctl = std::make_shared<AnimatorController>("Interrupt");
+    ctl->AddParameter("go", AnimatorParameterType::Bool);
+    ctl->AddParameter("hit", AnimatorParameterType::Bool);
+    AnimationClip clip{.name = "Clip", .length = 1.0f};
+    clip.events.push_back({0.5f, "Half", 0});
+    ctl->AddClip(std::move(clip));
+    const int base = ctl->AddLayer("Base Layer");
+    const int a0 = ctl->AddState(base, "A", "Clip");
+    const int b0 = ctl->AddState(base, "B", "Clip");
+    ctl->AddState(base, "C", "Clip");
+    ctl->AddTransition(base, {.from = a0, .to = b0, .duration = 0.4f, .conditions = {{"go", ConditionMode::If}}});
+    ctl->AddTransition(base, {.to = ctl->FindState(base, c.to),
+                              .duration = 0.05f,
+                              .interrupts = c.interrupts,
+                              .conditions = {{"hit", ConditionMode::If}}});
+    ASSERT_EQ(ctl->Finish(), "");
+    Animator* a = MakeAnimator(ctl);
+    a->SetBool(Hash("go"), true);
+    for (int k = 0; k < 5; ++k) a->Evaluate(0.02f);
+    ASSERT_TRUE(a->IsInTransition(0));
+    a->SetBool(Hash("go"), false);
+    a->SetBool(Hash("hit"), true);
+    for (int k = 0; k < 5; ++k) a->Evaluate(0.02f);
+    a->SetBool(Hash("hit"), false);
+    for (int k = 0; k < 15; ++k) a->Evaluate(0.02f);
+    EXPECT_FALSE(a->IsInTransition(0));
+    EXPECT_EQ(StateOf(a), Hash((std::string("Base Layer.") + c.after).c_str()));
+    if (c.enteredOnHit) {
+        EXPECT_NEAR(a->GetCurrentStateInfo(0).normalizedTime, 0.38f, 1e-4f) << "entered when it interrupted";
+        EXPECT_EQ(recorder->Count("Half"), 0) << "the dropped states raise nothing more";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Animator, Interrupts,
+                         ::testing::Values(InterruptCase{"InterruptingTakesItAtOnce", true, "C", "C", true},
+                                           InterruptCase{"BackIntoTheStateBeingLeft", true, "A", "A", true},
+                                           InterruptCase{"OrdinaryWaitsAndMissesIt", false, "C", "B", false},
+                                           InterruptCase{"NeverIntoTheBlendsOwnDestination", true, "B", "B", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- curves, attachments, layers ---------------------------------------------------------
 
 TEST_F(AnimationTest, ACurveDrivesItsParameterWhileItsClipPlays) {

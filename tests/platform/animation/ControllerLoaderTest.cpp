@@ -24,7 +24,7 @@ state Idle clip Stand
 state Run
 state Throw speed 1.5
 entry Run
-transition any Throw duration 0.05 when Hit
+transition any Throw duration 0.05 interrupt when Hit
 transition Run Idle duration 0.2 when Speed < 0.1 and Mode != 3 and !Go
 transition Throw Idle exit 0.9 duration 0.1 offset 0.25
 layer "Upper Body" weight 0.5
@@ -77,8 +77,11 @@ TEST(ControllerLoader, BuildsWhatTheTextSays) {
     EXPECT_FLOAT_EQ(done.exitTime, 0.9f);
     EXPECT_FLOAT_EQ(done.offset, 0.25f);
     EXPECT_EQ(base.anyStateTransitions, std::vector<int>{0});
+    EXPECT_TRUE(base.transitions[0].interrupts);
+    EXPECT_FALSE(toIdle.interrupts);
     EXPECT_FLOAT_EQ(c.layers()[1].defaultWeight, 0.5f);
     EXPECT_TRUE(c.layers()[1].transitions[0].canTransitionToSelf);
+    EXPECT_FALSE(c.layers()[1].transitions[0].interrupts);
 }
 
 struct Fault {
@@ -122,6 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"IfOnAnInt", "parameter int i\n" BASE "transition S S when i\n", "not bool or trigger"},
         Fault{"NeitherConditionNorExitTime", BASE "transition S S duration 0.1\n", "neither a condition nor an exit time"},
         Fault{"ExitTimeFromAnyState", "parameter bool b\n" BASE "transition any S exit 0.5 when b\n", "take no exit time"},
+        Fault{"InterruptFromAState", "parameter bool b\n" BASE "transition S S interrupt when b\n",
+              "only transitions from any state interrupt"},
         Fault{"UnclosedQuote", "layer \"Base Layer\nstate S\n", "bad:1: a quote is not closed"},
         Fault{"ControllerNotFirst", "clip C 1\ncontroller X\n", "bad:2: controller must be the first statement"},
         Fault{"NoLayer", "clip C 1\n", "bad: the controller has no layer"}),

@@ -4,6 +4,8 @@
 #include <set>
 
 #include "AnimationFixture.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 
 using namespace kestrune;
 using namespace kestrune::plat;
@@ -27,7 +29,7 @@ struct ContractPlayer : Component {
     }
 };
 
-enum class Do { Int, Bool, Float, Run, Base, Upper, Fired, FloatAbove, FloatIs };
+enum class Do { Int, Bool, Float, Playback, Run, Base, Upper, Fired, FloatAbove, FloatIs };
 
 struct Step {
     Do what;
@@ -38,6 +40,7 @@ struct Step {
 Step SetI(const char* n, int v) { return {Do::Int, n, static_cast<float>(v)}; }
 Step SetB(const char* n, bool v) { return {Do::Bool, n, v ? 1.0f : 0.0f}; }
 Step SetF(const char* n, float v) { return {Do::Float, n, v}; }
+Step Playback(float speed) { return {Do::Playback, "", speed}; }
 Step Run(float seconds) { return {Do::Run, "", seconds}; }
 Step Base(const char* state) { return {Do::Base, state}; }
 Step Upper(const char* state) { return {Do::Upper, state}; }
@@ -66,6 +69,7 @@ TEST_P(PlayersContract, Follows) {
             case Do::Int: a->SetInteger(Hash(s.name), static_cast<int>(s.value)); break;
             case Do::Bool: a->SetBool(Hash(s.name), s.value != 0.0f); break;
             case Do::Float: a->SetFloat(Hash(s.name), s.value); break;
+            case Do::Playback: a->speed = s.value; break;
             case Do::Run: t->RunFrames(static_cast<int>(s.value / 0.02f + 0.5f)); break;
             case Do::Base: EXPECT_EQ(StateOf(a, 0), Hash(s.name)) << "expected " << s.name; break;
             case Do::Upper: EXPECT_EQ(StateOf(a, 1), Hash(s.name)) << "expected " << s.name; break;
@@ -144,6 +148,42 @@ INSTANTIATE_TEST_SUITE_P(
         ContractCase{"ARusherInTheBackpedalStanceDoesNotBackpedal",
                      {SetI("Stance", 5), SetI("DefenseType", 3), Run(0.3f), SetB("PlayActive", true), Run(0.2f),
                       Base("Base Layer.Idle")}},
+        // A tackler's "TackleType" lives 0.25 s; at the slowest playback (a tired rusher) the
+        // blend into Idle takes longer, and the tackle must not be lost behind it.
+        ContractCase{"ATackleBreaksIntoASlowBlend",
+                     {Playback(0.525f), SetF("Speed", 5.5f), Run(0.4f), SetF("Speed", 0.0f), Run(0.02f),
+                      SetI("TackleType", -3), Run(0.24f), Base("Base Layer.Tackle"), SetI("TackleType", 0),
+                      Run(4.0f), Fired("AllowRotation", 1), Base("Base Layer.Idle")}},
+        ContractCase{"ATackleAfterAMissedOneStartsTheFallAgain",
+                     {SetI("TackleType", -1), Run(0.1f), Base("Base Layer.Tackle"), SetI("TackleType", 0), Run(1.62f),
+                      Fired("AllowRotation", 1), SetI("TackleType", -2), Run(0.04f), SetI("TackleType", 0), Run(0.1f),
+                      Base("Base Layer.Tackle"), Run(2.0f), Fired("AllowRotation", 2)}},
+        // A carrier's move needs "Base Layer.Locomotion", which a stopping runner still reports while
+        // he blends into Idle; a dive by key needs no "Speed", and every dive must reach ResetDive.
+        ContractCase{"ADiveAsTheRunnerStopsStillEndsWithResetDive",
+                     {SetF("Speed", 5.5f), Run(0.3f), SetF("Speed", 0.0f), Run(0.02f), Base("Base Layer.Locomotion"),
+                      SetI("RunnerAction", 4), Run(0.4f), Base("Base Layer.Dive"), Run(1.5f), Fired("ResetDive", 1),
+                      SetI("RunnerAction", 0), Run(0.5f), Base("Base Layer.Idle"), Fired("ResetDive", 1)}},
+        ContractCase{"AHighRunningCatchChosenAsTheRunnerStops",
+                     {SetF("Speed", 5.5f), Run(0.3f), SetF("Speed", 0.0f), Run(0.02f), SetI("CatchType", 6), Run(0.4f),
+                      Base("Base Layer.RunningHighCatch")}},
+        ContractCase{"ALinemanShiftsAndReturnsToHisStance",
+                     {SetI("Stance", 0), Run(0.3f), Base("Base Layer.LinemanBeforePlay"), SetI("Shift", 2), Run(0.2f),
+                      Base("Base Layer.LinemanShift"), Run(0.3f), Base("Base Layer.LinemanShift"), SetI("Shift", 0),
+                      Run(0.3f), Base("Base Layer.LinemanBeforePlay")}},
+        ContractCase{"ALinebackerShifts",
+                     {SetI("Stance", 3), Run(0.3f), SetI("Shift", 4), Run(0.2f), Base("Base Layer.LinebackerShift"),
+                      SetI("Shift", 0), Run(0.3f), Base("Base Layer.Idle")}},
+        ContractCase{"ABackShiftingAtTheSnapStillBackpedals",
+                     {SetI("Stance", 5), SetI("DefenseType", 1), Run(0.3f), SetI("Shift", 5), Playback(1.65f), Run(0.2f),
+                      Base("Base Layer.DBShift"), SetI("Shift", 0), SetB("PlayActive", true), Run(0.1f),
+                      Base("Base Layer.Backpedal")}},
+        ContractCase{"ABacksShuffleEndsInHisStance",
+                     {SetI("Stance", 5), Run(0.3f), SetI("Shift", 6), Run(0.2f), Base("Base Layer.DBShuffle"),
+                      SetI("Shift", 0), Run(0.3f), Base("Base Layer.DBBeforePlay")}},
+        ContractCase{"NoShiftAfterTheSnap",
+                     {SetI("Stance", 0), Run(0.3f), SetB("PlayActive", true), Run(0.2f), SetI("Shift", 1), Run(0.3f),
+                      Base("Base Layer.Idle")}},
         ContractCase{"IsBlockingHoldsTheBlock",
                      {SetB("PlayActive", true), SetB("IsBlocking", true), Run(0.2f), Base("Base Layer.Block"), Run(1.0f),
                       Base("Base Layer.Block"), SetB("IsBlocking", false), Run(0.3f), Base("Base Layer.Idle")}}),
@@ -181,6 +221,7 @@ TEST(PlayersController, OffersTheWholeContract) {
         EXPECT_GE(state, 0) << s;
     }
     EXPECT_EQ(c->FindLayer("Base Layer"), 0);
+    EXPECT_TRUE(c->hasRootMotion());
     EXPECT_GE(c->layers().size(), 2u) << "layer 1 exists";
     EXPECT_GE(c->layers().size(), 3u) << "the carrier's layer 2 exists";
 
@@ -214,6 +255,25 @@ TEST(PlayersController, OffersTheWholeContract) {
     EXPECT_FLOAT_EQ(c->clips()[loco].RootVelocity(0.0f).z, 0.0f);
     // Root motion names the body's frame: running is straight ahead.
     EXPECT_FLOAT_EQ(c->clips()[loco].RootVelocity(5.5f).x, 0.0f);
+}
+
+// The ball's animator runs on its dynamic body with root motion left on, as any animator: a
+// controller without root motion must not stop a pass in the air.
+TEST_F(AnimationTest, TheBallsAnimatorLeavesItsFlightAlone) {
+    Object* o = t->CreateObject("ball");
+    o->localPosition = {0.0f, 2.0f, 0.0f};
+    o->AddComponent<SphereCollider>()->radius = 0.1f;
+    auto* body = o->AddComponent<Rigidbody>();
+    body->mass = 0.4f;
+    body->velocity = {1.0f, 3.0f, 20.0f};
+    auto* a = o->AddComponent<Animator>(test::BuiltIn(t->files, "ball.controller"));
+    ASSERT_TRUE(a->applyRootMotion);
+    a->SetInteger(Hash("BallState"), 2);
+    t->RunFrames(10);
+    EXPECT_EQ(StateOf(a), Hash("Base Layer.PassFlight"));
+    EXPECT_NEAR(o->position().z, 4.0f, 1e-3f);
+    EXPECT_NEAR(o->position().x, 0.2f, 1e-4f);
+    EXPECT_NEAR(body->velocity.z, 20.0f, 1e-4f);
 }
 
 TEST_F(AnimationTest, TheBallFollowsBallState) {

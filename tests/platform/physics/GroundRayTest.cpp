@@ -170,6 +170,19 @@ TEST_F(Rays, NearestHitWithinLengthAndMask) {
     }
 }
 
+// Out of the box (no ground layer set by the scene): a ray that skips layers 0 and 3 passes a
+// player on the default layer and reaches the field.
+TEST(DefaultGround, ThePassCircleMaskReachesTheFieldThroughAPlayer) {
+    PhysicsScene s;
+    s.Player("inTheWay", {0, 0, 2});
+    RaycastHit hit;
+    ASSERT_TRUE(s.world.Raycast(kCamera, kToSpot, hit, 1000, -10));
+    EXPECT_EQ(hit.collider, nullptr) << "the ground, not the player";
+    EXPECT_NEAR(hit.point.z, 3.0f, 1e-4f);
+    ASSERT_TRUE(s.world.Raycast(kCamera, kToSpot, hit, 1000, LayerMask::All));
+    EXPECT_NE(hit.collider, nullptr) << "an unmasked ray stops at the player";
+}
+
 TEST_F(Rays, FollowTheTransformsAsTheyAreNow) {
     RaycastHit hit;
     s.t->Find("near")->localPosition = {0, 0, 3};
