@@ -1,0 +1,108 @@
+#pragma once
+// The OpenGL drawing back end. Each frame it reads the scene (cameras in creation order with their
+// viewports, mesh renderers with their materials and textures, the directional light, the active
+// scene's sky and fog) and draws it, then the widget tree of every canvas over it, bottom canvas
+// first, and the on-screen touch controls while they are on. It only reads the game's state.
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture2D.h"
+#include "platform/sdl/GlFont.h"
+#include "platform/sdl/GlMesh.h"
+#include "platform/sdl/GlMeshPass.h"
+#include "platform/sdl/GlSkyPass.h"
+#include "platform/sdl/GlTexture.h"
+#include "platform/sdl/GlUiBatch.h"
+#include "platform/sdl/HumanoidRig.h"
+
+namespace kestrune::plat {
+
+class Image;
+class Object;
+class SdlWindow;
+class Text;
+
+class GlRenderer : public Renderer {
+public:
+    struct Stats {
+        int meshes = 0;   // mesh items drawn, over all cameras
+        int widgets = 0;  // graphics drawn
+        int drawCalls = 0;
+        int cameras = 0;
+    };
+
+    explicit GlRenderer(std::shared_ptr<SdlWindow> window);
+    ~GlRenderer() override;
+
+    // Shaders, built-in meshes and the font (a missing font is logged: text is then not drawn).
+    bool Init(std::string& error);
+
+    void RenderFrame(Engine& engine) override;
+    bool headless() const override { return false; }
+
+    // Keeps the pixels of the next frame drawn (for a screenshot).
+    void CaptureNextFrame() { captureNext_ = true; }
+    bool hasCapture() const { return !capture_.empty(); }
+    // The captured frame, RGBA with the top row first.
+    const std::vector<uint8_t>& capture() const { return capture_; }
+    int captureWidth() const { return captureWidth_; }
+    int captureHeight() const { return captureHeight_; }
+    // Writes the captured frame as a PNG.
+    bool WriteCapture(const std::string& path, std::string& error) const;
+
+    // Counts of the last frame.
+    const Stats& stats() const { return stats_; }
+
+private:
+    struct TextureEntry {
+        std::weak_ptr<Texture2D> source;
+        uint64_t revision = 0;
+        FilterMode filter = FilterMode::Bilinear;
+        std::unique_ptr<GlTexture> texture;
+    };
+
+    void Gather(Engine& engine);
+    void DrawCameras(Engine& engine);
+    void DrawWidgets(Engine& engine);
+    void DrawTree(Object* o);
+    void DrawImage(const Image& image, Object* o);
+    void DrawText(const Text& text, Object* o);
+    void DrawOnScreenControls(Engine& engine);
+    const GlTexture* TextureFor(const std::shared_ptr<Texture2D>& texture);
+    void ReadPixels(int width, int height);
+
+    std::shared_ptr<SdlWindow> window_;
+    GlMeshPass meshPass_;
+    GlSkyPass skyPass_;
+    GlUiBatch uiBatch_;
+    GlFont font_;
+    bool fontLoaded_ = false;
+    HumanoidRig rig_;
+    GlMesh plane_, box_, sphere_, capsule_, humanoid_;
+    GlTexture disc_;  // for the on-screen controls
+    std::map<const Texture2D*, TextureEntry> textures_;
+
+    GlEnvironment environment_;
+    std::vector<GlDrawItem> items_;
+    std::vector<std::array<GlMatrix, HumanoidRig::kJoints>> poses_;
+    std::vector<size_t> poseOf_;        // item index -> pose index, or SIZE_MAX
+    std::vector<Object*> clipObjects_;  // scroll views' viewports: their subtrees are clipped
+    struct Clip {
+        int x, y, w, h;
+    };
+    std::vector<Clip> clips_;
+    GlMatrix canvasToScreen_;  // the canvas being drawn: its world space to screen pixels
+    int screenWidth_ = 1, screenHeight_ = 1;
+
+    bool captureNext_ = false;
+    std::vector<uint8_t> capture_;
+    int captureWidth_ = 0, captureHeight_ = 0;
+    uint64_t frames_ = 0;
+    Stats stats_;
+};
+
+}  // namespace kestrune::plat

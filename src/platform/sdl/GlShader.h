@@ -1,0 +1,25 @@
+#pragma once
+// A linked GLSL program. Needs a current GL context for every call but the constructor.
+#include <string>
+
+namespace kestrune::plat {
+
+class GlShader {
+public:
+    GlShader() = default;
+    ~GlShader();
+    GlShader(const GlShader&) = delete;
+    GlShader& operator=(const GlShader&) = delete;
+
+    // Compiles and links; on failure returns false and fills `error` with the driver's log.
+    bool Build(const char* vertexSource, const char* fragmentSource, std::string& error);
+    void Use() const;
+    // -1 when the program has no such (active) uniform.
+    int Uniform(const char* name) const;
+    unsigned id() const { return program_; }
+
+private:
+    unsigned program_ = 0;
+};
+
+}  // namespace kestrune::plat

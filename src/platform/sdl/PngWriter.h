@@ -1,0 +1,17 @@
+#pragma once
+// Writes RGBA8 images as PNG files (stb_image_write).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kestrune::plat {
+
+class PngWriter {
+public:
+    // `rgba` holds width * height pixels, the first row at the top of the image. Writes to a
+    // temporary file beside `path` and renames it, so a failed write leaves no broken file.
+    static bool Write(const std::string& path, int width, int height,
+                      const std::vector<uint8_t>& rgba, std::string& error);
+};
+
+}  // namespace kestrune::plat
