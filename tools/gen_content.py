@@ -196,7 +196,7 @@ Mbeki Nakamura Okonkwo Petrakis Quintero Rahimi Sorensen Takahashi Udeh Vukovic 
 # 32 teams: real cities, invented nicknames (the key), abbreviation, colours, logo emblem.
 TEAMS = [
     ("Portland", "Foxhounds", "POR", (178, 58, 38), (28, 32, 40), None, "shield"),
-    ("Sacramento", "Prospectors", "SAC", (196, 152, 40), (24, 56, 40), None, "pick"),
+    ("Sacramento", "Sluicemen", "SAC", (196, 152, 40), (24, 56, 40), None, "pick"),
     ("San Antonio", "Stonewalls", "SAN", (120, 118, 112), (150, 30, 40), (232, 226, 214), "tower"),
     ("Omaha", "Harriers", "OMA", (40, 84, 160), (230, 160, 30), None, "wing"),
     ("Boise", "Sawtooths", "BOI", (34, 110, 72), (236, 236, 228), (90, 62, 40), "peaks"),
