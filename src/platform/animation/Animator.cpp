@@ -183,10 +183,8 @@ const AnimatorState& Animator::StateOf(int layer, const Playing& p) const {
     return controller_->layers()[layer].states[p.state];
 }
 
-AnimatorStateInfo Animator::GetCurrentStateInfo(int layer) const {
+AnimatorStateInfo Animator::InfoOf(int layer, const Playing& p) const {
     AnimatorStateInfo info;
-    if (layer < 0 || layer >= layerCount()) return info;
-    const Playing& p = layers_[layer].current;
     const AnimatorState& s = StateOf(layer, p);
     const AnimationClip& clip = controller_->clips()[s.clip];
     info.fullPathHash = s.fullPathHash;
@@ -197,18 +195,14 @@ AnimatorStateInfo Animator::GetCurrentStateInfo(int layer) const {
     return info;
 }
 
+AnimatorStateInfo Animator::GetCurrentStateInfo(int layer) const {
+    if (layer < 0 || layer >= layerCount()) return {};
+    return InfoOf(layer, layers_[layer].current);
+}
+
 AnimatorStateInfo Animator::GetNextStateInfo(int layer) const {
-    AnimatorStateInfo info;
-    if (!IsInTransition(layer)) return info;
-    const Playing& p = layers_[layer].next;
-    const AnimatorState& s = StateOf(layer, p);
-    const AnimationClip& clip = controller_->clips()[s.clip];
-    info.fullPathHash = s.fullPathHash;
-    info.shortNameHash = s.shortNameHash;
-    info.normalizedTime = static_cast<float>(p.time);
-    info.length = clip.length;
-    info.loop = clip.loop;
-    return info;
+    if (!IsInTransition(layer)) return {};
+    return InfoOf(layer, layers_[layer].next);
 }
 
 bool Animator::IsInTransition(int layer) const {

@@ -131,6 +131,7 @@ private:
     int Slot(int id, Kind kind) const;
     void Warn(int id, const char* what) const;
     const AnimatorState& StateOf(int layer, const Playing& p) const;
+    AnimatorStateInfo InfoOf(int layer, const Playing& p) const;
     void Advance(int layer, Playing& p, float dt);
     // False when a handler reset, disabled or destroyed the animator: the evaluation stops.
     bool FireEvents(int layer, const Playing& p);

@@ -42,95 +42,52 @@ void ScriptedDevice::Apply(const Step& s) {
 }
 
 ScriptedDevice::Frame& ScriptedDevice::Frame::Value(PadControl control, float value) {
-    Step s;
-    s.frame = frame_;
-    s.op = Op::Value;
-    s.control = control;
-    s.value = value;
-    device_->Add(s);
+    device_->Add({.frame = frame_, .op = Op::Value, .control = control, .value = value});
     return *this;
 }
 
 ScriptedDevice::Frame& ScriptedDevice::Frame::Stick(plat::Stick stick, Vector2 value) {
-    Step s;
-    s.frame = frame_;
-    s.op = Op::Stick;
-    s.stick = stick;
-    s.vector = value;
-    device_->Add(s);
+    device_->Add({.frame = frame_, .op = Op::Stick, .stick = stick, .vector = value});
     return *this;
 }
 
 ScriptedDevice::Frame& ScriptedDevice::Frame::PressKey(Key key) {
-    Step s;
-    s.frame = frame_;
-    s.op = Op::KeyDown;
-    s.key = key;
-    device_->Add(s);
+    device_->Add({.frame = frame_, .op = Op::KeyDown, .key = key});
     return *this;
 }
 
 ScriptedDevice::Frame& ScriptedDevice::Frame::ReleaseKey(Key key) {
-    Step s;
-    s.frame = frame_;
-    s.op = Op::KeyUp;
-    s.key = key;
-    device_->Add(s);
+    device_->Add({.frame = frame_, .op = Op::KeyUp, .key = key});
     return *this;
 }
 
 ScriptedDevice::Frame& ScriptedDevice::Frame::TouchBegin(int64_t fingerId, Vector2 position) {
-    Step s;
-    s.frame = frame_;
-    s.op = Op::TouchBegin;
-    s.finger = fingerId;
-    s.vector = position;
-    device_->Add(s);
+    device_->Add({.frame = frame_, .op = Op::TouchBegin, .finger = fingerId, .vector = position});
     return *this;
 }
 
 ScriptedDevice::Frame& ScriptedDevice::Frame::TouchMove(int64_t fingerId, Vector2 position) {
-    Step s;
-    s.frame = frame_;
-    s.op = Op::TouchMove;
-    s.finger = fingerId;
-    s.vector = position;
-    device_->Add(s);
+    device_->Add({.frame = frame_, .op = Op::TouchMove, .finger = fingerId, .vector = position});
     return *this;
 }
 
 ScriptedDevice::Frame& ScriptedDevice::Frame::TouchEnd(int64_t fingerId, Vector2 position) {
-    Step s;
-    s.frame = frame_;
-    s.op = Op::TouchEnd;
-    s.finger = fingerId;
-    s.vector = position;
-    device_->Add(s);
+    device_->Add({.frame = frame_, .op = Op::TouchEnd, .finger = fingerId, .vector = position});
     return *this;
 }
 
 ScriptedDevice::Frame& ScriptedDevice::Frame::TouchCancel(int64_t fingerId) {
-    Step s;
-    s.frame = frame_;
-    s.op = Op::TouchCancel;
-    s.finger = fingerId;
-    device_->Add(s);
+    device_->Add({.frame = frame_, .op = Op::TouchCancel, .finger = fingerId});
     return *this;
 }
 
 ScriptedDevice::Frame& ScriptedDevice::Frame::Detach() {
-    Step s;
-    s.frame = frame_;
-    s.op = Op::Detach;
-    device_->Add(s);
+    device_->Add({.frame = frame_, .op = Op::Detach});
     return *this;
 }
 
 ScriptedDevice::Frame& ScriptedDevice::Frame::Attach() {
-    Step s;
-    s.frame = frame_;
-    s.op = Op::Attach;
-    device_->Add(s);
+    device_->Add({.frame = frame_, .op = Op::Attach});
     return *this;
 }
 

@@ -64,7 +64,7 @@ private:
         Key key = Key::None;
         int64_t finger = 0;
         float value = 0.0f;
-        Vector2 vector;
+        Vector2 vector{};
     };
     void Add(Step step);
     void Apply(const Step& step);
