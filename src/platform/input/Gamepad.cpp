@@ -11,11 +11,6 @@ namespace {
 
 size_t Index(PadControl c) { return static_cast<size_t>(c); }
 
-Vector2 ClampToUnit(Vector2 v) {
-    const float m = v.magnitude();
-    return m > 1.0f ? v / m : v;
-}
-
 }  // namespace
 
 Gamepad::Gamepad(std::string name) : InputDevice(DeviceKind::Gamepad, std::move(name)) {}
@@ -41,8 +36,9 @@ Vector2 Gamepad::GetStick(Stick stick) const { return stick_[static_cast<size_t>
 Vector2 Gamepad::Direction() const {
     const Vector2 s = GetStick(Stick::Left);
     if (s.sqrMagnitude() > 0.0f) return s;
-    return ClampToUnit({GetValue(PadControl::DPadRight) - GetValue(PadControl::DPadLeft),
-                        GetValue(PadControl::DPadUp) - GetValue(PadControl::DPadDown)});
+    const Vector2 dpad{GetValue(PadControl::DPadRight) - GetValue(PadControl::DPadLeft),
+                       GetValue(PadControl::DPadUp) - GetValue(PadControl::DPadDown)};
+    return Vector2::ClampMagnitude(dpad, 1.0f);
 }
 
 void Gamepad::SetControl(PadControl control, float value) {
@@ -83,7 +79,7 @@ bool Gamepad::Commit() {
     prevValue_ = value_;
     value_ = live_;
     for (size_t s = 0; s < 2; ++s) {
-        Vector2 v = ClampToUnit(liveStick_[s]);
+        Vector2 v = Vector2::ClampMagnitude(liveStick_[s], 1.0f);
         if (v.magnitude() < deadZone) v = Vector2::zero();
         stick_[s] = v;
         const size_t up = Index(s == 0 ? PadControl::LeftStickUp : PadControl::RightStickUp);

@@ -10,11 +10,6 @@ namespace {
 
 size_t Bit(Key key) { return static_cast<size_t>(key); }
 
-Vector2 ClampToUnit(Vector2 v) {
-    const float m = v.magnitude();
-    return m > 1.0f ? v / m : v;
-}
-
 }  // namespace
 
 Keyboard::Keyboard(std::string name) : InputDevice(DeviceKind::Keyboard, std::move(name)) {}
@@ -51,7 +46,7 @@ Vector2 Keyboard::Direction() const {
     auto held = [this](Key a, Key b) { return GetKey(a) || GetKey(b) ? 1.0f : 0.0f; };
     const float x = held(Key::RightArrow, Key::D) - held(Key::LeftArrow, Key::A);
     const float y = held(Key::UpArrow, Key::W) - held(Key::DownArrow, Key::S);
-    return ClampToUnit({x, y});
+    return Vector2::ClampMagnitude({x, y}, 1.0f);
 }
 
 void Keyboard::SetKey(Key key, bool down) {

@@ -8,11 +8,6 @@ namespace {
 
 float Read(const ButtonAction* a) { return a ? a->Value() : 0.0f; }
 
-Vector2 ClampToUnit(Vector2 v) {
-    const float m = v.magnitude();
-    return m > 1.0f ? v / m : v;
-}
-
 }  // namespace
 
 TwoAxisAction::TwoAxisAction(std::string name, ButtonAction* negativeX, ButtonAction* positiveX,
@@ -24,10 +19,11 @@ TwoAxisAction::TwoAxisAction(std::string name, Stick stick)
 
 void TwoAxisAction::Update(Vector2 stickValue) {
     if (fromStick_) {
-        value_ = ClampToUnit(stickValue);
+        value_ = Vector2::ClampMagnitude(stickValue, 1.0f);
         return;
     }
-    value_ = ClampToUnit({Read(posX_) - Read(negX_), Read(posY_) - Read(negY_)});
+    const Vector2 keys{Read(posX_) - Read(negX_), Read(posY_) - Read(negY_)};
+    value_ = Vector2::ClampMagnitude(keys, 1.0f);
 }
 
 }  // namespace kestrune::plat

@@ -40,6 +40,10 @@ struct Vector2 {
         t = Mathf::Clamp01(t);
         return a + (b - a) * t;
     }
+    static Vector2 ClampMagnitude(Vector2 v, float maxLength) {
+        float m = v.magnitude();
+        return m > maxLength ? v / m * maxLength : v;
+    }
     static Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDelta) {
         Vector2 d = target - current;
         float m = d.magnitude();

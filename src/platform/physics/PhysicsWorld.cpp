@@ -379,14 +379,20 @@ void PhysicsWorld::MoveBody(Rigidbody* b, Vector3 delta) {
     for (Collider* c : b->colliders_) c->c1_ += delta;
 }
 
+PhysicsWorld::PairResponse PhysicsWorld::ResponseOf(const Collider* a, const Collider* b, Vector3 n) {
+    PairResponse r;
+    r.ma = a->mover_;
+    r.mb = b->mover_;
+    r.na = r.ma ? Vector3::Scale(n, r.ma->free_) : Vector3::zero();
+    r.nb = r.mb ? Vector3::Scale(n, r.mb->free_) : Vector3::zero();
+    const float wa = r.ma ? r.ma->invMass_ * Vector3::Dot(r.na, r.na) : 0.0f;
+    const float wb = r.mb ? r.mb->invMass_ * Vector3::Dot(r.nb, r.nb) : 0.0f;
+    r.w = wa + wb;
+    return r;
+}
+
 void PhysicsWorld::Respond(const Collider* a, const Collider* b, Vector3 n) {
-    Rigidbody* ma = a->mover_;
-    Rigidbody* mb = b->mover_;
-    const Vector3 na = ma ? Vector3::Scale(n, ma->free_) : Vector3::zero();
-    const Vector3 nb = mb ? Vector3::Scale(n, mb->free_) : Vector3::zero();
-    const float wa = ma ? ma->invMass_ * Vector3::Dot(na, na) : 0.0f;
-    const float wb = mb ? mb->invMass_ * Vector3::Dot(nb, nb) : 0.0f;
-    const float w = wa + wb;
+    const auto [ma, mb, na, nb, w] = ResponseOf(a, b, n);
     if (w <= 0.0f) return;
     const Vector3 va = ma ? ma->velocity : Vector3::zero();
     const Vector3 vb = mb ? mb->velocity : Vector3::zero();
@@ -400,13 +406,7 @@ void PhysicsWorld::Respond(const Collider* a, const Collider* b, Vector3 n) {
 }
 
 void PhysicsWorld::PushApart(const Collider* a, const Collider* b, Vector3 n, float depth) {
-    Rigidbody* ma = a->mover_;
-    Rigidbody* mb = b->mover_;
-    const Vector3 na = ma ? Vector3::Scale(n, ma->free_) : Vector3::zero();
-    const Vector3 nb = mb ? Vector3::Scale(n, mb->free_) : Vector3::zero();
-    const float wa = ma ? ma->invMass_ * Vector3::Dot(na, na) : 0.0f;
-    const float wb = mb ? mb->invMass_ * Vector3::Dot(nb, nb) : 0.0f;
-    const float w = wa + wb;
+    const auto [ma, mb, na, nb, w] = ResponseOf(a, b, n);
     if (w <= 0.0f) return;  // nothing can move along the normal
     // Each side moves in inverse proportion to its mass; together they close the overlap.
     if (ma) MoveBody(ma, na * (-depth * ma->invMass_ / w));

@@ -112,6 +112,15 @@ private:
     void Dispatch();
     void Touch(uint32_t i, uint32_t j);
     void MoveBody(Rigidbody* b, Vector3 delta);
+    // How a pair can move along a contact normal: each body's free part of it and the pair's
+    // combined inverse mass along it (0 when neither can move).
+    struct PairResponse {
+        Rigidbody* ma = nullptr;
+        Rigidbody* mb = nullptr;
+        Vector3 na, nb;
+        float w = 0.0f;
+    };
+    static PairResponse ResponseOf(const Collider* a, const Collider* b, Vector3 n);
     void Respond(const Collider* a, const Collider* b, Vector3 n);
     void PushApart(const Collider* a, const Collider* b, Vector3 n, float depth);
 
