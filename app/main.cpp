@@ -134,7 +134,9 @@ int main(int argc, char** argv) {
     std::optional<plat::SdlPlatform> platform;
     if (windowed) {
         std::string error;
-        platform = plat::SdlPlatform::Install(*engine, {}, error);
+        plat::SdlPlatformOptions so;
+        so.window.maxFramesPerSecond = 120;
+        platform = plat::SdlPlatform::Install(*engine, so, error);
         if (!platform) {
             std::fprintf(stderr, "kestrune: cannot open the window: %s\n", error.c_str());
             if (!o.screenshot.empty()) return 1;

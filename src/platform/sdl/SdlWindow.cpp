@@ -56,6 +56,7 @@ bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
         return false;
     }
     SetVsync(options.vsync);
+    maxFramesPerSecond_ = options.maxFramesPerSecond;
     closeRequested_ = false;
     if (options.fullscreen) SetMode(options.width, options.height, true);
     RefreshSize();
@@ -151,7 +152,18 @@ void SdlWindow::SetCursorVisible(bool visible) {
 }
 
 void SdlWindow::Present() {
-    if (window_) SDL_GL_SwapWindow(window_);
+    if (!window_) return;
+    SDL_GL_SwapWindow(window_);
+    if (maxFramesPerSecond_ <= 0) return;
+    const uint64_t freq = SDL_GetPerformanceFrequency();
+    const uint64_t frame = freq / static_cast<uint64_t>(maxFramesPerSecond_);
+    uint64_t now = SDL_GetPerformanceCounter();
+    if (lastPresent_ != 0 && now - lastPresent_ < frame) {
+        const uint64_t waitMs = (frame - (now - lastPresent_)) * 1000 / freq;
+        if (waitMs > 0) SDL_Delay(static_cast<Uint32>(waitMs));
+        now = SDL_GetPerformanceCounter();
+    }
+    lastPresent_ = now;
 }
 
 }  // namespace kestrune::plat

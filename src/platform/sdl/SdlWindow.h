@@ -2,6 +2,7 @@
 // The game's window with its OpenGL 3.3 core context (SDL2 and libepoxy): size, full screen,
 // display modes, vsync, the close button, and the event pump that hands input on as
 // DeviceEvents.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct WindowOptions {
     bool fullscreen = false;
     bool vsync = true;
     bool resizable = true;
+    // Without vsync (or where the driver ignores it) frames are spaced at least this far apart,
+    // so the game does not burn a core drawing frames nobody sees. 0: no limit.
+    int maxFramesPerSecond = 0;
 };
 
 struct DisplayMode {
@@ -68,6 +72,8 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool videoStarted_ = false;
+    int maxFramesPerSecond_ = 0;
+    uint64_t lastPresent_ = 0;
     bool closeRequested_ = false;
     bool fullscreen_ = false;
     int windowWidth_ = 0, windowHeight_ = 0, pixelWidth_ = 0, pixelHeight_ = 0;
