@@ -32,6 +32,18 @@ Frame MakeFrame(const Camera& cam) {
 
 }  // namespace
 
+Camera* Camera::main() {
+    Engine* engine = Engine::Current();
+    if (!engine) return nullptr;
+    Camera* first = nullptr;
+    for (Camera* c : engine->FindComponents<Camera>()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (c->object()->tag == kMainTag) return c;
+        if (!first) first = c;
+    }
+    return first;
+}
+
 Rect Camera::pixelRect() const {
     const Screen& screen = engine().Use<Screen>();
     const float w = static_cast<float>(screen.width()), h = static_cast<float>(screen.height());

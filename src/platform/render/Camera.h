@@ -12,6 +12,12 @@ namespace kestrune::plat {
 
 class Camera : public Component {
 public:
+    static constexpr const char* kMainTag = "MainCamera";
+    // What game code calls the main camera: of the live cameras of the current engine, in the
+    // order they were made, the first whose object carries kMainTag, else the first of all;
+    // null when no camera is live.
+    static Camera* main();
+
     float fieldOfView = 60.0f;  // vertical, degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;

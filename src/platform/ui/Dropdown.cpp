@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/core/Engine.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UISystem.h"
 
 namespace kestrune::plat {
 
@@ -46,15 +50,44 @@ void Dropdown::RefreshShownValue() {
 
 void Dropdown::Show() {
     if (!IsShown() || !IsInteractable() || options_.empty()) return;
+    EventSystem& events = engine().Use<EventSystem>();
+    if (Dropdown* other = events.openDropdown(); other && other != this) other->Hide();
     expanded_ = true;
     highlighted_ = value_;
+    events.SetOpenDropdown(this);
 }
 
-void Dropdown::Hide() { expanded_ = false; }
+void Dropdown::Hide() {
+    if (!expanded_) return;
+    expanded_ = false;
+    if (auto* events = engine().GetSystem<EventSystem>(); events && events->openDropdown() == this)
+        events->SetOpenDropdown(nullptr);
+}
 
 void Dropdown::OnDisable() {
-    expanded_ = false;
+    Hide();
     Selectable::OnDisable();
+}
+
+bool Dropdown::ItemScreenRect(int index, Rect& out) const {
+    if (!expanded_ || index < 0 || index >= static_cast<int>(options_.size())) return false;
+    Rect box;
+    if (!UISystem::ScreenBounds(object()->GetComponent<RectTransform>(), box)) return false;
+    out = {box.xMin(), box.yMin() - box.height * static_cast<float>(index + 1), box.width, box.height};
+    return true;
+}
+
+int Dropdown::ItemAt(Vector2 screen) const {
+    Rect r;
+    for (int i = 0; ItemScreenRect(i, r); ++i)
+        if (r.Contains(screen)) return i;
+    return -1;
+}
+
+void Dropdown::OnListPointerDown(Vector2 screen) {
+    const int picked = ItemAt(screen);
+    Hide();
+    if (picked >= 0) SetValue(picked);
 }
 
 void Dropdown::OnMove(const UiEventData& event) {

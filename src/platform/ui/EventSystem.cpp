@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/ui/CancelHandler.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/ScrollHandler.h"
 #include "platform/ui/Selectable.h"
@@ -69,6 +70,8 @@ bool EventSystem::Cancel() {
     return Send<CancelHandler>(sel, [&](CancelHandler& h) { h.OnCancel(ev); });
 }
 
+void EventSystem::SetOpenDropdown(Dropdown* dropdown) { openDropdown_ = dropdown; }
+
 Object* EventSystem::PointerTargetAt(Vector2 position) {
     UISystem::Hit hit = engine_->Use<UISystem>().Raycast(position);
     return hit ? HandlerObject<PointerHandler>(hit.object) : nullptr;
@@ -109,6 +112,13 @@ void EventSystem::PointerMove(Vector2 position) {
 void EventSystem::PointerDown(Vector2 position) {
     PointerMove(position);
     down_ = true;
+    if (Dropdown* open = openDropdown_.get(); open && open->expanded() && open->IsShown()) {
+        // The open list covers the screen for this press: it picks a row or just closes.
+        pressed_ = nullptr;
+        open->OnListPointerDown(position);
+        return;
+    }
+    openDropdown_.reset();
     UISystem::Hit hit = engine_->Use<UISystem>().Raycast(position);
     Object* target = hit ? HandlerObject<PointerHandler>(hit.object) : nullptr;
     // Pressing anything but the selected control lets go of the selection; a control that

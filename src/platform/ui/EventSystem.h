@@ -12,6 +12,7 @@
 
 namespace kestrune::plat {
 
+class Dropdown;
 class Selectable;
 
 class EventSystem : public System {
@@ -48,6 +49,11 @@ public:
     Object* hovered() const { return hovered_.get(); }
     Object* pressed() const { return pressed_.get(); }
 
+    // The dropdown whose list is open, or null; it takes the next pointer press before any
+    // widget does. Dropdowns report here as their list opens and closes.
+    Dropdown* openDropdown() const { return openDropdown_.get(); }
+    void SetOpenDropdown(Dropdown* dropdown);
+
     // The object that pointer events at `position` go to (nearest pointer handler at or above
     // the top-most raycast target), or null.
     Object* PointerTargetAt(Vector2 position);
@@ -63,6 +69,7 @@ private:
     Ref<Object> selected_;
     Ref<Object> hovered_;
     Ref<Object> pressed_;
+    Ref<Dropdown> openDropdown_;
     Vector2 pointer_;
     bool down_ = false;
     bool changingSelection_ = false;

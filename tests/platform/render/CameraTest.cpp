@@ -83,4 +83,33 @@ TEST(Camera, ScreenAxesPointRightAndUpFromTheLowerLeft) {
     EXPECT_LT(cam->WorldToScreenPoint({0, 0, -5}).z, 0.0f) << "behind reads negative depth";
 }
 
+TEST(Camera, TheMainCameraIsTheFirstLiveTaggedOneElseTheFirstLive) {
+    const struct {
+        const char* name;
+        bool tagged[3];
+        bool enabled[3];
+        bool active[3];
+        int main;  // -1: none
+    } cases[] = {
+        {"first_of_untagged", {false, false, false}, {true, true, true}, {true, true, true}, 0},
+        {"tag_wins_over_order", {false, true, true}, {true, true, true}, {true, true, true}, 1},
+        {"disabled_tagged_is_passed_over", {true, false, true}, {false, true, true}, {true, true, true}, 2},
+        {"hidden_tagged_falls_back", {false, true, false}, {true, true, true}, {false, false, true}, 2},
+        {"none_live", {true, false, false}, {false, true, true}, {true, false, false}, -1},
+    };
+    for (const auto& c : cases) {
+        test::TestEngine t;
+        EXPECT_EQ(Camera::main(), nullptr) << c.name << ": no camera yet";
+        Camera* cams[3];
+        for (int i = 0; i < 3; ++i) {
+            Object* o = t->CreateObject("camera" + std::to_string(i));
+            cams[i] = o->AddComponent<Camera>();
+            if (c.tagged[i]) o->tag = Camera::kMainTag;
+            cams[i]->SetEnabled(c.enabled[i]);
+            o->SetActive(c.active[i]);
+        }
+        EXPECT_EQ(Camera::main(), c.main < 0 ? nullptr : cams[c.main]) << c.name;
+    }
+}
+
 }  // namespace
