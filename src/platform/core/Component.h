@@ -56,6 +56,7 @@ private:
     bool live_ = false;      // OnEnable has run without a matching OnDisable
     bool started_ = false;
     bool destroyed_ = false;
+    bool finished_ = false;  // OnDestroy has run (or never will); freed at the next compaction
     bool pendingStart_ = false;
 };
 

@@ -134,6 +134,7 @@ void Engine::Destroy(Component* c) {
 }
 
 void Engine::FinishDestroy(Object* o) {
+    if (o->finished_) return;
     // Disable down the tree, then destroy.
     std::vector<Object*> subtree{o};
     for (size_t i = 0; i < subtree.size(); ++i)
@@ -152,6 +153,10 @@ void Engine::FinishDestroy(Object* o) {
             Component* c = x->components_[i].get();
             if (c->created_) c->OnDestroy();
         }
+    for (Object* x : subtree) {
+        x->finished_ = true;
+        for (auto& c : x->components_) c->finished_ = true;
+    }
     if (o->parent_) {
         auto& sib = o->parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), o), sib.end());
@@ -176,13 +181,14 @@ void Engine::ProcessDestroys() {
         std::vector<Component*> comps;
         comps.swap(pendingComponentDestroy_);
         for (Component* c : comps) {
-            if (c->object_->destroyed_) continue;  // went with its object
+            if (c->finished_ || c->object_->destroyed_) continue;  // went with its object
             scheduler.StopOwnedBy(c);
             if (c->live_) {
                 c->live_ = false;
                 c->OnDisable();
             }
             if (c->created_) c->OnDestroy();
+            c->finished_ = true;
             needsCompact_ = true;
         }
     }
@@ -191,6 +197,16 @@ void Engine::ProcessDestroys() {
 
 void Engine::Compact() {
     needsCompact_ = false;
+    // Only what has finished is freed: a scene load compacts mid-frame, while objects and
+    // components destroyed earlier (in a creation callback, say) still wait for the frame's end.
+    auto finishedObject = [](const Object* o) { return o->finished_; };
+    auto finishedComponent = [](const Component* c) { return c->finished_; };
+    pendingDestroy_.erase(
+        std::remove_if(pendingDestroy_.begin(), pendingDestroy_.end(), finishedObject),
+        pendingDestroy_.end());
+    pendingComponentDestroy_.erase(std::remove_if(pendingComponentDestroy_.begin(),
+                                                  pendingComponentDestroy_.end(), finishedComponent),
+                                   pendingComponentDestroy_.end());
     components_.erase(std::remove_if(components_.begin(), components_.end(),
                                      [](Component* c) { return c->destroyed_; }),
                       components_.end());
@@ -201,11 +217,11 @@ void Engine::Compact() {
         if (o->destroyed_) continue;
         auto& cs = o->components_;
         cs.erase(std::remove_if(cs.begin(), cs.end(),
-                                [](const std::unique_ptr<Component>& c) { return c->destroyed_; }),
+                                [](const std::unique_ptr<Component>& c) { return c->finished_; }),
                  cs.end());
     }
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                  [](const std::unique_ptr<Object>& o) { return o->destroyed_; }),
+                                  [](const std::unique_ptr<Object>& o) { return o->finished_; }),
                    objects_.end());
 }
 
@@ -248,6 +264,16 @@ void Engine::LoadScene(const std::string& name, LoadMode mode) { loadRequests_.e
 
 void Engine::UnloadScene(const std::string& name) { unloadRequests_.push_back(name); }
 
+bool Engine::SetActiveScene(const std::string& name) {
+    for (const auto& s : scenes_)
+        if (!s.name.empty() && s.name == name) {
+            activeSceneName_ = name;
+            currentScene_ = s.handle;
+            return true;
+        }
+    return false;
+}
+
 std::vector<std::string> Engine::LoadedScenes() const {
     std::vector<std::string> out;
     for (const auto& s : scenes_)
@@ -266,6 +292,13 @@ void Engine::ApplySceneLoads() {
         for (Object* root : RootObjects())
             if (root->scene_ == handle && !root->kept_) DestroyNow(root);
         scenes_.erase(it);
+        if (currentScene_ == handle) {
+            // The active scene went: another loaded one takes over, or the unnamed start-up one.
+            auto next = std::find_if(scenes_.begin(), scenes_.end(),
+                                     [](const SceneRecord& r) { return !r.name.empty(); });
+            activeSceneName_ = next != scenes_.end() ? next->name : std::string();
+            currentScene_ = next != scenes_.end() ? next->handle : 0;
+        }
     }
     std::vector<std::pair<std::string, LoadMode>> loads;
     loads.swap(loadRequests_);

@@ -90,6 +90,9 @@ public:
     void LoadScene(const std::string& name, LoadMode mode = LoadMode::Single);
     void UnloadScene(const std::string& name);
     const std::string& activeSceneName() const { return activeSceneName_; }
+    // Makes a loaded scene the active one (objects created from now on join it); false while no
+    // loaded scene has that name, as for one requested but not yet loaded.
+    bool SetActiveScene(const std::string& name);
     std::vector<std::string> LoadedScenes() const;
 
     // Frames.

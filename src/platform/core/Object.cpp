@@ -53,6 +53,14 @@ Component* Object::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->object_ = this;
     components_.push_back(std::move(c));
+    if (destroyed_) {
+        // Added after the object was destroyed (by a copy that removed itself at creation, say):
+        // it goes with the object and never runs.
+        raw->destroyed_ = true;
+        raw->finished_ = finished_;
+        raw->MarkDead();
+        return raw;
+    }
     engine_->Register(raw);
     if (engine_->batchDepth_ > 0)
         engine_->pendingCreate_.push_back(raw);
@@ -62,9 +70,17 @@ Component* Object::Attach(std::unique_ptr<Component> c) {
 }
 
 void Object::SetParent(Object* newParent, bool keepWorldPose) {
-    if (newParent == parent_) return;
+    if (newParent == parent_ || destroyed_) return;  // a destroyed object stays where it dies
+    if (newParent && newParent->destroyed_) {
+        // Under a destroyed parent it would outlive the parent's memory; it goes with it instead.
+        engine_->Destroy(this);
+        return;
+    }
     for (Object* p = newParent; p; p = p->parent_)
         if (p == this) return;  // would make a cycle
+    // Surviving loads is decided by the root: a child moved out keeps its root's choice, an
+    // object moved under another follows its new root.
+    const bool wasKept = keptAcrossLoads();
     Vector3 wp = position();
     Quaternion wr = rotation();
     Vector3 ws = lossyScale();
@@ -77,6 +93,9 @@ void Object::SetParent(Object* newParent, bool keepWorldPose) {
     if (parent_) {
         parent_->children_.push_back(this);
         scene_ = parent_->scene_;
+        kept_ = false;
+    } else {
+        kept_ = wasKept;
     }
     if (keepWorldPose) {
         SetPosition(wp);

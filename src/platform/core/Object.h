@@ -92,6 +92,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool destroyed_ = false;
+    bool finished_ = false;  // its destruction callbacks have run; freed at the next compaction
     bool kept_ = false;
     int scene_ = 0;
 };

@@ -158,6 +158,12 @@ void Scheduler::Sweep() {
     }
 }
 
+namespace {
+// Frame lengths such as 1/60 s do not add up exactly; without this a wait of a whole number of
+// frames would end one frame late.
+constexpr double kWaitTolerance = 1e-6;
+}  // namespace
+
 void Scheduler::RunFramePhase() {
     ++phase_;
     ++depth_;
@@ -168,10 +174,10 @@ void Scheduler::RunFramePhase() {
         bool due = false;
         switch (s->wait) {
             case WaitKind::GameTime:
-                due = time_.frameCount() > s->frame && time_.time() >= s->until;
+                due = time_.frameCount() > s->frame && time_.time() >= s->until - kWaitTolerance;
                 break;
             case WaitKind::RealTime:
-                due = time_.frameCount() > s->frame && time_.realTime() >= s->until;
+                due = time_.frameCount() > s->frame && time_.realTime() >= s->until - kWaitTolerance;
                 break;
             case WaitKind::NextFrame: due = time_.frameCount() > s->frame; break;
             default: break;
