@@ -18,6 +18,8 @@
 #include "platform/sdl/PngWriter.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
@@ -440,6 +442,30 @@ void GlRenderer::DrawWidgets(Engine& engine) {
     }
 }
 
+void GlRenderer::DrawOpenDropdown(Engine& engine) {
+    auto* events = engine.GetSystem<EventSystem>();
+    const Dropdown* dropdown = events ? events->openDropdown() : nullptr;
+    if (!dropdown || !dropdown->isActiveAndEnabled() || !dropdown->expanded()) return;
+    glViewport(0, 0, screenWidth_, screenHeight_);
+    uiBatch_.Begin(screenWidth_, screenHeight_);
+    const int count = static_cast<int>(dropdown->options().size());
+    for (int i = 0; i < count; ++i) {
+        Rect r;
+        if (!dropdown->ItemScreenRect(i, r)) continue;
+        const bool lit = i == dropdown->highlightedOption();
+        const GlColor row = lit ? GlColor{0.78f, 0.86f, 1.0f, 1.0f} : GlColor{0.96f, 0.96f, 0.96f, 1.0f};
+        uiBatch_.Rect(nullptr, r.xMin(), r.yMin(), r.xMax(), r.yMax(), 0, 0, 1, 1, row);
+        if (!fontLoaded_) continue;
+        GlFont::Layout layout{r.xMin() + r.height * 0.25f, r.yMin(), r.xMax(), r.yMax()};
+        layout.alignY = 0.5f;
+        layout.wrap = false;
+        font_.Draw(uiBatch_, dropdown->options()[static_cast<size_t>(i)].text, r.height * 0.55f,
+                   layout, GlColor{0.1f, 0.1f, 0.12f, 1.0f});
+        ++stats_.widgets;
+    }
+    uiBatch_.End();
+}
+
 void GlRenderer::DrawOnScreenControls(Engine& engine) {
     const auto* input = engine.GetSystem<InputSystem>();
     if (!input || !input->onScreenControls().enabled()) return;
@@ -502,6 +528,7 @@ void GlRenderer::RenderFrame(Engine& engine) {
     Gather(engine);
     DrawCameras(engine);
     DrawWidgets(engine);
+    DrawOpenDropdown(engine);  // over every canvas, as the open list takes the next press
     DrawOnScreenControls(engine);
     stats_.drawCalls += uiBatch_.drawCalls();
 

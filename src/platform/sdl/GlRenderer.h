@@ -71,6 +71,7 @@ private:
     void DrawTree(Object* o);
     void DrawImage(const Image& image, Object* o);
     void DrawText(const Text& text, Object* o);
+    void DrawOpenDropdown(Engine& engine);
     void DrawOnScreenControls(Engine& engine);
     const GlTexture* TextureFor(const std::shared_ptr<Texture2D>& texture);
     void ReadPixels(int width, int height);

@@ -17,6 +17,7 @@
 #include "platform/sdl/GlRenderer.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlWindowSystem.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UISystem.h"
 #include "platform/ui/UiTest.h"
@@ -279,6 +280,43 @@ TEST_F(Window, ScrollViewContentShowsOnlyInsideItsViewport) {
     EXPECT_TRUE(red(225, 135)) << "near its lower left corner";
     EXPECT_FALSE(red(320, 240)) << "content above the viewport is cut";
     EXPECT_FALSE(red(320, 120)) << "content below the viewport is cut";
+}
+
+TEST_F(Window, AnOpenDropdownListIsDrawnBelowItsDropdown) {
+    ASSERT_TRUE(Open(640, 360));
+    Dropdown* dropdown = nullptr;
+    t->RegisterScene("Options", [&](Engine& e) {
+        Object* canvas = e.CreateObject("Canvas");
+        RectTransform::Of(canvas);
+        canvas->AddComponent<Canvas>();
+        RectTransform* box = test::Widget(e, "resolution", canvas, {0.5f, 0.5f}, {200, 30}, {0, 60});
+        box->object()->AddComponent<Image>()->color = {0.2f, 0.2f, 0.6f, 1};
+        dropdown = box->object()->AddComponent<Dropdown>();
+        dropdown->AddOptions({{"1280 x 720", nullptr}, {"1920 x 1080", nullptr}});
+    });
+    t->LoadScene("Options");
+    t->RunFrame();
+    ASSERT_NE(dropdown, nullptr);
+    dropdown->Show();
+    t->RunFrame();
+    Rect row;
+    ASSERT_TRUE(dropdown->ItemScreenRect(1, row));
+    platform->renderer->CaptureNextFrame();
+    t->RunFrame();
+    const auto& px = platform->renderer->capture();
+    auto luma = [&](int x, int y) {  // y from the bottom; the capture's first row is the top
+        const size_t i = (static_cast<size_t>(359 - y) * 640 + static_cast<size_t>(x)) * 4;
+        return (px[i] * 299 + px[i + 1] * 587 + px[i + 2] * 114) / 1000;
+    };
+    int light = 0, ink = 0;
+    for (int y = static_cast<int>(row.yMin()) + 2; y < static_cast<int>(row.yMax()) - 2; ++y)
+        for (int x = static_cast<int>(row.xMin()) + 2; x < static_cast<int>(row.xMax()) - 2; ++x) {
+            const int l = luma(x, y);
+            light += l > 200;
+            ink += l < 90;
+        }
+    EXPECT_GT(light, 500) << "the row's background";
+    EXPECT_GT(ink, 30) << "the option's text";
 }
 
 TEST_F(Window, ClosingTheWindowEndsTheRun) {
