@@ -114,14 +114,12 @@ void LoadStadiums(Reader& in, std::vector<StadiumAsset>& stadiums) {
 void LoadSkinTones(Reader& in, std::vector<Rgb>& tones) {
     const std::optional<std::string> text = in.Read(ContentLoader::kSkinTones);
     if (!text) return;
-    const std::vector<std::string_view> lines = ContentText::SplitLines(*text);
-    for (size_t n = 2; n < lines.size(); ++n) {
-        const std::vector<std::string_view> f = ContentText::SplitFields(lines[n]);
-        if (f.size() == 1 && ContentText::TrimWhiteSpace(f[0]).empty()) continue;
+    for (const ContentText::Record& r : ContentText::Records(*text)) {
+        const std::vector<std::string_view>& f = r.fields;
         const std::optional<Rgb> c =
             f.size() == 4 ? ContentText::ParseRgb(f[1], f[2], f[3]) : std::nullopt;
         if (!c) {
-            in.Fail(std::string(ContentLoader::kSkinTones) + " line " + std::to_string(n) +
+            in.Fail(std::string(ContentLoader::kSkinTones) + " line " + std::to_string(r.line) +
                     " left out: expected Name*R*G*B");
             continue;
         }

@@ -79,4 +79,16 @@ std::string ContentText::ToUpper(std::string_view text) {
     return out;
 }
 
+std::vector<ContentText::Record> ContentText::Records(std::string_view text) {
+    std::vector<Record> out;
+    const std::vector<std::string_view> lines = SplitLines(text);
+    for (size_t n = 2; n < lines.size(); ++n) {
+        std::vector<std::string_view> f = SplitFields(lines[n]);
+        for (auto& part : f) part = TrimWhiteSpace(part);
+        if (f.size() == 1 && f[0].empty()) continue;
+        out.push_back({n, lines[n], std::move(f)});
+    }
+    return out;
+}
+
 }  // namespace kestrune

@@ -18,6 +18,15 @@ public:
     static std::vector<std::string_view> SplitLines(std::string_view text);
     // Fields separated by "*", untrimmed.
     static std::vector<std::string_view> SplitFields(std::string_view line);
+    // One item line of a table file: its line number (from 0), its text and its fields trimmed
+    // of white space.
+    struct Record {
+        size_t line;
+        std::string_view text;
+        std::vector<std::string_view> fields;
+    };
+    // The item lines of a table file: every line after the two header lines but blank ones.
+    static std::vector<Record> Records(std::string_view text);
     // Removes tab and space characters at both ends (nothing else).
     static std::string_view TrimSpaceTab(std::string_view text);
     // Removes all white space at both ends (tabs, spaces, CR, LF, vertical tab, form feed).

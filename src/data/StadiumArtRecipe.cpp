@@ -9,12 +9,9 @@ namespace kestrune {
 
 std::string StadiumArtRecipe::Parse(std::string_view text, StadiumArtRecipe& out) {
     StadiumArtRecipe next;
-    const std::vector<std::string_view> lines = ContentText::SplitLines(text);
-    for (size_t n = 2; n < lines.size(); ++n) {
-        std::vector<std::string_view> f = ContentText::SplitFields(lines[n]);
-        for (auto& part : f) part = ContentText::TrimWhiteSpace(part);
-        if (f.size() == 1 && f[0].empty()) continue;
-        const std::string where = "line " + std::to_string(n) + ": ";
+    for (const ContentText::Record& r : ContentText::Records(text)) {
+        const std::vector<std::string_view>& f = r.fields;
+        const std::string where = "line " + std::to_string(r.line) + ": ";
         const std::string_view item = f[0];
         Rgb* colour = item == "grass"    ? &next.grass
                       : item == "stripe" ? &next.stripe
@@ -37,7 +34,7 @@ std::string StadiumArtRecipe::Parse(std::string_view text, StadiumArtRecipe& out
         } else if (item == "sponsor" && f.size() == 2) {
             next.sponsor = f[1];
         } else {
-            return where + "cannot read \"" + std::string(lines[n]) + "\"";
+            return where + "cannot read \"" + std::string(r.text) + "\"";
         }
     }
     out = std::move(next);

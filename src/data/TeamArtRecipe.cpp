@@ -17,12 +17,9 @@ std::string TeamArtRecipe::Parse(std::string_view text, TeamArtRecipe& out) {
     TeamArtRecipe next;
     bool havePrimary = false;
     bool haveSecondary = false;
-    const std::vector<std::string_view> lines = ContentText::SplitLines(text);
-    for (size_t n = 2; n < lines.size(); ++n) {
-        std::vector<std::string_view> f = ContentText::SplitFields(lines[n]);
-        for (auto& part : f) part = ContentText::TrimWhiteSpace(part);
-        if (f.size() == 1 && f[0].empty()) continue;
-        const std::string where = "line " + std::to_string(n) + ": ";
+    for (const ContentText::Record& r : ContentText::Records(text)) {
+        const std::vector<std::string_view>& f = r.fields;
+        const std::string where = "line " + std::to_string(r.line) + ": ";
         const std::string_view item = f[0];
         if (item == "color" && f.size() == 5) {
             const std::optional<Rgb> c = ContentText::ParseRgb(f[2], f[3], f[4]);
@@ -62,7 +59,7 @@ std::string TeamArtRecipe::Parse(std::string_view text, TeamArtRecipe& out) {
             if (f[1].empty() || !j || !t || !p) return where + "bad uniform";
             next.uniforms.push_back({std::string(f[1]), *j, *t, *p});
         } else {
-            return where + "cannot read \"" + std::string(lines[n]) + "\"";
+            return where + "cannot read \"" + std::string(r.text) + "\"";
         }
     }
     if (!havePrimary || !haveSecondary) return "needs a primary and a secondary colour";
