@@ -12,6 +12,7 @@
 #include "data/PersistentData.h"
 #include "match/ControllerListenerBase.h"
 #include "match/MatchTypes.h"
+#include "platform/core/Random.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/math/Vector3.h"
@@ -147,6 +148,9 @@ public:
     void SetNormalKickAngle();
     void SetOnsideKickAngle();
     void ShakeCamera();
+    // A random integer from -difficulty up to, not including, difficulty; 0 once the dynamic
+    // difficulty has taken `difficulty` to 0 or below.
+    int DifficultyOffset(plat::Random& random) const;
 
     // End of play and scoring.
     void EndPlay(PlayEndType type);
