@@ -7,7 +7,13 @@
 #include "data/TeamAttributes.h"
 #include "data/TeamUniformSelector.h"
 #include "data/UniformManager.h"
+#include "input/MobileControllerManager.h"
+#include "match/BallScript.h"
+#include "match/FieldObjectsManager.h"
 #include "match/MatchManager.h"
+#include "match/MatchStatsManager.h"
+#include "match/PlayManager.h"
+#include "ui/MatchUIManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Singleton.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -50,14 +56,13 @@ void PlayersManager::OnCreate() { plat::ClaimFirst(instance, this); }
 void PlayersManager::OnStart() {
     if (instance.get() != this) return;
     matchManager = MatchManager::instance;
-    if (MatchManager* mm = matchManager.get()) {
-        mobileControllerManager = mm->mobileControllerManager;
-        playManager = mm->playManager;
-        matchUIManager = mm->matchUIManager;
-        matchStatsManager = mm->matchStatsManager;
-        fieldObjectsManager = mm->fieldObjectsManager;
-        ballScript = mm->ballScript;
-    }
+    mobileControllerManager = MobileControllerManager::instance;
+    playManager = PlayManager::instance;
+    matchUIManager = MatchUIManager::instance;
+    matchStatsManager = MatchStatsManager::instance;
+    fieldObjectsManager = FieldObjectsManager::instance;
+    if (matchManager) ballScript = matchManager->ballScript;
+    if (!ballScript) ballScript = BallScript::self;
     if (passCircle)
         if (auto* r = passCircle->GetComponent<plat::MeshRenderer>()) r->SetEnabled(false);
 }
@@ -119,6 +124,8 @@ std::vector<std::string> PlayersManager::CreateTeamPlayers(int team, int teamInd
         userTeamAtt = attributes;
     else
         compTeamAtt = attributes;
+    if (MatchStatsManager* stats = matchStatsManager.get())
+        (sideOne ? stats->userTeamStats : stats->compTeamStats) = TeamStats();
     if (!grid.empty())
         if (const TeamAttributes::LoadResult loaded = attributes->SetAttributes(grid); !loaded.ok())
             problems.push_back(loaded.error);
@@ -170,7 +177,14 @@ void PlayersManager::ResetPlayerCollisions() {
         }
 }
 
-void PlayersManager::ResetIgnoreCollision() {}
+void PlayersManager::ResetIgnoreCollision() {
+    auto* world = engine().GetSystem<plat::PhysicsWorld>();
+    plat::Collider* ball = ballScript && ballScript->ballCollider ? ballScript->ballCollider.get() : nullptr;
+    if (!world || !ball) return;
+    for (int i = 0; i < kSlots; ++i)
+        for (const plat::Ref<PlayerAI>& p : {curUserScriptRef[i], curCompScriptRef[i]})
+            if (p && p->capCollider) world->IgnoreCollision(ball, p->capCollider.get(), false);
+}
 
 void PlayersManager::DeactivatePlayers() {
     for (int i = 0; i < kSlots; ++i) {
