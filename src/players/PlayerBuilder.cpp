@@ -47,6 +47,8 @@ std::shared_ptr<const plat::AnimatorController> PlayerBuilder::LoadController(
 PlayerAI* PlayerBuilder::BuildPlayer(plat::Engine& engine,
                                      std::shared_ptr<const plat::AnimatorController> controller,
                                      const std::string& name) {
+    // Creation callbacks run once everything is wired, as for a player placed in a scene.
+    engine.BeginBatch();
     plat::Object* root = engine.CreateObject(name);
     auto* body = root->AddComponent<plat::Rigidbody>();
     body->useGravity = false;
@@ -103,6 +105,7 @@ PlayerAI* PlayerBuilder::BuildPlayer(plat::Engine& engine,
     ai->aud = aud;
     ai->rigidbd = body;
     ai->circleColor = ring;
+    engine.EndBatch();
     return ai;
 }
 
