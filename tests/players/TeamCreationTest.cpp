@@ -142,7 +142,10 @@ TEST(TeamCreation, BadJerseyNumbersAreReportedAndGetAFreeNumber) {
             std::vector<std::string_view> f = ContentText::SplitFields(lines[i]);
             f[5] = bad[i - 5];
             line.clear();
-            for (size_t k = 0; k < f.size(); ++k) line += (k ? "*" : "") + std::string(f[k]);
+            for (size_t k = 0; k < f.size(); ++k) {
+                if (k) line += '*';
+                line += f[k];
+            }
         }
         edited += line + (i + 1 < lines.size() ? "\n" : "");
     }
