@@ -36,7 +36,8 @@ void PlayerAI::AllowRotation() {
 }
 
 void PlayerAI::ResetDive() {
-    // The ball goes back into the carrier's arm with the ball-handling code.
+    PlayersManager* pm = playersManager ? playersManager.get() : PlayersManager::instance.get();
+    if (pm) pm->ResetBallInArm(this);
     isDiving = false;
 }
 

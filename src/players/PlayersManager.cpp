@@ -193,6 +193,17 @@ void PlayersManager::DeactivatePlayers() {
     }
 }
 
+void PlayersManager::ResetBallInArm(PlayerAI* p) {
+    if (!p || ballHolderScript.get() != p || !p->rightHand) return;
+    BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get();
+    if (!ball) return;
+    plat::Object* b = ball->Transform();
+    b->SetParent(p->rightHand.get(), false);
+    b->localPosition = armPosition;
+    b->localRotation = armRotation;
+    ballPosition = BallPos::arm;
+}
+
 int PlayersManager::GetPlayerIndex(const plat::Object* go) const {
     if (!go) return -1;
     for (int i = 0; i < kSlots; ++i)

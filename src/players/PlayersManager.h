@@ -124,6 +124,8 @@ public:
     void DeactivatePlayers();
     // Slot of `go` in side 1's list, else in side 2's, else -1.
     int GetPlayerIndex(const plat::Object* go) const;
+    // After a dive: the ball goes back into the carrier's arm (only when `p` carries it).
+    void ResetBallInArm(PlayerAI* p);
 
     void OnCreate() override;
     void OnStart() override;

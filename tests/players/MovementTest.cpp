@@ -11,6 +11,7 @@
 #include "PlayersFixture.h"
 #include "data/AssetManager.h"
 #include "data/AudioPool.h"
+#include "match/BallScript.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -426,6 +427,33 @@ TEST_F(Movement, FrozenPlayersAreImmovableAndRunnersPushEachOtherALittle) {
     const float moved = plat::Vector3::Distance(frozen.trans->position(), {0, 0, 13});
     EXPECT_GT(moved, 0.0f);
     EXPECT_LT(moved, 1.0f);
+}
+
+TEST_F(Movement, ClipEventsGetUpEndADiveAndResetTheSpeedMod) {
+    plat::Object* ballObject = s.t->CreateObject("Ball");
+    auto* ball = ballObject->AddComponent<BallScript>();
+    s.players->ballScript = ball;
+    PlayerAI& carrier = Ready(s.User(1), {0, 0, 25});
+    PlayerAI& other = Ready(s.Comp(1), {1, 0, 25});
+    s.players->ballHolderScript = &carrier;
+    for (PlayerAI* p : {&carrier, &other}) {
+        p->isDiving = true;
+        p->speedMod = 0.4f;
+        p->disableRotation = true;
+        p->SetOnGround();
+        EXPECT_TRUE(p->OnEvent("ResetDive", 0));
+        EXPECT_TRUE(p->OnEvent("resetSpeed", 0));
+        EXPECT_TRUE(p->OnEvent("AllowRotation", 0));
+        EXPECT_FALSE(p->isDiving);
+        EXPECT_FLOAT_EQ(p->speedMod, 0.0f);
+        EXPECT_FALSE(p->disableRotation);
+        EXPECT_FALSE(p->onGround);
+    }
+    // Only the carrier's dive puts the ball back into his arm.
+    EXPECT_EQ(ballObject->parent(), carrier.rightHand.get());
+    EXPECT_EQ(ballObject->localPosition, s.players->armPosition);
+    EXPECT_EQ(s.players->ballPosition, PlayersManager::BallPos::arm);
+    EXPECT_FALSE(carrier.OnEvent("NoSuchEvent", 0));
 }
 
 class Sounds : public Movement {
