@@ -17,4 +17,8 @@ void UniformManager::SetNumber(std::shared_ptr<plat::Texture2D> t) {
     if (numberRend) numberRend->material().mainTexture = std::move(t);
 }
 
+void UniformManager::SetHelmet(std::shared_ptr<plat::Texture2D> t) {
+    if (helmet) helmet->material().mainTexture = std::move(t);
+}
+
 }  // namespace kestrune

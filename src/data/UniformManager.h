@@ -21,11 +21,14 @@ class UniformManager : public plat::Component {
 public:
     plat::Ref<plat::MeshRenderer> uniform;     // shows the uniform
     plat::Ref<plat::MeshRenderer> numberRend;  // shows the jersey number
+    plat::Ref<plat::MeshRenderer> helmet;      // shows the team's helmet
     std::shared_ptr<Uniform> currentCustomUniform;
 
     // A null uniform is ignored (nothing to wear).
     void ApplyUniform(std::shared_ptr<Uniform> uni);
     void SetNumber(std::shared_ptr<plat::Texture2D> t);
+    // The team's helmet picture (team creation dresses it with the uniform).
+    void SetHelmet(std::shared_ptr<plat::Texture2D> t);
 };
 
 }  // namespace kestrune

@@ -71,9 +71,12 @@ PlayerAI* PlayerBuilder::BuildPlayer(plat::Engine& engine,
         Renderer(engine, model, "Face", plat::PrimitiveType::Sphere, {0.0f, 1.55f, 0.0f});
     plat::MeshRenderer* neckRend =
         Renderer(engine, model, "Neck", plat::PrimitiveType::Capsule, {0.0f, 1.4f, 0.0f});
+    plat::MeshRenderer* helmetRend =
+        Renderer(engine, model, "Helmet", plat::PrimitiveType::Sphere, {0.0f, 1.6f, 0.0f});
     auto* uni = model->AddComponent<UniformManager>();
     uni->uniform = uniformRend;
     uni->numberRend = numberRend;
+    uni->helmet = helmetRend;
 
     plat::Object* pivot = Child(engine, root, "Pivot");
     plat::Object* rightHandFinger = Child(engine, root, "RightHandFinger");
@@ -131,6 +134,7 @@ SidelineManager* PlayerBuilder::BuildSideline(plat::Engine& engine, const std::s
         uni->uniform = Renderer(engine, o, "Uniform", plat::PrimitiveType::Humanoid);
         uni->numberRend =
             Renderer(engine, o, "Number", plat::PrimitiveType::Plane, {0.0f, 1.1f, -0.12f});
+        uni->helmet = Renderer(engine, o, "Helmet", plat::PrimitiveType::Sphere, {0.0f, 1.6f, 0.0f});
         extra->uniManager = uni;
         sideline->players.push_back(extra);
     }

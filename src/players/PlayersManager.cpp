@@ -72,13 +72,15 @@ std::vector<std::string> PlayersManager::CreateTeamPlayers(int team, int teamInd
     const bool sideOne = team == 1;
     const bool userIsHome = matchManager ? matchManager->userIsHomeTeam : true;
 
-    // 1. The roster grid.
+    // 1. The roster grid (and the team's helmet, worn with the uniform).
     RosterGrid grid;
+    std::shared_ptr<plat::Texture2D> helmet;
     if (AssetManager* registry = AssetManager::instance.get(); registry && registry->teamAssetManager) {
         const auto& teams = registry->teamAssetManager->teamAssets;
-        if (teamIndex >= 0 && teamIndex < static_cast<int>(teams.size()))
+        if (teamIndex >= 0 && teamIndex < static_cast<int>(teams.size())) {
             grid = registry->teamAssetManager->LoadTeamRoster(teamIndex);
-        else
+            if (const ArtRef& art = teams[teamIndex].helmetGraphic) helmet = art->Texture();
+        } else
             problems.push_back("no built-in team " + std::to_string(teamIndex));
     } else {
         problems.push_back("no content registry");
@@ -136,7 +138,10 @@ std::vector<std::string> PlayersManager::CreateTeamPlayers(int team, int teamInd
     auto& scripts = sideOne ? curUserScriptRef : curCompScriptRef;
     for (const plat::Ref<PlayerAI>& p : scripts) {
         if (!p) continue;
-        if (p->uniManager) p->uniManager->ApplyUniform(uniform);
+        if (p->uniManager) {
+            p->uniManager->ApplyUniform(uniform);
+            p->uniManager->SetHelmet(helmet);
+        }
         p->SetReferences();
     }
 
@@ -154,6 +159,7 @@ std::vector<std::string> PlayersManager::CreateTeamPlayers(int team, int teamInd
             for (int tries = 0; tries < kNumbers && flags[k]; ++tries) k = k == 98 ? 0 : k + 1;
             if (flags[k]) continue;  // every number taken
             extra->uniManager->ApplyUniform(uniform);
+            extra->uniManager->SetHelmet(helmet);
             if (k < static_cast<int>(jerseyNumbers.size())) extra->uniManager->SetNumber(jerseyNumbers[k]);
         }
     return problems;

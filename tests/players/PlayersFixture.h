@@ -23,6 +23,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/MeshRenderer.h"
 #include "players/HashIDs.h"
 #include "players/PlayerAI.h"
 #include "players/PlayerBuilder.h"
@@ -58,6 +59,10 @@ public:
         players->homeSideline = PlayerBuilder::BuildSideline(*t, "Home Sideline", extras);
         players->awaySideline = PlayerBuilder::BuildSideline(*t, "Away Sideline", extras);
         PlayerBuilder::WireSharedArt(*players, *content);
+        plat::Object* circle = t->CreateObject("Pass Circle");
+        circle->AddComponent<plat::MeshRenderer>();
+        players->passCircle = circle;
+        players->passCircleTrans = circle;
         t->RunFrame();  // creation and start callbacks
     }
 

@@ -69,6 +69,12 @@ TEST(TeamCreation, EveryRosterGivesElevenPlayersPerSideFromItsDepthChart) {
                 EXPECT_EQ(NumberShown(*s.players, *p.uniManager), p.number);
                 EXPECT_EQ(p.position, r[5]);
                 EXPECT_EQ(p.height, *ContentText::ParseInt(r[3]));
+                // Ratings from the roster columns SPD TLB FUM CAT BLK ... (from column 6).
+                EXPECT_EQ(p.tackleBreaking, *ContentText::ParseInt(r[7]));
+                EXPECT_EQ(p.catching, *ContentText::ParseInt(r[9]));
+                EXPECT_EQ(p.blocking, *ContentText::ParseInt(r[10]));
+                EXPECT_EQ(p.tackling, *ContentText::ParseInt(r[15]));
+                EXPECT_EQ(p.endurance, *ContentText::ParseInt(r[22]));
                 EXPECT_EQ(p.onUserTeam, side == 1);
                 EXPECT_EQ(p.indexOnTeam, row);
                 EXPECT_FLOAT_EQ(p.fatigue, 100.0f);
@@ -104,6 +110,11 @@ TEST(TeamCreation, SidesWearTheUniformAndDressTheSidelineOfTheirPlace) {
         EXPECT_EQ(s.User(0).uniManager->uniform->sharedMaterial()->mainTexture,
                   userUni->UniformTexture());
         EXPECT_EQ(s.User(0).uniManager->numberRend->sharedMaterial()->color, userUni->JerseyNumberColor);
+        const auto& assets = AssetManager::instance->teamAssetManager->teamAssets;
+        EXPECT_EQ(s.User(3).uniManager->helmet->sharedMaterial()->mainTexture, assets[4].helmetGraphic->Texture());
+        EXPECT_EQ(s.Comp(3).uniManager->helmet->sharedMaterial()->mainTexture, assets[9].helmetGraphic->Texture());
+        EXPECT_EQ(home.players[0]->uniManager->helmet->sharedMaterial()->mainTexture,
+                  assets[c.userIsHome ? 4 : 9].helmetGraphic->Texture());
     }
 }
 
@@ -183,6 +194,8 @@ TEST(PlayersManagerState, StartValuesAndTheFirstManagerWins) {
     EXPECT_NEAR(pm.passPosition.x, 0.00034f, 1e-9f);
     EXPECT_EQ(pm.playManager.get(), s.play);
     EXPECT_EQ(pm.matchStatsManager.get(), s.stats);
+    EXPECT_EQ(pm.matchManager.get(), s.match);
+    EXPECT_FALSE(pm.passCircle->GetComponent<plat::MeshRenderer>()->enabled());  // hidden at start
 
     plat::Object* copy = s.t->CreateObject("Second");
     copy->AddComponent<PlayersManager>();
