@@ -195,7 +195,6 @@ void PlayerAI::SetOnGround() {
         body->isKinematic = true;
         body->drag = kGroundDrag;
         body->constraints = plat::Rigidbody::FreezeAll;
-        body->velocity = plat::Vector3::zero();
     }
 }
 
