@@ -88,11 +88,10 @@ std::vector<std::string> PlayersManager::CreateTeamPlayers(int team, int teamInd
 
     // 2. The uniform of the side's place (home or away).
     const bool wearsHome = sideOne ? userIsHome : !userIsHome;
-    int uniformIndex = 0;
-    if (const PersistentData* pd = PersistentData::pd.get())
-        uniformIndex = wearsHome ? pd->homeUniIndex : pd->awayUniIndex;
-    else
-        uniformIndex = wearsHome ? PersistentData().homeUniIndex : PersistentData().awayUniIndex;
+    // Without a match record (a scene started on its own) the record's defaults apply.
+    const PersistentData defaults;
+    const PersistentData& setup = PersistentData::pd ? *PersistentData::pd : defaults;
+    const int uniformIndex = wearsHome ? setup.homeUniIndex : setup.awayUniIndex;
     std::shared_ptr<Uniform> uniform;
     if (ModManager* mods = ModManager::self.get(); mods && mods->uniformManager)
         uniform = mods->uniformManager->GetUniformsForTeam(teamIndex, uniformIndex);
