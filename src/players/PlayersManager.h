@@ -11,8 +11,10 @@
 // creates both teams with CreateTeamPlayers.
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "match/ControllerListenerBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Quaternion.h"
@@ -39,7 +41,7 @@ class PlayerAI;
 class SidelineManager;
 class TeamAttributes;
 
-class PlayersManager : public plat::Component {
+class PlayersManager : public ControllerListenerBase {
 public:
     static constexpr int kSlots = 11;
     enum class BallPos { hand = 0, arm = 1 };
@@ -114,13 +116,16 @@ public:
     ~PlayersManager() override;
 
     // Builds side `team`'s roster model from built-in team `teamIndex` and dresses the side's
-    // eleven players and its sideline extras.
-    void CreateTeamPlayers(int team, int teamIndex);
+    // eleven players and its sideline extras. What was wrong with the roster, one line per
+    // problem (a bad jersey number is replaced by a free one); empty when it was sound.
+    std::vector<std::string> CreateTeamPlayers(int team, int teamIndex);
     void ResetPlayerCollisions();
     void ResetIgnoreCollision();
     void DeactivatePlayers();
     // Slot of `go` in side 1's list, else in side 2's, else -1.
     int GetPlayerIndex(const plat::Object* go) const;
+    // After a dive: the ball goes back into the carrier's arm (only when `p` carries it).
+    void ResetBallInArm(PlayerAI* p);
 
     void OnCreate() override;
     void OnStart() override;
