@@ -3,6 +3,7 @@
 #include "data/PersistentData.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Singleton.h"
+#include "ui/NumberText.h"
 
 namespace kestrune {
 
@@ -20,7 +21,7 @@ void AchievementManager::OnStart() {
 void AchievementManager::LoadAchievements() {
     plat::Settings& settings = engine().settings;
     if (settings.HasKey("a1")) return;
-    for (int n = 1; n <= numOfAch; ++n) settings.SetInt("a" + std::to_string(n), 0);
+    for (int n = 1; n <= numOfAch; ++n) settings.SetInt(TextAndNumber("a", n), 0);
     settings.Save();
 }
 
@@ -29,16 +30,16 @@ void AchievementManager::DeleteAllAchievements() {
     engine().settings.Save();
 }
 
-std::string AchievementManager::StoreName(int i) { return (i < 10 ? "a00" : "a0") + std::to_string(i); }
+std::string AchievementManager::StoreName(int i) { return TextAndNumber(i < 10 ? "a00" : "a0", i); }
 
 void AchievementManager::EarnAchievement(int i) {
     if (PersistentData::pd && PersistentData::pd->quickMatchType == QuickMatchType::PlayerVsPlayer) return;
     plat::Settings& settings = engine().settings;
-    settings.SetInt("a" + std::to_string(i), 1);
+    settings.SetInt(TextAndNumber("a", i), 1);
     // Saved at once: an achievement earned just before a crash is not lost.
     settings.Save();
     if (store) store->SetAchievement(StoreName(i));
-    engine().log.Write("Earning Achievement: " + std::to_string(i));
+    engine().log.Write(TextAndNumber("Earning Achievement: ", i));
 }
 
 }  // namespace kestrune

@@ -9,6 +9,7 @@
 #include "platform/core/Singleton.h"
 #include "platform/math/Mathf.h"
 #include "ui/GUIManager.h"
+#include "ui/NumberText.h"
 
 namespace kestrune {
 
@@ -36,7 +37,7 @@ void FieldObjectsManager::Init() {
         Paint(field, stadiums->LoadFieldTexture(stadium));
     } else if (stadiums) {
         // A stored stadium index from an older or edited save: keep the scene's own textures.
-        engine().log.Write("Stadium index out of range: " + std::to_string(stadium));
+        engine().log.Write(TextAndNumber("Stadium index out of range: ", stadium));
     }
     if (pd) {
         Paint(endZoneGraphic, pd->endzoneGraphic);
@@ -91,8 +92,9 @@ std::string FieldObjectsManager::DistanceText(float ballOn, float firstDown, boo
 }
 
 std::string FieldObjectsManager::DownAndDistanceText(int down, const std::string& distance) {
-    const char* d = down == 2 ? "2nd & " : down == 3 ? "3rd & " : down == 4 ? "4th & " : "1st & ";
-    return d + distance;
+    std::string text = down == 2 ? "2nd & " : down == 3 ? "3rd & " : down == 4 ? "4th & " : "1st & ";
+    text += distance;
+    return text;
 }
 
 void FieldObjectsManager::SetYardline() {

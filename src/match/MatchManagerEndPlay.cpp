@@ -15,6 +15,7 @@
 #include "ui/AnnouncerScript.h"
 #include "ui/GUIManager.h"
 #include "ui/MatchUIManager.h"
+#include "ui/NumberText.h"
 
 namespace kestrune {
 
@@ -157,22 +158,22 @@ void MatchManager::DynamicDifficulty(int amt) {
     if (dynamicDif > 0 && userScore > compScore) {
         difficulty -= dynamicDif;
         dynamicDif = 0;
-        log.Write("User came back - setting DDA back to 0. Difficulty is now: " + std::to_string(difficulty));
+        log.Write(TextAndNumber("User came back - setting DDA back to 0. Difficulty is now: ", difficulty));
     } else if (difficulty >= 2 && dynamicDif < 0 && compScore > userScore) {
         difficulty -= dynamicDif;
         dynamicDif = 0;
-        log.Write("Comp came back - setting DDA back to 0. Difficulty is now: " + std::to_string(difficulty));
+        log.Write(TextAndNumber("Comp came back - setting DDA back to 0. Difficulty is now: ", difficulty));
     }
 
     if (amt < 3 || difficulty < 1) return;
     if (IsUserOnDefense() && compScore > userScore + 7 && dynamicDif <= 4) {
         ++dynamicDif;
         ++difficulty;
-        log.Write("User needs help. Difficulty is now: " + std::to_string(difficulty));
+        log.Write(TextAndNumber("User needs help. Difficulty is now: ", difficulty));
     } else if (IsUserOnOffense() && userScore > compScore + 7 && dynamicDif >= -4) {
         --dynamicDif;
         --difficulty;
-        log.Write("Comp needs help. Difficulty is now: " + std::to_string(difficulty));
+        log.Write(TextAndNumber("Comp needs help. Difficulty is now: ", difficulty));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "data/TeamAttributes.h"
 #include "match/MatchStatsManager.h"
@@ -31,7 +32,9 @@ double PlayerStatLine::PasserRating(int completions, int attempts, int yards, in
 
 std::string PlayerStatLine::CompletionPercentage(int completions, int attempts) {
     if (attempts <= 0) return "0%";
-    return Whole(RoundHalfEven(static_cast<double>(completions) / attempts * 100.0)) + "%";
+    std::string text = Whole(RoundHalfEven(static_cast<double>(completions) / attempts * 100.0));
+    text += '%';
+    return text;
 }
 
 std::vector<std::string> PlayerStatLine::Cells(playerType type, const TeamAttributes& roster, const TeamStats& s,
@@ -40,7 +43,9 @@ std::vector<std::string> PlayerStatLine::Cells(playerType type, const TeamAttrib
     if (row < 0 || row >= TeamAttributes::playersOnRoster) return cells;
     const size_t r = static_cast<size_t>(row);
     cells.push_back(roster.position[r]);
-    cells.push_back("#" + Whole(roster.number[r]));
+    std::string number(1, '#');
+    number += Whole(roster.number[r]);
+    cells.push_back(std::move(number));
     cells.push_back(roster.playerName[r]);
     auto stat = [&](const TeamStats::Column& c) { return Whole(TeamStats::Get(c, row)); };
     switch (type) {

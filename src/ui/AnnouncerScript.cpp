@@ -6,6 +6,7 @@
 #include "match/FieldObjectsManager.h"
 #include "match/MatchManager.h"
 #include "platform/core/Engine.h"
+#include "ui/NumberText.h"
 
 namespace kestrune {
 
@@ -41,7 +42,7 @@ void AnnouncerScript::PlayAfterCommercial() { Say(&AudioPool::afterCommercial, k
 void AnnouncerScript::PlayGameIntro() { Say(&AudioPool::gameIntro); }
 
 void AnnouncerScript::PlayPlayoffIntro(int round) {
-    engine().log.Write("Playing playoff intro round: " + std::to_string(round));
+    engine().log.Write(TextAndNumber("Playing playoff intro round: ", round));
     switch (round) {
         case 1: Say(&AudioPool::playoffIntro1); break;
         case 2: Say(&AudioPool::playoffIntro2); break;

@@ -8,6 +8,7 @@
 #include "platform/core/Singleton.h"
 #include "ui/MatchUIManager.h"
 #include "ui/PlaybookManager.h"
+#include "ui/NumberText.h"
 
 namespace kestrune {
 
@@ -42,7 +43,7 @@ void GUIManager::BuildDefaultWidgets() {
     Make(o, "homeIcon", homeIcon);
     Make(o, "awayIcon", awayIcon);
     for (size_t i = 0; i < timeouts.size(); ++i) {
-        const std::string name = "timeout" + std::to_string(i);
+        const std::string name = TextAndNumber("timeout", i);
         Make(o, name.c_str(), timeouts[i]);
     }
     MakeWindow(o, "ballOnArrow", ballOnArrow, true);

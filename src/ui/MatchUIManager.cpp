@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Singleton.h"
 #include "ui/GUIManager.h"
+#include "ui/NumberText.h"
 
 namespace kestrune {
 
@@ -34,7 +35,7 @@ void MatchUIManager::BuildDefaultWidgets() {
     if (!ins1) ins1 = hidden("ins1", object());
     for (size_t i = 0; i < receiverButtons.size(); ++i) {
         if (receiverButtons[i]) continue;
-        const std::string name = "receiverButton" + std::to_string(i);
+        const std::string name = TextAndNumber("receiverButton", i);
         plat::Object* b = hidden(name.c_str(), object());
         receiverButtons[i] = b->AddComponent<ReceiverButton>();
         receiverButtons[i]->trans = b;
@@ -70,7 +71,10 @@ void MatchUIManager::HideOnScreenButtons() {
 
 std::string MatchUIManager::ClockText(int minutes, int seconds) {
     if (minutes <= 0 && seconds <= 0) return "0:00";
-    return std::to_string(minutes) + (seconds <= 9 ? ":0" : ":") + std::to_string(seconds);
+    std::string text = std::to_string(minutes);
+    text += seconds <= 9 ? ":0" : ":";
+    text += std::to_string(seconds);
+    return text;
 }
 
 void MatchUIManager::RunClock(float clockTimer) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Engine.h"
+#include "ui/NumberText.h"
 
 namespace kestrune {
 
@@ -15,7 +16,7 @@ void PlaybookManager::BuildDefaultWidgets() {
     if (!flipButtons) flipButtons = e.CreateObject("flipButtons", playsBG.get());
     if (offPlayGraphics.empty())
         for (int i = 0; i < 9; ++i)
-            offPlayGraphics.push_back(e.CreateObject("offPlayGraphic" + std::to_string(i), playsBG.get()));
+            offPlayGraphics.push_back(e.CreateObject(TextAndNumber("offPlayGraphic", i), playsBG.get()));
     if (!teamLogo) teamLogo = e.CreateObject("teamLogo", playsBG.get())->AddComponent<plat::Image>();
     if (!teamName) teamName = e.CreateObject("teamName", playsBG.get())->AddComponent<plat::Text>();
 }
