@@ -34,8 +34,8 @@ transition any Empty self when Go
 
 TEST(ControllerLoader, BuildsWhatTheTextSays) {
     auto r = ControllerLoader::Parse(kSmall, "small");
-    ASSERT_TRUE(r.ok()) << r.error;
-    const AnimatorController& c = *r.controller;
+    ASSERT_TRUE(r.ok()) << r.error();
+    const AnimatorController& c = *r.value();
     EXPECT_EQ(c.name(), "Small");
     ASSERT_EQ(c.parameters().size(), 5u);
     const auto& mode = c.parameters()[c.FindParameter(Hash("Mode"))];
@@ -95,7 +95,7 @@ class ControllerFaults : public ::testing::TestWithParam<Fault> {};
 TEST_P(ControllerFaults, AreReportedWithTheirLine) {
     auto r = ControllerLoader::Parse(GetParam().text, "bad");
     EXPECT_FALSE(r.ok());
-    EXPECT_NE(r.error.find(GetParam().error), std::string::npos) << r.error;
+    EXPECT_NE(r.error().find(GetParam().error), std::string::npos) << r.error();
 }
 
 #define BASE "clip C 1 loop\nlayer L\nstate S clip C\n"
@@ -136,7 +136,7 @@ TEST(ControllerLoader, AMissingFileSaysSo) {
     test::TestEngine t;
     auto r = ControllerLoader::Load(t->files, t.dir.path + "/nothing.controller");
     EXPECT_FALSE(r.ok());
-    EXPECT_EQ(r.error, "File not found: " + t.dir.path + "/nothing.controller");
+    EXPECT_EQ(r.error(), "File not found: " + t.dir.path + "/nothing.controller");
 }
 
 TEST(ControllerLoader, TheBuiltInControllersLoad) {
