@@ -31,7 +31,7 @@ std::string Mutate(std::string text, plat::Random& rng) {
 
 TEST(RosterFuzz, MutatedRostersAreRefusedOrLoadedWithinRange) {
     test::TestEngine t;
-    const std::string root = KESTRUNE_SOURCE_DIR "/content/teams/";
+    const std::string root = t->files.ContentFolder() + "/teams/";
     const auto teams = t->files.ReadAll(root + "Teams.txt");
     ASSERT_TRUE(teams.has_value());
     const std::string first = teams->substr(0, teams->find('\n'));

@@ -49,7 +49,7 @@ struct RosterText {
 TeamAttributes::LoadResult Load(TeamAttributes& team, const std::string& text) {
     RosterGrid grid;
     const std::string error = TeamAssetManager::ParseRosterGrid(text, grid);
-    if (!error.empty()) return {error};
+    if (!error.empty()) return plat::Fail(error);
     return team.SetAttributes(grid);
 }
 
@@ -256,8 +256,8 @@ TEST_F(RosterTest, MalformedRosterIsRefusedAndTheLoadedOneStays) {
     for (const Case& c : cases) {
         const TeamAttributes::LoadResult result = Load(team, c.text);
         EXPECT_FALSE(result.ok()) << c.what;
-        EXPECT_NE(result.error.find(c.mentions), std::string::npos) << c.what << ": "
-                                                                    << result.error;
+        EXPECT_NE(result.error().find(c.mentions), std::string::npos) << c.what << ": "
+                                                                    << result.error();
         EXPECT_EQ(team.fullName[0], "Kept Smith") << c.what;
         EXPECT_EQ(team.number[30], 31) << c.what;
     }
