@@ -247,7 +247,9 @@ TEST_F(RosterTest, MalformedRosterIsRefusedAndTheLoadedOneStays) {
         const char* text;
         const char* mentions;
     } bad[] = {{6, "tall", "height"}, {5, "7a", "number"}, {4, "", "skin"},
-               {19, "ninety", "THP"}, {7, "2 20", "weight"}, {9, "99999999999", "SPD"}};
+               {19, "ninety", "THP"}, {7, "2 20", "weight"}, {9, "99999999999", "SPD"},
+               {4, "-2147483648", "skin -2147483648 is outside 1..255"}, {4, "0", "skin 0"},
+               {4, "256", "skin 256"}};
     for (const auto& b : bad) {
         RosterText r;
         r.rows[30][b.field] = b.text;
