@@ -25,7 +25,14 @@ constexpr size_t kMaxEventsPerClip = 64;
 constexpr size_t kMaxKeys = 256;  // per root motion or curve
 constexpr size_t kMaxWord = 200;
 
-std::string Q(std::string_view s) { return "\"" + Excerpt(s) + "\""; }
+// A short quote of input for a message (appended piecewise: g++ 12 warns falsely on the
+// one-expression form).
+std::string Q(std::string_view s) {
+    std::string out(1, '"');
+    out += Excerpt(s);
+    out += '"';
+    return out;
+}
 
 struct Token {
     std::string text;
