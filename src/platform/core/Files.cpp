@@ -134,14 +134,20 @@ std::string Files::ContentFolder() const {
 }
 
 Result<std::string> Files::Read(const std::string& path, size_t limit) const {
-    // Non-blocking, so that opening a FIFO returns at once; it is refused below.
+    auto notRegular = [&](mode_t mode) {
+        return Fail(CannotRead(path, S_ISDIR(mode) ? "a folder, not a file" : "not a regular file"));
+    };
+    // Devices and FIFOs are refused before they are opened (opening some has effects); the
+    // check is repeated on what was opened, in case the name changed in between.
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return notRegular(st.st_mode);
+    // Non-blocking, so that opening a FIFO put there meanwhile returns at once.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT) return Fail("File not found: " + Excerpt(path, 300));
         return Fail(CannotRead(path, Reason(error)));
     }
-    struct stat st;
     if (::fstat(fd, &st) != 0) {
         const int error = errno;
         ::close(fd);
@@ -149,7 +155,7 @@ Result<std::string> Files::Read(const std::string& path, size_t limit) const {
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        return Fail(CannotRead(path, S_ISDIR(st.st_mode) ? "a folder, not a file" : "not a regular file"));
+        return notRegular(st.st_mode);
     }
     auto tooLarge = [&] {
         return Fail(CannotRead(path, "too large (over " + std::to_string(limit) + " bytes)"));

@@ -104,7 +104,7 @@ Settings::Parsed Settings::Parse(const std::string& text) {
         std::string why = cut ? "cut off (no line end)" : ReadLine(line, key, value);
         if (why.empty()) {
             out.values[key] = std::move(value);
-        } else {
+        } else if (++out.badLines <= kBadLinesLogged) {
             out.bad.push_back("line " + std::to_string(number) + " \"" + Excerpt(line) + "\": " + why);
         }
     }
@@ -166,11 +166,11 @@ void Settings::Open(const Files& files, const std::string& path) {
         return;
     }
     values_ = std::move(p.values);
-    if (p.bad.empty()) return;
-    std::string why = "has " + std::to_string(p.bad.size()) + " unreadable line" +
-                      (p.bad.size() == 1 ? "" : "s") + " (";
-    for (size_t i = 0; i < p.bad.size() && i < kBadLinesLogged; ++i) why += (i ? "; " : "") + p.bad[i];
-    if (p.bad.size() > kBadLinesLogged) why += "; ...";
+    if (p.badLines == 0) return;
+    std::string why = "has " + std::to_string(p.badLines) + " unreadable line" +
+                      (p.badLines == 1 ? "" : "s") + " (";
+    for (size_t i = 0; i < p.bad.size(); ++i) why += (i ? "; " : "") + p.bad[i];
+    if (p.badLines > p.bad.size()) why += "; ...";
     why += "), their keys were left out";
     // The good keys are written back at once, so the next start reads a clean file.
     if (SetAside(why)) Save();
@@ -215,7 +215,7 @@ bool Settings::Save() {
         auto current = files_->Read(path_);
         if (current) {
             const Parsed p = Parse(*current);
-            if (p.header && p.bad.empty()) {
+            if (p.header && p.badLines == 0) {
                 if (Status b = files_->WriteFileAtomic(backupPath(), *current); !b)
                     Log("Could not keep a settings backup: " + b.error());
             }

@@ -43,7 +43,8 @@ private:
     struct Parsed {
         bool header = false;
         std::map<std::string, Value> values;
-        std::vector<std::string> bad;  // one description per line that was left out
+        size_t badLines = 0;           // lines left out
+        std::vector<std::string> bad;  // descriptions of the first few
     };
     static Parsed Parse(const std::string& text);
     std::string Serialise() const;
