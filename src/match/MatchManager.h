@@ -1,0 +1,181 @@
+#pragma once
+// The referee and driver of one match: the state every other match class reads and writes
+// directly, the end of a play with its clock rules, scoring with the dynamic difficulty,
+// timeouts and changes of possession. One per match scene; the first registers in `instance`
+// and a later copy destroys its own object.
+//
+// The class is split over several sources: MatchManager.cpp (state and small operations),
+// MatchManagerEndPlay.cpp (end of play and scoring), MatchManagerTimeouts.cpp (timeouts,
+// possession and the delayed routines).
+#include <string>
+
+#include "data/PersistentData.h"
+#include "match/ControllerListenerBase.h"
+#include "match/MatchTypes.h"
+#include "platform/core/Random.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+#include "platform/math/Vector3.h"
+
+namespace kestrune {
+
+namespace plat {
+class Animator;
+class Object;
+}  // namespace plat
+
+class MobileControllerManager;
+class PlayManager;
+class PlayersManager;
+class MatchUIManager;
+class MatchStatsManager;
+class MatchSetUpManager;
+class FieldObjectsManager;
+class KickControlScript;
+class AnnouncerScript;
+class QBAudioScript;
+class BallScript;
+class LandingSpotScript;
+class CameraMovement;
+class HashIDs;
+class PlaybookManager;
+
+class MatchManager : public ControllerListenerBase {
+public:
+    enum class MatchState { beginning = 0, halfTime = 1, userOnOffense = 2, userOnDefense = 3 };
+    enum class TimeOutState { none = 0, timeOutCalledP1 = 1, timeOutCalledP2 = 2, computerTimeOut = 3 };
+    // Who calls a timeout.
+    enum class Team { player1 = 0, player2 = 1, computer = 2 };
+
+    // Field frame: the offence attacks +z from its goal line at 0 to the opponent's at 48.
+    static constexpr float kGoalLine = 48.0f;
+    static constexpr float kTenYards = 4.8f;
+    static constexpr float kKickoffSpot = 16.8f;
+    static constexpr float kSafetyKickoffSpot = 12.0f;
+    static constexpr float kKickoffHash = 0.1f;
+    static constexpr float kTouchbackSpot = 9.6f;
+
+    static inline plat::Ref<MatchManager> instance;
+
+    plat::Ref<MobileControllerManager> mobileControllerManager;
+    plat::Ref<PlayManager> playManager;
+    plat::Ref<PlayersManager> playersManager;
+    plat::Ref<MatchUIManager> matchUIManager;
+    plat::Ref<MatchStatsManager> matchStatsManager;
+    plat::Ref<MatchSetUpManager> matchSetUpManager;
+    plat::Ref<FieldObjectsManager> fieldObjectsManager;
+    plat::Ref<KickControlScript> kickScript;
+    plat::Ref<AnnouncerScript> announcerScript;
+    plat::Ref<QBAudioScript> qbAudioScript;
+    plat::Ref<BallScript> ballScript;
+    plat::Ref<LandingSpotScript> landingSpotScript;
+    plat::Ref<CameraMovement> cameraScript;
+    float ballOn = 16.8f;      // line of scrimmage, z in the offence's frame
+    float ballOnHash = 0.0f;   // x of the spot, within -1.7..1.7
+    float firstDown = 0.0f;    // z of the line to gain
+    float clockTimer = 0.0f;   // game seconds run in this quarter
+    int userScore = 0;
+    int compScore = 0;
+    int halftimeMargin = 0;    // compScore - userScore at halftime
+    int quarter = 1;
+    int down = 1;              // 5 after a failed fourth down until possession changes
+    int gameLength = 300;      // game seconds per quarter
+    int ballState = BallState::AtRest;
+    int userTimeouts = 3;
+    int compTimeouts = 3;
+    int userDifficulty = 7;    // passing and kicking aids; ignores the dynamic difficulty
+    int endOfPlayTimer = 0;    // whole seconds left when a running-clock play ended
+    int fumbleTimer = 0;       // physics steps the ball has lain loose
+    int userOne = 0;
+    int userTwo = 1;
+    bool buttonPassing = false;
+    bool buttonPassingP2 = false;
+    bool extendTime = false;        // a try is still to be played after the time ran out
+    bool getBallAtHalf = false;     // the user side receives the second-half kickoff
+    bool stopClockAfterPlay = false;  // the two-minute warning fell during the play
+    bool announcerOn = true;
+    int brokenTackles = 0;
+    int userTeamIndex = 0;
+    int compTeamIndex = 1;
+    int playTimer = 0;         // physics steps since the play was set up
+    int afterPlayTimer = 1000; // physics steps since the play ended
+    int dynamicDif = 0;        // -5..5
+    int difficulty = 7;        // in force, shifted by the dynamic difficulty
+    bool runningPat = false;
+    bool runClock = false;
+    bool fumbleOccured = false;
+    bool onsideKick = false;
+    bool forceQBScamble = false;
+    bool userIsHomeTeam = true;
+    bool soundOn = true;
+    bool allowSnap = false;
+    bool turnover = false;
+    bool checkForEnd = false;
+    bool timeoutCalled = false;
+    bool timeoutCalledP2 = false;
+    std::string defaultClock;
+    plat::Ref<plat::Animator> ballAnim;
+    plat::Ref<plat::Object> landingSpot;
+    plat::Vector3 kickoffLocation{0.0f, 0.1f, 16.8f};
+    plat::Ref<HashIDs> hash;
+    plat::Ref<PlaybookManager> playsSelection;
+    plat::Ref<PlaybookManager> playsSelectionP2;
+    MatchState currentMatchState = MatchState::beginning;
+    TimeOutState currentTimeOutState = TimeOutState::none;
+
+    void OnCreate() override;
+
+    // Setup from the match record: teams, home side, difficulty and quarter length.
+    void CopySetup(const PersistentData& setup);
+    // Game seconds per quarter for a stored quarter-length setting, clamped to 0..3.
+    static int GameLengthFor(int quarterLength);
+    static int UserDifficultyFor(int difficulty, QuickMatchType kind);
+    // The match kind of the record; a one-player quick match when there is none.
+    static QuickMatchType MatchKind();
+    // Whole seconds the clock shows: gameLength minus the clock rounded up.
+    int RemainingSeconds() const;
+    // Whole minutes the clock shows (used by the computer's timeout rules).
+    int MinutesLeft() const;
+
+    bool IsUserOnOffense() const { return currentMatchState == MatchState::userOnOffense; }
+    bool IsUserOnDefense() const { return currentMatchState == MatchState::userOnDefense; }
+    void SetCurrentMatchState(MatchState newMatchState) { currentMatchState = newMatchState; }
+    // Also mirrors the value into the ball animator's "BallState".
+    void SetBallState(int newBallState);
+    void SetTimeOut(int player);
+    bool IsInTimeOut() const { return currentTimeOutState != TimeOutState::none; }
+    bool IsKick() const;
+    void SetNormalKickAngle();
+    void SetOnsideKickAngle();
+    void ShakeCamera();
+    // A random integer from -difficulty up to, not including, difficulty; 0 once the dynamic
+    // difficulty has taken `difficulty` to 0 or below.
+    int DifficultyOffset(plat::Random& random) const;
+
+    // End of play and scoring.
+    void EndPlay(PlayEndType type);
+    void AddScore(int amt);
+
+    // Timeouts and possession.
+    void CallTimeOut(Team team);
+    void TimeoutCalledByTeam(Team team);
+    void CheckForTimeout(Team team, float minsLeft);
+    void EndTimeOut();
+    void ChangePossession(ChangePosType type);
+
+    // Delayed steps.
+    plat::Routine ForceQBToScramble();
+    plat::Routine DelayPlayOver(plat::Ref<plat::Animator> a);
+    // The advert break's completion: clean up the play, then put the ball back on the tee.
+    void AfterAdvert(bool shown);
+    // Puts the ball at rest on the tee spot of the current line.
+    void PlaceBallOnTee();
+
+private:
+    void HideOnScreenControlsForHumans();
+    void ShowScores();
+    void DynamicDifficulty(int amt);
+    void TackleCall();
+};
+
+}  // namespace kestrune

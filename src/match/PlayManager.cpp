@@ -1,0 +1,30 @@
+#include "match/PlayManager.h"
+
+#include "match/MatchManager.h"
+#include "platform/core/Singleton.h"
+
+namespace kestrune {
+
+void PlayManager::OnCreate() {
+    if (!plat::ClaimFirst(instance, this)) return;
+    samePlayCounter = 0;
+    playActive = false;
+    savedRunClock = false;
+    playOver = false;
+    playSelectedOff = false;
+    playSelectedDef = false;
+}
+
+void PlayManager::OnStart() {
+    matchManager = MatchManager::instance;
+    if (!matchManager) return;
+    matchUIManager = matchManager->matchUIManager;
+    matchStatsManager = matchManager->matchStatsManager;
+    playersManager = matchManager->playersManager;
+    fieldObjectsManager = matchManager->fieldObjectsManager;
+    ballScript = matchManager->ballScript;
+}
+
+void PlayManager::CleanUpPlay() { ++cleanUps; }
+
+}  // namespace kestrune

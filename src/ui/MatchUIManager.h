@@ -1,0 +1,74 @@
+#pragma once
+// The in-play HUD: the pre-snap frame counter, the clock's shown minutes and seconds with the
+// two-minute warning, the controlled players' name labels, the receiver, audible, hot-route and
+// snap buttons. RunClock turns the game clock into the clock text.
+#include <array>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Text.h"
+
+namespace kestrune {
+
+class MatchManager;
+class PlayManager;
+class PlayerAI;
+class HotRouteScript;
+
+// A button that throws to one receiver.
+class ReceiverButton : public plat::Component {
+public:
+    plat::Ref<PlayerAI> assignedRec;
+    plat::Ref<plat::Object> trans;
+};
+
+// The on-screen audible button.
+class AudibleScript : public plat::Component {
+public:
+    plat::Ref<plat::Object> audibleBtn;
+
+    void ShowAudibleBtn();
+    void HideAudibleBtn();
+};
+
+class MatchUIManager : public plat::Component {
+public:
+    static inline plat::Ref<MatchUIManager> instance;
+
+    int visibleTimer = 101;
+    float displayMinutes = 0.0f;
+    float displaySeconds = 0.0f;
+    bool twoMinWarnDone = false;
+    plat::Ref<plat::Text> playerTxt;
+    plat::Ref<plat::Text> playerTxtP2;
+    plat::Ref<plat::Object> nameHolder;
+    plat::Ref<plat::Object> nameHolderP2;
+    plat::Ref<plat::Object> ins1;
+    std::array<plat::Ref<ReceiverButton>, 5> receiverButtons;
+    plat::Ref<AudibleScript> audibleSelection;
+    plat::Ref<HotRouteScript> hotRouteScript;
+    plat::Ref<MatchManager> matchManager;
+    plat::Ref<PlayManager> playManager;
+    plat::Ref<plat::Object> snapButton;
+    plat::Ref<plat::Object> hotRouteButton;
+
+    void OnCreate() override;
+    // Creates a plain widget under this object for every field still empty; buttons hidden.
+    void BuildDefaultWidgets();
+
+    void SetVisibleTimer(int time) { visibleTimer = time; }
+    void ShowSnapButton();
+    void HideSnapButton();
+    void SetRecieverButtons(bool active);
+    void HideOnScreenButtons();
+
+    // Called each physics step while the clock runs: the run-off after a running-clock play,
+    // the shown time, the two-minute warning and the clock text.
+    void RunClock(float clockTimer);
+    // "m:ss" for whole minutes and seconds shown; "0:00" once both are at or below zero.
+    static std::string ClockText(int minutes, int seconds);
+};
+
+}  // namespace kestrune
