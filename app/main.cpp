@@ -12,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/sdl/GlRenderer.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/SystemLeaks.h"
 
 namespace {
 
@@ -138,14 +139,21 @@ int main(int argc, char** argv) {
         so.window.maxFramesPerSecond = 120;
         platform = plat::SdlPlatform::Install(*engine, so, error);
         if (!platform) {
-            std::fprintf(stderr, "kestrune: cannot open the window: %s\n", error.c_str());
-            if (!o.screenshot.empty()) return 1;
-            std::fprintf(stderr, "kestrune: running headless\n");
+            if (!o.screenshot.empty()) {
+                std::fprintf(stderr, "kestrune: cannot open the window: %s\n", error.c_str());
+                return 1;
+            }
+            std::fprintf(stderr, "kestrune: cannot open the window: %s; running headless\n",
+                         error.c_str());
             windowed = false;
             engine.reset();  // the new engine must not count the old one as its predecessor
             engine = MakeEngine(o, false);
         }
     }
+
+    // The display and sound libraries keep some memory to the end; the leak check (sanitizer
+    // builds) leaves theirs out, as it does for the tests.
+    if (platform) plat::PinLoadedLibraries();
 
     // Windowed without --frames: until the window is closed.
     const long frames = o.frames >= 0 ? o.frames : windowed ? -1 : 600;

@@ -1,7 +1,8 @@
 #pragma once
 // The named lists of sound clips shared by the announcer, quarterback and crowd audio, the
 // players' sounds, the title music and the audio mods. Users pick clips by list; the pool
-// itself has no operations. Lists may be empty until the clips are loaded.
+// itself has no operations. Lists may be empty until the clips are loaded; AudioContent loads
+// the built-in ones from content/audio.
 #include <memory>
 #include <vector>
 

@@ -1,6 +1,7 @@
 #include "data/ContentBootstrap.h"
 
 #include "data/AssetManager.h"
+#include "data/AudioContent.h"
 #include "data/AudioPool.h"
 #include "data/ContentLoader.h"
 #include "data/ProceduralArt.h"
@@ -29,6 +30,10 @@ ContentBootstrap* ContentBootstrap::Ensure(plat::Engine& engine, const std::stri
     instance = boot;
 
     auto* pool = object->AddComponent<AudioPool>();
+    for (std::string& e : AudioContent::Load(engine.files, root, *pool,
+                                             engine.headless() ? AudioContent::Decode::Lengths
+                                                               : AudioContent::Decode::Samples))
+        boot->errors.push_back(std::move(e));
     auto* teams = object->AddComponent<TeamAssetManager>();
     teams->teamAssets = std::move(content.teams);
     auto* stadiums = object->AddComponent<StadiumAssetManager>();

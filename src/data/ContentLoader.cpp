@@ -1,19 +1,26 @@
 #include "data/ContentLoader.h"
 
-#include <cstdlib>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "data/ContentText.h"
 #include "data/ProceduralArt.h"
 #include "data/StadiumArtRecipe.h"
 #include "data/TeamArtRecipe.h"
 #include "data/TeamAssetManager.h"
+#include "data/TeamAttributes.h"
 #include "platform/core/Log.h"
 
 namespace kestrune {
 
 namespace {
+
+// More entries than any list of built-in content or mods holds; past it a list is cut short.
+constexpr size_t kMaxListEntries = 256;
+constexpr size_t kMaxKeyLength = 64;
+// Log lines and errors about content are cut to this.
+constexpr size_t kMaxMessage = 300;
 
 class Reader {
 public:
@@ -21,22 +28,35 @@ public:
         : files_(files), root_(root), errors_(errors) {}
 
     std::optional<std::string> Read(const std::string& relative) {
-        const std::string path = root_ + "/" + relative;
-        std::optional<std::string> text = files_.ReadAll(path);
-        if (!text) Fail("File not found: " + path);
-        return text;
+        auto text = files_.Read(root_ + "/" + relative, plat::Files::kTextLimit);
+        if (!text) {
+            Fail(text.error());
+            return std::nullopt;
+        }
+        return std::move(text).value();
     }
     void Fail(const std::string& message) {
-        plat::Log(message);
-        errors_.push_back(message);
+        const std::string line = plat::Excerpt(message, kMaxMessage);
+        plat::Log(line);
+        errors_.push_back(line);
     }
-    // The non-empty, trimmed lines of a list file.
-    std::vector<std::string> List(const std::string& relative) {
-        std::vector<std::string> names;
-        if (std::optional<std::string> text = Read(relative))
-            for (std::string_view line : ContentText::SplitLines(*text))
-                if (std::string_view name = ContentText::TrimWhiteSpace(line); !name.empty())
-                    names.emplace_back(name);
+    // The non-empty, trimmed lines of a list file, with their line numbers (from 0).
+    std::vector<std::pair<std::string, size_t>> List(const std::string& relative) {
+        std::vector<std::pair<std::string, size_t>> names;
+        const std::optional<std::string> text = Read(relative);
+        if (!text) return names;
+        const std::vector<std::string_view> lines = ContentText::SplitLines(*text);
+        for (size_t n = 0; n < lines.size(); ++n) {
+            const std::string_view name = ContentText::TrimWhiteSpace(lines[n]);
+            if (name.empty()) continue;
+            if (names.size() == kMaxListEntries) {
+                Fail(relative + " names more than " + std::to_string(kMaxListEntries) +
+                     " entries; the rest are left out");
+                break;
+            }
+            names.emplace_back(name, n);
+        }
+        if (names.empty()) Fail(relative + " names nothing");
         return names;
     }
 
@@ -53,18 +73,74 @@ std::string LowerAscii(std::string_view s) {
     return out;
 }
 
-void LoadTeams(Reader& in, std::vector<TeamAsset>& teams) {
+// A key names a folder inside the content folder, and (for teams) its pictures in a case-blind
+// map: what is wrong with it, or empty.
+std::string CheckKey(std::string_view key, std::string_view forbidden,
+                     std::set<std::string>& seen) {
+    if (key.size() > kMaxKeyLength)
+        return "a key is at most " + std::to_string(kMaxKeyLength) + " characters";
+    if (key.find("..") != std::string_view::npos) return "a key may not hold \"..\"";
+    if (key.find_first_of(forbidden) != std::string_view::npos)
+        return "a key may not hold any of " + std::string(forbidden);
+    for (char c : key)
+        if (static_cast<unsigned char>(c) < 32 || c == 127) return "a key may not hold control characters";
+    if (!seen.insert(LowerAscii(key)).second) return "another entry has the same key ignoring case";
+    return {};
+}
+
+// What is wrong with a team's roster texts, or empty: the layout, the numbers' ranges, the
+// skin tones the content has, the jersey numbers the art has.
+std::string CheckRoster(const std::string& file, const std::string& text, size_t skinTones) {
+    RosterGrid grid;
+    if (std::string e = TeamAssetManager::ParseRosterGrid(text, grid); !e.empty())
+        return file + ": " + e;
+    TeamAssetManager::TeamRating rating{};
+    if (std::string e = TeamAssetManager::ParseTeamRating(text, rating); !e.empty())
+        return file + ": " + e;
+    TeamAttributes team;
+    if (plat::Status s = team.SetAttributes(grid); !s) return file + ": " + s.error();
+    for (int r = 0; r < TeamAttributes::playersOnRoster; ++r) {
+        const std::string where = file + " line " + std::to_string(r + 2) + ": ";
+        if (team.skinColor[r] >= static_cast<int>(skinTones))
+            return where + "skin " + std::to_string(team.skinColor[r] + 1) + " is not one of the " +
+                   std::to_string(skinTones) + " skin tones";
+        if (team.number[r] < 1 || team.number[r] > ProceduralArt::kJerseyNumberCount)
+            return where + "number " + std::to_string(team.number[r]) + " is outside 1.." +
+                   std::to_string(ProceduralArt::kJerseyNumberCount);
+    }
+    return {};
+}
+
+// One number colour line per uniform, in the uniforms' order.
+std::string CheckNumberColours(const std::string& file, const std::string& text,
+                               const TeamArtRecipe& recipe) {
+    const std::vector<ContentText::Record> records = ContentText::Records(text);
+    for (size_t u = 0; u < recipe.uniforms.size(); ++u) {
+        if (u >= records.size())
+            return file + ": no number colour for uniform " + std::to_string(u) + " (" +
+                   plat::Excerpt(recipe.uniforms[u].name) + ")";
+        const ContentText::Record& r = records[u];
+        const std::vector<std::string_view>& f = r.fields;
+        const std::string where = file + " line " + std::to_string(r.line) + ": ";
+        if (f.size() != 4 || !ContentText::ParseRgb(f[1], f[2], f[3]))
+            return where + "expected Uniform*R*G*B";
+        if (f[0] != recipe.uniforms[u].name)
+            return where + "names \"" + plat::Excerpt(f[0]) + "\", uniform " + std::to_string(u) +
+                   " is \"" + plat::Excerpt(recipe.uniforms[u].name) + "\"";
+    }
+    return {};
+}
+
+void LoadTeams(Reader& in, size_t skinTones, std::vector<TeamAsset>& teams) {
     std::set<std::string> seen;
-    for (const std::string& key : in.List(ContentLoader::kTeamList)) {
-        const std::string what = "Team \"" + key + "\" left out: ";
+    for (const auto& [key, line] : in.List(ContentLoader::kTeamList)) {
+        const std::string what = std::string(ContentLoader::kTeamList) + " line " +
+                                 std::to_string(line) + ": team \"" + plat::Excerpt(key) +
+                                 "\" left out: ";
         // The key names the team's folder and its uniforms' pictures, and keys the
         // case-blind uniform map.
-        if (key.find_first_of("./\\*") != std::string::npos) {
-            in.Fail(what + "a team key may not hold '.', '/', '\\' or '*'");
-            continue;
-        }
-        if (!seen.insert(LowerAscii(key)).second) {
-            in.Fail(what + "another team has the same key ignoring case");
+        if (const std::string e = CheckKey(key, "./\\*", seen); !e.empty()) {
+            in.Fail(what + e);
             continue;
         }
         const std::string folder = "teams/" + key + "/";
@@ -77,8 +153,15 @@ void LoadTeams(Reader& in, std::vector<TeamAsset>& teams) {
         std::string nickname, abbrev, error;
         error = TeamAssetManager::ParseTeamNameLine(*nameText, 1, nickname);
         if (error.empty()) error = TeamAssetManager::ParseTeamNameLine(*nameText, 2, abbrev);
+        if (!error.empty()) error = folder + ContentLoader::kTeamNameFile + ": " + error;
         TeamArtRecipe recipe;
-        if (error.empty()) error = TeamArtRecipe::Parse(*art, recipe);
+        if (error.empty()) {
+            error = TeamArtRecipe::Parse(*art, recipe);
+            if (!error.empty()) error = folder + TeamArtRecipe::kFileName + " " + error;
+        }
+        if (error.empty()) error = CheckRoster(folder + ContentLoader::kRosterFile, *roster, skinTones);
+        if (error.empty())
+            error = CheckNumberColours(folder + ContentLoader::kNumberColourFile, *colours, recipe);
         if (!error.empty()) {
             in.Fail(what + error);
             continue;
@@ -94,14 +177,26 @@ void LoadTeams(Reader& in, std::vector<TeamAsset>& teams) {
 }
 
 void LoadStadiums(Reader& in, std::vector<StadiumAsset>& stadiums) {
-    for (const std::string& key : in.List(ContentLoader::kStadiumList)) {
+    std::set<std::string> seen;
+    for (const auto& [key, line] : in.List(ContentLoader::kStadiumList)) {
+        const std::string what = std::string(ContentLoader::kStadiumList) + " line " +
+                                 std::to_string(line) + ": stadium \"" + plat::Excerpt(key) +
+                                 "\" left out: ";
+        if (const std::string e = CheckKey(key, "/\\*", seen); !e.empty()) {
+            in.Fail(what + e);
+            continue;
+        }
         const std::string folder = "stadiums/" + key + "/";
         const auto name = in.Read(folder + ContentLoader::kStadiumNameFile);
         const auto art = in.Read(folder + StadiumArtRecipe::kFileName);
         if (!name || !art) continue;
+        if (ContentText::TrimWhiteSpace(*name).empty()) {
+            in.Fail(what + folder + ContentLoader::kStadiumNameFile + " is empty");
+            continue;
+        }
         StadiumArtRecipe recipe;
         if (const std::string error = StadiumArtRecipe::Parse(*art, recipe); !error.empty()) {
-            in.Fail("Stadium \"" + key + "\" left out: " + error);
+            in.Fail(what + folder + StadiumArtRecipe::kFileName + " " + error);
             continue;
         }
         StadiumAsset stadium;
@@ -123,27 +218,27 @@ void LoadSkinTones(Reader& in, std::vector<Rgb>& tones) {
                     " left out: expected Name*R*G*B");
             continue;
         }
+        if (tones.size() == static_cast<size_t>(TeamAttributes::kMaxSkin)) {
+            in.Fail(std::string(ContentLoader::kSkinTones) + " holds more than " +
+                    std::to_string(TeamAttributes::kMaxSkin) + " tones; the rest are left out");
+            break;
+        }
         tones.push_back(*c);
     }
+    if (tones.empty()) in.Fail(std::string(ContentLoader::kSkinTones) + " holds no skin tone");
 }
 
 }  // namespace
 
-std::string ContentLoader::ResolveRoot(const plat::Files& files) {
-    if (const char* dir = std::getenv("KESTRUNE_CONTENT_DIR"); dir && *dir) return dir;
-#ifdef KESTRUNE_SOURCE_DIR
-    const std::string source = std::string(KESTRUNE_SOURCE_DIR) + "/content";
-    if (files.IsDirectory(source)) return source;
-#endif
-    return files.applicationPath() + "/content";
-}
+std::string ContentLoader::ResolveRoot(const plat::Files& files) { return files.ContentFolder(); }
 
 ContentLoader::Content ContentLoader::Load(const plat::Files& files, const std::string& root) {
     Content content;
     Reader in(files, root, content.errors);
-    LoadTeams(in, content.teams);
-    LoadStadiums(in, content.stadiums);
+    // Skin tones first: the rosters are checked against them.
     LoadSkinTones(in, content.skinTones);
+    LoadTeams(in, content.skinTones.size(), content.teams);
+    LoadStadiums(in, content.stadiums);
     return content;
 }
 

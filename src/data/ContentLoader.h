@@ -1,7 +1,9 @@
 #pragma once
 // Reads the built-in content folder (see content/README.md) into team and stadium assets,
-// the skin tones, and the art painted from their recipes. What cannot be read is reported
-// (and logged) and left out; nothing is half-loaded.
+// the skin tones, and the art painted from their recipes. Everything is checked here, not when
+// first used: keys (no path separators, no "..", unique ignoring case), rosters against the
+// skin tones and jersey numbers, number colours against the uniforms. A bad entry is reported
+// (and logged) with its file and line and left out; the rest loads, nothing is half-loaded.
 #include <string>
 #include <vector>
 
@@ -30,8 +32,8 @@ public:
         std::vector<std::string> errors;
     };
 
-    // KESTRUNE_CONTENT_DIR when set; else the source tree's content folder when it exists;
-    // else "content" beside the executable.
+    // Files::ContentFolder: KESTRUNE_CONTENT_DIR, "content" beside the executable, or the
+    // source tree's when the program runs from its build folder.
     static std::string ResolveRoot(const plat::Files& files);
     static Content Load(const plat::Files& files, const std::string& root);
 };

@@ -145,8 +145,9 @@ public:
         }, c);
     }
     // Text in the 5 x 7 capitals, each font pixel `scale` pixels; one blank column between.
+    // Texts come from content: only the first kMaxTextChars are drawn (no picture is that wide).
     void Text(std::string_view s, int x, int y, int scale, Rgb c) {
-        for (char ch : s) {
+        for (char ch : Bounded(s)) {
             if (const char* const* g = Glyph(ch))
                 for (int row = 0; row < 7; ++row)
                     for (int col = 0; col < 5; ++col)
@@ -157,8 +158,11 @@ public:
         }
     }
     static int TextWidth(std::string_view s, int scale) {
+        s = Bounded(s);
         return s.empty() ? 0 : static_cast<int>(s.size()) * 6 * scale - scale;
     }
+    static constexpr size_t kMaxTextChars = 64;
+    static std::string_view Bounded(std::string_view s) { return s.substr(0, kMaxTextChars); }
     // Centred in the canvas, at the largest scale that fits `maxWidth` (at most maxScale).
     void CentredText(std::string_view s, int cy, int maxWidth, int maxScale, Rgb c) {
         int scale = maxScale;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/ContentText.h"
+#include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/math/Mathf.h"
 
@@ -176,24 +177,29 @@ const TeamAttributes::PerPlayer<int>& TeamAttributes::Rating(int ratingIndex) co
 
 TeamAttributes::LoadResult TeamAttributes::SetAttributes(const RosterGrid& grid) {
     if (grid.size() < static_cast<size_t>(playersOnRoster))
-        return {"roster has " + std::to_string(grid.size()) + " rows, needs " +
-                std::to_string(playersOnRoster)};
+        return plat::Fail("roster has " + std::to_string(grid.size()) + " rows, needs " +
+                          std::to_string(playersOnRoster));
     // Work on a copy so that a bad row leaves the whole current roster in place.
     TeamAttributes next = *this;
     for (int i = 0; i < playersOnRoster; ++i) {
         const std::vector<std::string>& row = grid[i];
         const std::string where = "roster row " + std::to_string(i);
         if (row.size() < static_cast<size_t>(kGridColumns))
-            return {where + " has " + std::to_string(row.size()) + " columns, needs " +
-                    std::to_string(kGridColumns)};
+            return plat::Fail(where + " has " + std::to_string(row.size()) + " columns, needs " +
+                              std::to_string(kGridColumns));
         int values[kGridColumns] = {};
         for (int c = 1; c < kGridColumns; ++c) {
             if (c == 5) continue;  // the position code is text
             const std::optional<int> v = ContentText::ParseInt(row[c]);
             if (!v)
-                return {where + ": " + kColumnNames[c] + " is not a number: \"" + row[c] + "\""};
+                return plat::Fail(where + ": " + kColumnNames[c] + " is not a number: \"" +
+                                  plat::Excerpt(row[c]) + "\"");
             values[c] = *v;
         }
+        // Checked before any arithmetic on them.
+        if (values[1] < 1 || values[1] > kMaxSkin)
+            return plat::Fail(where + ": skin " + std::to_string(values[1]) + " is outside 1.." +
+                              std::to_string(kMaxSkin));
 
         const std::string& full = row[0];
         next.fullName[i] = full;
@@ -211,7 +217,7 @@ TeamAttributes::LoadResult TeamAttributes::SetAttributes(const RosterGrid& grid)
         next.fatigue[i] = 100.0f;
     }
     *this = std::move(next);
-    return {};
+    return plat::Ok();
 }
 
 Position TeamAttributes::GetPosition(std::string_view text) {
@@ -221,7 +227,7 @@ Position TeamAttributes::GetPosition(std::string_view text) {
         {"K", Position::K},   {"P", Position::P}};
     for (const auto& [code, p] : kCodes)
         if (text == code) return p;
-    plat::Log("Found unknown position: " + std::string(text));
+    plat::Log("Found unknown position: " + plat::Excerpt(text));
     return Position::QB;
 }
 

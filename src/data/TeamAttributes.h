@@ -8,6 +8,7 @@
 
 #include "data/Position.h"
 #include "data/RosterGrid.h"
+#include "platform/core/Result.h"
 
 namespace kestrune {
 
@@ -23,11 +24,10 @@ public:
     template <class T>
     using PerPlayer = std::array<T, playersOnRoster>;
 
-    // Empty when the grid was loaded; otherwise what is wrong with it (nothing was changed).
-    struct LoadResult {
-        std::string error;
-        bool ok() const { return error.empty(); }
-    };
+    // Success, or what is wrong with the grid (nothing was changed).
+    using LoadResult = plat::Status;
+    // Roster skin values count from 1.
+    static constexpr int kMaxSkin = 255;
 
     TeamAttributes();
 
@@ -60,8 +60,9 @@ public:
     PerPlayer<Position> pos{};
     PerPlayer<float> fatigue{};
 
-    // Fills rows 0 to 52 from a roster grid. A grid that is too short, has a short row or
-    // text where a number belongs is refused as a whole and the current roster stays.
+    // Fills rows 0 to 52 from a roster grid. A grid that is too short, has a short row, text
+    // where a number belongs, or a skin value outside 1..kMaxSkin is refused as a whole and the
+    // current roster stays.
     LoadResult SetAttributes(const RosterGrid& grid);
 
     // A roster position code; anything else is logged and read as QB.

@@ -40,8 +40,11 @@ std::shared_ptr<const plat::AnimatorController> PlayerBuilder::LoadController(
     const plat::Files& files) {
     auto result = plat::ControllerLoader::Load(
         files, plat::ControllerLoader::ContentPath(files, "players.controller"));
-    if (!result.ok()) plat::Log("Players' controller: " + result.error);
-    return result.controller;
+    if (!result.ok()) {
+        plat::Log("Players' controller: " + result.error());
+        return nullptr;
+    }
+    return result.value();
 }
 
 PlayerAI* PlayerBuilder::BuildPlayer(plat::Engine& engine,

@@ -128,8 +128,8 @@ std::vector<std::string> PlayersManager::CreateTeamPlayers(int team, int teamInd
     if (MatchStatsManager* stats = matchStatsManager.get())
         (sideOne ? stats->userTeamStats : stats->compTeamStats) = TeamStats();
     if (!grid.empty())
-        if (const TeamAttributes::LoadResult loaded = attributes->SetAttributes(grid); !loaded.ok())
-            problems.push_back(loaded.error);
+        if (const plat::Status loaded = attributes->SetAttributes(grid); !loaded.ok())
+            problems.push_back(loaded.error());
     for (const std::string& p : problems)
         plat::Log("Team " + std::to_string(teamIndex) + ": " + p);
 

@@ -1,6 +1,7 @@
 #include "platform/animation/ControllerLoader.h"
 
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -9,6 +10,29 @@
 namespace kestrune::plat {
 
 namespace {
+
+// Limits that keep any text playable: the animator advances every clip each step, so a clip
+// far shorter than a step, or a speed far above any the game sets, would fire its events and
+// loop its passes thousands of times a frame.
+constexpr float kMinClipLength = 0.02f;  // one physics step
+constexpr float kMaxClipLength = 600.0f;
+constexpr float kMaxStateSpeed = 10.0f;
+constexpr float kMaxDuration = 60.0f;   // transition durations, seconds
+constexpr float kMaxExitTime = 100.0f;  // normalised: passes of the source state
+constexpr float kMaxVelocity = 100.0f;  // root motion, units a second
+constexpr float kMaxPosition = 100.0f;  // attachment poses
+constexpr size_t kMaxEventsPerClip = 64;
+constexpr size_t kMaxKeys = 256;  // per root motion or curve
+constexpr size_t kMaxWord = 200;
+
+// A short quote of input for a message (appended piecewise: g++ 12 warns falsely on the
+// one-expression form).
+std::string Q(std::string_view s) {
+    std::string out(1, '"');
+    out += Excerpt(s);
+    out += '"';
+    return out;
+}
 
 struct Token {
     std::string text;
@@ -42,13 +66,16 @@ bool Tokenize(std::string_view line, std::vector<Token>& out) {
     return true;
 }
 
+// A finite number ("nan" and "inf" are not).
 std::optional<float> Number(std::string_view s) {
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     float v = 0.0f;
     auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
     return v;
 }
+
+bool Within(float v, float lo, float hi) { return v >= lo && v <= hi; }
 
 std::optional<int> Integer(std::string_view s) {
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
@@ -73,38 +100,30 @@ public:
         : text_(text), source_(source), controller_(std::make_shared<AnimatorController>()) {}
 
     ControllerLoader::Result Run() {
-        ControllerLoader::Result result;
         size_t start = 0;
         while (start <= text_.size()) {
             size_t end = text_.find('\n', start);
             if (end == std::string_view::npos) end = text_.size();
             ++line_;
-            if (!Tokenize(text_.substr(start, end - start), tokens_)) {
-                result.error = Where() + "a quote is not closed";
-                return result;
-            }
+            if (!Tokenize(text_.substr(start, end - start), tokens_)) return Fail(Where() + "a quote is not closed");
+            for (const Token& t : tokens_)
+                if (t.text.size() > kMaxWord)
+                    return Fail(Where() + Q(t.text) + " is longer than " + std::to_string(kMaxWord) + " characters");
             if (!tokens_.empty()) {
                 ++statements_;
                 std::string error = Statement();
-                if (!error.empty()) {
-                    result.error = Where() + error;
-                    return result;
-                }
+                if (!error.empty()) return Fail(Where() + error);
             }
             start = end + 1;
         }
         for (AnimationClip& c : clips_) controller_->AddClip(std::move(c));
         std::string error = controller_->Finish();
-        if (!error.empty()) {
-            result.error = std::string(source_) + ": " + error;
-            return result;
-        }
-        result.controller = controller_;
-        return result;
+        if (!error.empty()) return Fail(std::string(source_) + ": " + error);
+        return std::shared_ptr<const AnimatorController>(controller_);
     }
 
 private:
-    std::string Where() const { return std::string(source_) + ":" + std::to_string(line_) + ": "; }
+    std::string Where() const { return Excerpt(source_, 300) + ":" + std::to_string(line_) + ": "; }
     const std::string& At(size_t i) const { return tokens_[i].text; }
     bool Keyword(size_t i, std::string_view k) const {
         return i < tokens_.size() && !tokens_[i].quoted && tokens_[i].text == k;
@@ -122,7 +141,7 @@ private:
         if (head == "state") return StateLine();
         if (head == "entry") return EntryLine();
         if (head == "transition") return TransitionLine();
-        return "unknown keyword \"" + head + "\"";
+        return "unknown keyword " + Q(head);
     }
 
     std::string ControllerLine() {
@@ -140,10 +159,10 @@ private:
         else if (t == "int") type = AnimatorParameterType::Int;
         else if (t == "bool") type = AnimatorParameterType::Bool;
         else if (t == "trigger") type = AnimatorParameterType::Trigger;
-        else return "unknown parameter type \"" + t + "\"";
+        else return "unknown parameter type " + Q(t);
         const std::string& name = At(2);
         if (controller_->FindParameter(std::string_view(name)) >= 0)
-            return "parameter \"" + name + "\" is declared twice";
+            return "parameter " + Q(name) + " is declared twice";
         float def = 0.0f;
         if (tokens_.size() == 4) {
             const std::string& d = At(3);
@@ -151,14 +170,14 @@ private:
                 def = d == "true" ? 1.0f : 0.0f;
             } else if (type == AnimatorParameterType::Int) {
                 auto v = Integer(d);
-                if (!v) return "the default of \"" + name + "\" is not a whole number";
+                if (!v) return "the default of " + Q(name) + " is not a whole number";
                 def = static_cast<float>(*v);
             } else if (type == AnimatorParameterType::Float) {
                 auto v = Number(d);
-                if (!v) return "the default of \"" + name + "\" is not a number";
+                if (!v) return "the default of " + Q(name) + " is not a number";
                 def = *v;
             } else {
-                return "the default of \"" + name + "\" must be true or false";
+                return "the default of " + Q(name) + " must be true or false";
             }
         }
         controller_->AddParameter(name, type, def);
@@ -172,7 +191,9 @@ private:
         float v[6] = {0, 0, 0, 0, 0, 0};
         for (size_t i = 0; i < n; ++i) {
             auto x = Number(At(from + i));
-            if (!x) return "\"" + At(from + i) + "\" is not a number";
+            if (!x) return Q(At(from + i)) + " is not a number";
+            if (i < 3 && !Within(*x, -kMaxPosition, kMaxPosition))
+                return "a pose lies within " + std::to_string(static_cast<int>(kMaxPosition)) + " units";
             v[i] = *x;
         }
         position = {v[0], v[1], v[2]};
@@ -199,9 +220,11 @@ private:
         if (tokens_.size() < 3) return "clip takes a name and a length";
         AnimationClip clip;
         clip.name = At(1);
-        if (FindClip(clip.name)) return "clip \"" + clip.name + "\" is declared twice";
+        if (FindClip(clip.name)) return "clip " + Q(clip.name) + " is declared twice";
         auto length = Number(At(2));
-        if (!length || !(*length > 0.0f)) return "the length of clip \"" + clip.name + "\" must be above 0";
+        if (!length || !(*length > 0.0f)) return "the length of clip " + Q(clip.name) + " must be above 0";
+        if (!Within(*length, kMinClipLength, kMaxClipLength))
+            return "the length of clip " + Q(clip.name) + " lies in 0.02..600 seconds";
         clip.length = *length;
         size_t i = 3;
         while (i < tokens_.size()) {
@@ -209,7 +232,7 @@ private:
                 clip.loop = true;
                 ++i;
             } else if (Keyword(i, "velocity")) {
-                if (!clip.rootMotion.empty()) return "clip \"" + clip.name + "\" has two root motions";
+                if (!clip.rootMotion.empty()) return "clip " + Q(clip.name) + " has two root motions";
                 if (i + 1 >= tokens_.size()) return "velocity takes X,Z";
                 RootMotionKey key;
                 std::string e = Planar(At(i + 1), key.velocity);
@@ -217,40 +240,43 @@ private:
                 clip.rootMotion.push_back(key);
                 i += 2;
             } else if (Keyword(i, "motion")) {
-                if (!clip.rootMotion.empty()) return "clip \"" + clip.name + "\" has two root motions";
+                if (!clip.rootMotion.empty()) return "clip " + Q(clip.name) + " has two root motions";
                 if (i + 2 >= tokens_.size()) return "motion takes a parameter and keys BLEND:X,Z";
                 clip.blendParameter = At(i + 1);
                 i += 2;
                 while (i < tokens_.size() && !ClipKeyword(i)) {
                     std::string_view b, xz;
-                    if (!SplitPair(At(i), ':', b, xz)) return "\"" + At(i) + "\" is not a key BLEND:X,Z";
+                    if (!SplitPair(At(i), ':', b, xz)) return Q(At(i)) + " is not a key BLEND:X,Z";
                     auto blend = Number(b);
-                    if (!blend) return "\"" + At(i) + "\" is not a key BLEND:X,Z";
+                    if (!blend) return Q(At(i)) + " is not a key BLEND:X,Z";
                     RootMotionKey key;
                     key.blend = *blend;
                     std::string e = Planar(xz, key.velocity);
                     if (!e.empty()) return e;
                     clip.rootMotion.push_back(key);
+                    if (clip.rootMotion.size() > kMaxKeys) return "clip " + Q(clip.name) + " has too many motion keys";
                     ++i;
                 }
                 if (clip.rootMotion.empty()) return "motion needs at least one key BLEND:X,Z";
             } else if (Keyword(i, "event")) {
                 if (i + 2 >= tokens_.size()) return "event takes a time and an operation";
                 auto time = Number(At(i + 1));
-                if (!time) return "\"" + At(i + 1) + "\" is not an event time";
+                if (!time) return Q(At(i + 1)) + " is not an event time";
                 AnimationEvent e;
                 e.time = *time;
                 std::string_view op = At(i + 2);
                 const size_t open = op.find('(');
                 if (open != std::string_view::npos) {
-                    if (op.back() != ')') return "\"" + At(i + 2) + "\" is not OPERATION(INT)";
+                    if (op.back() != ')') return Q(At(i + 2)) + " is not OPERATION(INT)";
                     auto arg = Integer(op.substr(open + 1, op.size() - open - 2));
-                    if (!arg) return "\"" + At(i + 2) + "\" is not OPERATION(INT)";
+                    if (!arg) return Q(At(i + 2)) + " is not OPERATION(INT)";
                     e.intParameter = *arg;
                     op = op.substr(0, open);
                 }
                 e.function = std::string(op);
                 clip.events.push_back(std::move(e));
+                if (clip.events.size() > kMaxEventsPerClip)
+                    return "clip " + Q(clip.name) + " has more than " + std::to_string(kMaxEventsPerClip) + " events";
                 i += 3;
             } else if (Keyword(i, "curve")) {
                 if (i + 2 >= tokens_.size()) return "curve takes a parameter and keys TIME:VALUE";
@@ -259,17 +285,18 @@ private:
                 i += 2;
                 while (i < tokens_.size() && !ClipKeyword(i)) {
                     std::string_view t, v;
-                    if (!SplitPair(At(i), ':', t, v)) return "\"" + At(i) + "\" is not a key TIME:VALUE";
+                    if (!SplitPair(At(i), ':', t, v)) return Q(At(i)) + " is not a key TIME:VALUE";
                     auto tt = Number(t);
                     auto vv = Number(v);
-                    if (!tt || !vv) return "\"" + At(i) + "\" is not a key TIME:VALUE";
+                    if (!tt || !vv) return Q(At(i)) + " is not a key TIME:VALUE";
                     curve.keys.push_back({*tt, *vv});
+                    if (curve.keys.size() > kMaxKeys) return "clip " + Q(clip.name) + " has a curve with too many keys";
                     ++i;
                 }
                 if (curve.keys.empty()) return "curve needs at least one key TIME:VALUE";
                 clip.curves.push_back(std::move(curve));
             } else {
-                return "unknown clip item \"" + At(i) + "\"";
+                return "unknown clip item " + Q(At(i));
             }
         }
         clips_.push_back(std::move(clip));
@@ -282,10 +309,10 @@ private:
         auto x = SplitPair(s, ',', a, b) ? Number(a) : std::nullopt;
         auto z = x ? Number(b) : std::nullopt;
         if (!x || !z) {
-            std::string e(1, '"');
-            e.append(s).append("\" is not a velocity X,Z");
-            return e;
+            return Q(s) + " is not a velocity X,Z";
         }
+        if (!Within(*x, -kMaxVelocity, kMaxVelocity) || !Within(*z, -kMaxVelocity, kMaxVelocity))
+            return "a root-motion velocity lies within 100 units a second";
         out = {*x, 0.0f, *z};
         return {};
     }
@@ -293,14 +320,14 @@ private:
     std::string PoseLine() {
         if (tokens_.size() < 3) return "pose takes a clip, an attachment point and a pose";
         AnimationClip* clip = FindClip(At(1));
-        if (!clip) return "unknown clip \"" + At(1) + "\"";
+        if (!clip) return "unknown clip " + Q(At(1));
         AttachmentPose pose;
         pose.attachment = At(2);
         std::string e = Pose(3, pose.localPosition, pose.localRotation);
         if (!e.empty()) return e;
         for (const AttachmentPose& p : clip->poses)
             if (p.attachment == pose.attachment)
-                return "clip \"" + clip->name + "\" has two poses of \"" + pose.attachment + "\"";
+                return "clip " + Q(clip->name) + " has two poses of " + Q(pose.attachment);
         clip->poses.push_back(std::move(pose));
         return {};
     }
@@ -315,12 +342,12 @@ private:
         if (tokens_.size() != 2 && tokens_.size() != 4) return "layer takes a name and optionally weight W";
         float weight = 1.0f;
         if (tokens_.size() == 4) {
-            if (!Keyword(2, "weight")) return "unknown layer item \"" + At(2) + "\"";
+            if (!Keyword(2, "weight")) return "unknown layer item " + Q(At(2));
             auto w = Number(At(3));
             if (!w || *w < 0.0f || *w > 1.0f) return "a layer weight lies in 0..1";
             weight = *w;
         }
-        if (controller_->FindLayer(At(1)) >= 0) return "layer \"" + At(1) + "\" is declared twice";
+        if (controller_->FindLayer(At(1)) >= 0) return "layer " + Q(At(1)) + " is declared twice";
         layer_ = controller_->AddLayer(At(1), weight);
         return {};
     }
@@ -330,22 +357,22 @@ private:
         if (tokens_.size() < 2) return "state takes a name";
         const std::string& name = At(1);
         if (name == "any" && !tokens_[1].quoted) return "\"any\" is not a state name";
-        if (controller_->FindState(layer_, name) >= 0) return "state \"" + name + "\" is declared twice";
+        if (controller_->FindState(layer_, name) >= 0) return "state " + Q(name) + " is declared twice";
         std::string clip = name;
         float speed = 1.0f;
         for (size_t i = 2; i < tokens_.size(); i += 2) {
-            if (i + 1 >= tokens_.size()) return "\"" + At(i) + "\" needs a value";
+            if (i + 1 >= tokens_.size()) return Q(At(i)) + " needs a value";
             if (Keyword(i, "clip")) {
                 clip = At(i + 1);
             } else if (Keyword(i, "speed")) {
                 auto s = Number(At(i + 1));
-                if (!s || *s < 0.0f) return "a state speed is a number of 0 or more";
+                if (!s || !Within(*s, 0.0f, kMaxStateSpeed)) return "a state speed lies in 0..10";
                 speed = *s;
             } else {
-                return "unknown state item \"" + At(i) + "\"";
+                return "unknown state item " + Q(At(i));
             }
         }
-        if (!FindClip(clip)) return "unknown clip \"" + clip + "\"";
+        if (!FindClip(clip)) return "unknown clip " + Q(clip);
         controller_->AddState(layer_, name, clip, speed);
         return {};
     }
@@ -354,7 +381,7 @@ private:
         if (layer_ < 0) return "entry must follow a layer";
         if (tokens_.size() != 2) return "entry takes a state";
         const int s = controller_->FindState(layer_, At(1));
-        if (s < 0) return "unknown state \"" + At(1) + "\"";
+        if (s < 0) return "unknown state " + Q(At(1));
         controller_->SetEntryState(layer_, s);
         return {};
     }
@@ -367,10 +394,10 @@ private:
             t.from = AnimatorTransition::kAnyState;
         } else {
             t.from = controller_->FindState(layer_, At(1));
-            if (t.from < 0) return "unknown state \"" + At(1) + "\"";
+            if (t.from < 0) return "unknown state " + Q(At(1));
         }
         t.to = controller_->FindState(layer_, At(2));
-        if (t.to < 0) return "unknown state \"" + At(2) + "\"";
+        if (t.to < 0) return "unknown state " + Q(At(2));
         size_t i = 3;
         while (i < tokens_.size()) {
             if (Keyword(i, "self")) {
@@ -384,18 +411,21 @@ private:
                 continue;
             }
             if (Keyword(i, "when")) return Conditions(i + 1, t);
-            if (i + 1 >= tokens_.size()) return "\"" + At(i) + "\" needs a value";
+            if (i + 1 >= tokens_.size()) return Q(At(i)) + " needs a value";
             auto v = Number(At(i + 1));
-            if (!v) return "\"" + At(i + 1) + "\" is not a number";
+            if (!v) return Q(At(i + 1)) + " is not a number";
             if (Keyword(i, "exit")) {
+                if (!Within(*v, 0.0f, kMaxExitTime)) return "an exit time lies in 0..100";
                 t.hasExitTime = true;
                 t.exitTime = *v;
             } else if (Keyword(i, "duration")) {
+                if (!Within(*v, 0.0f, kMaxDuration)) return "a transition duration lies in 0..60 seconds";
                 t.duration = *v;
             } else if (Keyword(i, "offset")) {
+                if (!Within(*v, 0.0f, 1.0f)) return "a transition offset lies in 0..1";
                 t.offset = *v;
             } else {
-                return "unknown transition item \"" + At(i) + "\"";
+                return "unknown transition item " + Q(At(i));
             }
             i += 2;
         }
@@ -423,9 +453,9 @@ private:
                 ++i;
             } else if (i + 1 < tokens_.size() && Comparison(At(i + 1), c.mode)) {
                 const std::string& op = At(i + 1);
-                if (i + 2 >= tokens_.size()) return "comparison \"" + op + "\" needs a value";
+                if (i + 2 >= tokens_.size()) return "comparison " + Q(op) + " needs a value";
                 auto v = Number(At(i + 2));
-                if (!v) return "\"" + At(i + 2) + "\" is not a number";
+                if (!v) return Q(At(i + 2)) + " is not a number";
                 c.parameter = name;
                 c.threshold = *v;
                 i += 3;
@@ -435,10 +465,10 @@ private:
                 ++i;
             }
             if (controller_->FindParameter(std::string_view(c.parameter)) < 0)
-                return "unknown parameter \"" + c.parameter + "\"";
+                return "unknown parameter " + Q(c.parameter);
             t.conditions.push_back(std::move(c));
             if (i >= tokens_.size()) break;
-            if (!Keyword(i, "and")) return "conditions are joined by \"and\", not \"" + At(i) + "\"";
+            if (!Keyword(i, "and")) return "conditions are joined by \"and\", not " + Q(At(i));
             ++i;
         }
         controller_->AddTransition(layer_, std::move(t));
@@ -462,23 +492,13 @@ ControllerLoader::Result ControllerLoader::Parse(std::string_view text, std::str
 }
 
 ControllerLoader::Result ControllerLoader::Load(const Files& files, const std::string& path) {
-    auto text = files.ReadAll(path);
-    if (!text) {
-        Result r;
-        r.error = "File not found: " + path;
-        return r;
-    }
+    auto text = files.Read(path, Files::kTextLimit);
+    if (!text) return Fail(text.error());
     return Parse(*text, path);
 }
 
 std::string ControllerLoader::ContentPath(const Files& files, std::string_view fileName) {
-    const std::string beside = files.applicationPath() + "/content/animation/" + std::string(fileName);
-    if (files.Exists(beside)) return beside;
-#ifdef KESTRUNE_SOURCE_DIR
-    return std::string(KESTRUNE_SOURCE_DIR) + "/content/animation/" + std::string(fileName);
-#else
-    return beside;
-#endif
+    return files.ContentFolder() + "/animation/" + std::string(fileName);
 }
 
 }  // namespace kestrune::plat

@@ -23,6 +23,7 @@
 #include <string_view>
 
 #include "platform/animation/AnimatorController.h"
+#include "platform/core/Result.h"
 
 namespace kestrune::plat {
 
@@ -30,16 +31,13 @@ class Files;
 
 class ControllerLoader {
 public:
-    struct Result {
-        std::shared_ptr<const AnimatorController> controller;  // null on failure
-        std::string error;  // "<source>:<line>: what is wrong"; empty on success
-        bool ok() const { return controller != nullptr; }
-    };
+    // The finished controller, or "<source>:<line>: what is wrong". Lengths, speeds, times
+    // and counts are bounded here, so no text can make a step do unbounded work.
+    using Result = plat::Result<std::shared_ptr<const AnimatorController>>;
 
     static Result Parse(std::string_view text, std::string_view sourceName = "controller");
     static Result Load(const Files& files, const std::string& path);
-    // Where a built-in controller lives: content/animation/<fileName> beside the executable,
-    // else in the source tree the program was built from.
+    // Where a built-in controller lives: animation/<fileName> in Files::ContentFolder.
     static std::string ContentPath(const Files& files, std::string_view fileName);
 };
 

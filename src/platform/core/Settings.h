@@ -1,9 +1,13 @@
 #pragma once
 // Stored settings: a typed key-value store kept in memory and written on Save to one file,
-// atomically. A file that cannot be read is set aside (renamed) and logged, never overwritten.
+// atomically. Each save first keeps the file it replaces as a backup (path + ".bak"), which is
+// loaded when the main file is missing or unreadable. A line that cannot be read costs that key
+// only: the rest loads, the damaged file is set aside (path + ".damaged") and logged, and the
+// good keys are written back. A damaged file that cannot be set aside is never overwritten.
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace kestrune::plat {
 
@@ -20,25 +24,38 @@ public:
     float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
     void SetInt(const std::string& key, int value) { values_[key] = value; }
-    void SetFloat(const std::string& key, float value) { values_[key] = value; }
+    // A NaN or an infinity is refused (logged; the stored value stays).
+    void SetFloat(const std::string& key, float value);
     void SetString(const std::string& key, const std::string& value) { values_[key] = value; }
     bool HasKey(const std::string& key) const { return values_.count(key) != 0; }
     void DeleteKey(const std::string& key) { values_.erase(key); }
     void DeleteAll() { values_.clear(); }
-    // Writes the file; false (and a log line) when it could not be written. In memory: true.
+    // Writes the file; false (and a log line saying why) when it could not be written. In
+    // memory: true.
     bool Save();
 
     const std::string& path() const { return path_; }
+    std::string backupPath() const { return path_ + ".bak"; }
     size_t size() const { return values_.size(); }
 
 private:
     using Value = std::variant<int, float, std::string>;
-    bool Parse(const std::string& text, std::map<std::string, Value>& out) const;
+    struct Parsed {
+        bool header = false;
+        std::map<std::string, Value> values;
+        size_t badLines = 0;           // lines left out
+        std::vector<std::string> bad;  // descriptions of the first few
+    };
+    static Parsed Parse(const std::string& text);
     std::string Serialise() const;
+    // Renames the file at `path_` out of the way; false (logged) when it stays.
+    bool SetAside(const std::string& why);
+    bool LoadBackup();
 
     std::map<std::string, Value> values_;
     const Files* files_ = nullptr;
     std::string path_;
+    bool damagedInPlace_ = false;  // a damaged file could not be set aside
 };
 
 }  // namespace kestrune::plat

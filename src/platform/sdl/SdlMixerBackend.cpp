@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/QuietStderr.h"
+
 namespace kestrune::plat {
 
 namespace {
@@ -26,6 +28,8 @@ SdlMixerBackend::~SdlMixerBackend() {
 
 bool SdlMixerBackend::Open(std::string& error, const char* driver) {
     if (open_) return true;
+    // The sound libraries print their probing to stderr; the outcome is reported by the caller.
+    QuietStderr quiet;
     if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
     const int started = SDL_InitSubSystem(SDL_INIT_AUDIO);
     if (driver) SDL_ResetHint(SDL_HINT_AUDIODRIVER);

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+
+#include "platform/sdl/QuietStderr.h"
 
 namespace kestrune::plat {
 
@@ -18,11 +21,25 @@ bool SdlWindow::DisplayAvailable() {
 
 bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
     if (window_) return true;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = std::string("cannot start SDL video: ") + SDL_GetError();
+    int started = 0;
+    {
+        QuietStderr quiet;
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+    if (started != 0) {
+        error = std::string("no display could be opened: ") + SDL_GetError();
         return false;
     }
     videoStarted_ = true;
+    // When the named display cannot be reached SDL may settle for a driver that draws to no
+    // screen at all; the game would then run in a window nobody can see.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "offscreen") == 0 || std::strncmp(driver, "dummy", 5) == 0) {
+        error = std::string("no display could be opened, SDL found only its off-screen driver \"") +
+                (driver ? driver : "none") + "\"";
+        Close();
+        return false;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -34,9 +51,16 @@ bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    window_ =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         std::max(1, options.width), std::max(1, options.height), flags);
+    // A stored size larger than the display (a damaged or hand-edited setting) would ask the
+    // driver for a huge drawable: the window never exceeds the display's usable area.
+    int width = std::max(1, options.width), height = std::max(1, options.height);
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        width = std::min(width, usable.w);
+        height = std::min(height, usable.h);
+    }
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         Close();
@@ -58,7 +82,7 @@ bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
     SetVsync(options.vsync);
     maxFramesPerSecond_ = options.maxFramesPerSecond;
     closeRequested_ = false;
-    if (options.fullscreen) SetMode(options.width, options.height, true);
+    if (options.fullscreen) SetMode(width, height, true);
     RefreshSize();
     return true;
 }
@@ -133,6 +157,12 @@ bool SdlWindow::SetMode(int width, int height, bool fullscreen) {
         ok = SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) == 0;
     } else {
         ok = SDL_SetWindowFullscreen(window_, 0) == 0;
+        SDL_Rect usable;
+        const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+        if (SDL_GetDisplayUsableBounds(display, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+            width = std::min(width, usable.w);
+            height = std::min(height, usable.h);
+        }
         SDL_SetWindowSize(window_, width, height);
     }
     fullscreen_ = fullscreen && ok;

@@ -8,6 +8,7 @@
 #include "data/TeamAssetManager.h"
 #include "data/TeamAttributes.h"
 #include "platform/core/Random.h"
+#include "support/Mutate.h"
 #include "support/TestEngine.h"
 
 namespace kestrune {
@@ -31,16 +32,15 @@ std::string Mutate(std::string text, plat::Random& rng) {
 
 TEST(RosterFuzz, MutatedRostersAreRefusedOrLoadedWithinRange) {
     test::TestEngine t;
-    const std::string root = KESTRUNE_SOURCE_DIR "/content/teams/";
+    const std::string root = t->files.ContentFolder() + "/teams/";
     const auto teams = t->files.ReadAll(root + "Teams.txt");
     ASSERT_TRUE(teams.has_value());
     const std::string first = teams->substr(0, teams->find('\n'));
     const auto original = t->files.ReadAll(root + first + "/Roster.txt");
     ASSERT_TRUE(original.has_value()) << first;
 
-    const char* env = std::getenv("KESTRUNE_FUZZ_ITERATIONS");
-    const int iterations = env ? std::atoi(env) : 3000;
-    plat::Random rng(20261226);
+    const int iterations = test::FuzzIterations(3000);
+    plat::Random rng(test::FuzzSeed(20261226));
     int loaded = 0;
     for (int i = 0; i < iterations; ++i) {
         const std::string text = Mutate(*original, rng);

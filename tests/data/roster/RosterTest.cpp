@@ -49,7 +49,7 @@ struct RosterText {
 TeamAttributes::LoadResult Load(TeamAttributes& team, const std::string& text) {
     RosterGrid grid;
     const std::string error = TeamAssetManager::ParseRosterGrid(text, grid);
-    if (!error.empty()) return {error};
+    if (!error.empty()) return plat::Fail(error);
     return team.SetAttributes(grid);
 }
 
@@ -247,7 +247,9 @@ TEST_F(RosterTest, MalformedRosterIsRefusedAndTheLoadedOneStays) {
         const char* text;
         const char* mentions;
     } bad[] = {{6, "tall", "height"}, {5, "7a", "number"}, {4, "", "skin"},
-               {19, "ninety", "THP"}, {7, "2 20", "weight"}, {9, "99999999999", "SPD"}};
+               {19, "ninety", "THP"}, {7, "2 20", "weight"}, {9, "99999999999", "SPD"},
+               {4, "-2147483648", "skin -2147483648 is outside 1..255"}, {4, "0", "skin 0"},
+               {4, "256", "skin 256"}};
     for (const auto& b : bad) {
         RosterText r;
         r.rows[30][b.field] = b.text;
@@ -256,8 +258,8 @@ TEST_F(RosterTest, MalformedRosterIsRefusedAndTheLoadedOneStays) {
     for (const Case& c : cases) {
         const TeamAttributes::LoadResult result = Load(team, c.text);
         EXPECT_FALSE(result.ok()) << c.what;
-        EXPECT_NE(result.error.find(c.mentions), std::string::npos) << c.what << ": "
-                                                                    << result.error;
+        EXPECT_NE(result.error().find(c.mentions), std::string::npos) << c.what << ": "
+                                                                    << result.error();
         EXPECT_EQ(team.fullName[0], "Kept Smith") << c.what;
         EXPECT_EQ(team.number[30], 31) << c.what;
     }

@@ -34,8 +34,8 @@ inline int Hash(const char* name) { return plat::Animator::StringToHash(name); }
 
 inline std::shared_ptr<const plat::AnimatorController> BuiltIn(const plat::Files& files, const char* file) {
     auto r = plat::ControllerLoader::Load(files, plat::ControllerLoader::ContentPath(files, file));
-    EXPECT_TRUE(r.ok()) << r.error;
-    return r.controller;
+    EXPECT_TRUE(r.ok()) << r.error();
+    return r.ok() ? r.value() : nullptr;
 }
 
 // One physics step per frame, so a frame count is a step count.

@@ -1,5 +1,6 @@
 // The controller text: what a well-formed one builds, and where a faulty one is faulted.
 #include "AnimationFixture.h"
+#include "support/HostileFiles.h"
 
 using namespace kestrune;
 using namespace kestrune::plat;
@@ -34,8 +35,8 @@ transition any Empty self when Go
 
 TEST(ControllerLoader, BuildsWhatTheTextSays) {
     auto r = ControllerLoader::Parse(kSmall, "small");
-    ASSERT_TRUE(r.ok()) << r.error;
-    const AnimatorController& c = *r.controller;
+    ASSERT_TRUE(r.ok()) << r.error();
+    const AnimatorController& c = *r.value();
     EXPECT_EQ(c.name(), "Small");
     ASSERT_EQ(c.parameters().size(), 5u);
     const auto& mode = c.parameters()[c.FindParameter(Hash("Mode"))];
@@ -86,7 +87,7 @@ TEST(ControllerLoader, BuildsWhatTheTextSays) {
 
 struct Fault {
     const char* name;
-    const char* text;
+    std::string text;
     const char* error;  // a fragment of the message, line number included where there is one
 };
 
@@ -95,7 +96,8 @@ class ControllerFaults : public ::testing::TestWithParam<Fault> {};
 TEST_P(ControllerFaults, AreReportedWithTheirLine) {
     auto r = ControllerLoader::Parse(GetParam().text, "bad");
     EXPECT_FALSE(r.ok());
-    EXPECT_NE(r.error.find(GetParam().error), std::string::npos) << r.error;
+    EXPECT_NE(r.error().find(GetParam().error), std::string::npos) << r.error();
+    EXPECT_LT(r.error().size(), 400u) << "input is quoted short";
 }
 
 #define BASE "clip C 1 loop\nlayer L\nstate S clip C\n"
@@ -129,14 +131,57 @@ INSTANTIATE_TEST_SUITE_P(
               "only transitions from any state interrupt"},
         Fault{"UnclosedQuote", "layer \"Base Layer\nstate S\n", "bad:1: a quote is not closed"},
         Fault{"ControllerNotFirst", "clip C 1\ncontroller X\n", "bad:2: controller must be the first statement"},
-        Fault{"NoLayer", "clip C 1\n", "bad: the controller has no layer"}),
+        Fault{"NoLayer", "clip C 1\n", "bad: the controller has no layer"},
+        // Values that would make a step do unbounded work, or carry no number at all.
+        Fault{"ClipFarShorterThanAStep", "clip C 1e-9 loop\n", "bad:1: the length of clip \"C\" lies in 0.02..600"},
+        Fault{"ClipOfNaNLength", "clip C nan loop\n", "bad:1: the length of clip \"C\" must be above 0"},
+        Fault{"EndlessClip", "clip C inf\n", "bad:1: the length of clip \"C\" must be above 0"},
+        Fault{"HugeStateSpeed", "clip C 1 loop\nlayer L\nstate S clip C speed 1e30\n", "bad:3: a state speed lies in 0..10"},
+        Fault{"NaNStateSpeed", "clip C 1 loop\nlayer L\nstate S clip C speed nan\n", "bad:3: a state speed lies in 0..10"},
+        Fault{"NaNEventTime", "clip C 1 event nan Go\n", "bad:1: \"nan\" is not an event time"},
+        Fault{"TooManyEvents", "clip C 1 event 0 a event 0 a event 0 a event 0 a event 0 a event 0 a event 0 a event 0 a"
+                               " event 0 a event 0 a event 0 a event 0 a event 0 a event 0 a event 0 a event 0 a"
+                               " event 0 a event 0 a event 0 a event 0 a event 0 a event 0 a event 0 a event 0 a"
+                               " event 0 a event 0 a event 0 a event 0 a event 0 a event 0 a event 0 a event 0 a"
+                               " event 0 a event 0 a event 0 a event 0 a event 0 a event 0 a event 0 a event 0 a"
+                               " event 0 a event 0 a event 0 a event 0 a event 0 a event 0 a event 0 a event 0 a"
+                               " event 0 a event 0 a event 0 a event 0 a event 0 a event 0 a event 0 a event 0 a"
+                               " event 0 a event 0 a event 0 a event 0 a event 0 a event 0 a event 0 a event 0 a"
+                               " event 0 a\n", "more than 64 events"},
+        Fault{"InfiniteVelocity", "clip C 1 velocity 0,inf\n", "bad:1: \"0,inf\" is not a velocity X,Z"},
+        Fault{"HugeVelocity", "clip C 1 velocity 0,1e20\n", "bad:1: a root-motion velocity lies within 100"},
+        Fault{"HugeTransitionDuration", "parameter bool b\n" BASE "transition S S duration 1e9 when b\n",
+              "bad:5: a transition duration lies in 0..60"},
+        Fault{"NegativeExitTime", BASE "transition S S exit -1\n", "bad:4: an exit time lies in 0..100"},
+        Fault{"OffsetOutsideThePass", "parameter bool b\n" BASE "transition S S offset 7 when b\n", "bad:5: a transition offset lies in 0..1"},
+        Fault{"FarAwayPose", "attachment Hand 0 1e12 0\n", "bad:1: a pose lies within 100 units"},
+        Fault{"HugeWordQuotedShort", "clip " + std::string(1u << 20, 'x') + " 1\n", "bad:1: \"xxxxxxxxx"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ControllerLoader, AMissingFileSaysSo) {
     test::TestEngine t;
     auto r = ControllerLoader::Load(t->files, t.dir.path + "/nothing.controller");
     EXPECT_FALSE(r.ok());
-    EXPECT_EQ(r.error, "File not found: " + t.dir.path + "/nothing.controller");
+    EXPECT_EQ(r.error(), "File not found: " + t.dir.path + "/nothing.controller");
+}
+
+TEST(ControllerLoader, AHostileFileIsRefusedAtOnceWithTheReason) {
+    test::TestEngine t;
+    const struct {
+        test::Hostile kind;
+        const char* says;
+    } cases[] = {{test::Hostile::Fifo, "not a regular file"},
+                 {test::Hostile::EndlessDevice, "not a regular file"},
+                 {test::Hostile::Folder, "a folder, not a file"},
+                 {test::Hostile::Huge, "too large"}};
+    for (const auto& c : cases) {
+        const std::string path = t.dir.path + "/players.controller";
+        ASSERT_TRUE(test::MakeHostile(c.kind, path));
+        test::HangGuard guard;
+        auto r = ControllerLoader::Load(t->files, path);
+        ASSERT_FALSE(r.ok()) << test::HostileName(c.kind);
+        EXPECT_NE(r.error().find(c.says), std::string::npos) << r.error();
+    }
 }
 
 TEST(ControllerLoader, TheBuiltInControllersLoad) {

@@ -56,15 +56,22 @@ TEST(Settings, InterruptedSaveLeavesThePreviousFileIntact) {
 TEST(Settings, DamagedFileIsSetAsideAndLogged) {
     test::TestEngine t;
     std::string path = t.dir.path + "/settings.txt";
-    for (const char* damaged : {"garbage", "kestrune-settings 1\ni\tx\tnot-a-number\n",
-                                "kestrune-settings 1\nz\tx\t1\n", "kestrune-settings 1\ni\tx\n"}) {
-        ASSERT_TRUE(t->files.WriteAll(path, damaged));
+    const struct {
+        const char* text;
+        bool rewritten;  // a file with a readable header is written back with its good keys
+    } cases[] = {{"garbage", false},
+                 {"kestrune-settings 1\ni\tx\tnot-a-number\n", true},
+                 {"kestrune-settings 1\nz\tx\t1\n", true},
+                 {"kestrune-settings 1\ni\tx\n", true}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(t->files.WriteAll(path, c.text));
         Settings s;
         t->log.Clear();
         s.Open(t->files, path);
-        EXPECT_EQ(s.size(), 0u) << damaged;
-        EXPECT_FALSE(t->files.Exists(path)) << "moved aside, not left to be overwritten";
-        EXPECT_TRUE(t->log.Contains("damaged")) << damaged;
+        EXPECT_EQ(s.size(), 0u) << c.text;
+        EXPECT_EQ(t->files.Exists(path), c.rewritten) << "moved aside, not left to be overwritten";
+        EXPECT_TRUE(t->log.Contains("set it aside")) << c.text;
+        t->files.Delete(path);
     }
     auto names = t->files.ListFiles(t.dir.path);
     EXPECT_EQ(names.size(), 4u) << "every damaged copy kept";

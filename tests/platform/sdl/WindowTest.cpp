@@ -10,7 +10,7 @@
 #include <set>
 #include <sstream>
 
-#include "SystemLeaks.h"
+#include "platform/sdl/SystemLeaks.h"
 #include "TestScene.h"
 #include "XvfbDisplay.h"
 #include "platform/render/Screen.h"
@@ -50,7 +50,7 @@ protected:
         std::string error;
         platform = SdlPlatform::Install(*t, o, error);
         EXPECT_TRUE(platform) << error;
-        test::PinLoadedLibraries();
+        PinLoadedLibraries();
         return platform.has_value();
     }
 

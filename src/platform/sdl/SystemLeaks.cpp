@@ -1,10 +1,13 @@
-#include "SystemLeaks.h"
+#include "platform/sdl/SystemLeaks.h"
 
 #include <dlfcn.h>
 
 #include <fstream>
 #include <set>
 #include <string>
+
+// Read by the leak checker of sanitizer builds; unused otherwise.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n"
@@ -14,7 +17,7 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libX11.so\n";
 }
 
-namespace kestrune::test {
+namespace kestrune::plat {
 
 void PinLoadedLibraries() {
     std::ifstream maps("/proc/self/maps");
@@ -27,4 +30,4 @@ void PinLoadedLibraries() {
     for (const std::string& p : paths) dlopen(p.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
-}  // namespace kestrune::test
+}  // namespace kestrune::plat
