@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "MatchFixture.h"
+#include "data/AssetManager.h"
+#include "data/StadiumAssetManager.h"
 #include "data/StadiumManager.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -93,6 +95,47 @@ TEST_F(FieldObjects, GoalPostsAndNetsShowTogether) {
         EXPECT_EQ(stadium->fgUprights->activeSelf(), on);
         EXPECT_EQ(stadium->fgNets->activeSelf(), on);
     }
+}
+
+TEST_F(FieldObjects, StadiumAndHomeTeamArtGoOntoTheFieldMaterials) {
+    auto art = [](const char* name) {
+        return std::make_shared<ArtImage>(name, 2, 2, [](std::vector<uint8_t>&, int, int) {});
+    };
+    auto* assets = t->CreateObject("Assets")->AddComponent<AssetManager>();
+    auto* stadiums = assets->object()->AddComponent<StadiumAssetManager>();
+    assets->stadiumAssetManager = stadiums;
+    stadiums->stadiumAssets.push_back({"Old Bowl", art("preview0"), art("field0"), art("ads0"), art("nets0"), art("screen0")});
+    stadiums->stadiumAssets.push_back({"New Bowl", art("preview1"), art("field1"), art("ads1"), art("nets1"), art("screen1")});
+    record->endzoneGraphic = art("endzone");
+    record->midfieldGraphic = art("midfield");
+    record->crowdGraphic = art("crowd");
+    auto fresh = [&] {
+        for (auto* m : {&field->stadiumAds, &field->fieldGoalNets, &field->jumbotron, &field->field,
+                        &field->endZoneGraphic, &field->midfieldGraphic, &field->crowdGraphic})
+            *m = std::make_shared<plat::Material>();
+    };
+    auto name = [](const std::shared_ptr<plat::Material>& m) { return m->mainTexture ? m->mainTexture->name : ""; };
+
+    fresh();
+    record->stadiumIndex = 1;
+    field->Init();
+    EXPECT_EQ(name(field->stadiumAds), "ads1");
+    EXPECT_EQ(name(field->fieldGoalNets), "nets1");
+    EXPECT_EQ(name(field->jumbotron), "screen1");
+    EXPECT_EQ(name(field->field), "field1");
+    EXPECT_EQ(name(field->endZoneGraphic), "endzone");
+    EXPECT_EQ(name(field->midfieldGraphic), "midfield");
+    EXPECT_EQ(name(field->crowdGraphic), "crowd");
+    EXPECT_EQ(field->matchManager.get(), mm);
+    EXPECT_EQ(field->ballScript.get(), ball);
+
+    // A stadium index from an edited save: the scene keeps its own field, and says why.
+    fresh();
+    record->stadiumIndex = 2;
+    field->Init();
+    EXPECT_EQ(name(field->field), "");
+    EXPECT_EQ(name(field->crowdGraphic), "crowd");
+    EXPECT_TRUE(t->log.Contains("Stadium index out of range: 2"));
 }
 
 }  // namespace
