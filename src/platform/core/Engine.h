@@ -131,6 +131,9 @@ private:
     void ProcessDestroys();
     void Compact();
     void CreateNow(Component* c);
+    // Calls fn on the live, started components of a callback list; those added meanwhile wait.
+    template <class F>
+    void Dispatch(const std::vector<Component*>& list, F&& fn);
     void InsertSystem(std::unique_ptr<plat::System> system);
     // Calls fn on every system in order; systems added meanwhile join from the next call.
     template <class F>
@@ -141,7 +144,11 @@ private:
     Random gameplay_;
     Random presentation_;
     std::vector<std::unique_ptr<Object>> objects_;
-    std::vector<Component*> components_;  // creation order; null once destroyed
+    std::vector<Component*> components_;  // creation order
+    // The components whose type overrides each per-frame callback, in creation order.
+    std::vector<Component*> steppers_;
+    std::vector<Component*> framers_;
+    std::vector<Component*> lateFramers_;
     std::vector<Component*> pendingCreate_;
     std::vector<Component*> pendingStart_;
     std::vector<Object*> pendingDestroy_;
@@ -162,6 +169,15 @@ private:
     bool needsCompact_ = false;
     Engine* previous_ = nullptr;
 };
+
+template <class F>
+void Engine::Dispatch(const std::vector<Component*>& list, F&& fn) {
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = list[i];
+        if (c->live_ && c->started_ && !c->destroyed_) fn(c);
+    }
+}
 
 template <class T>
 T* Engine::FindComponent(bool includeInactive) const {

@@ -101,6 +101,7 @@ template <class T, class... Args>
 T* Object::AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
+    static_cast<Component*>(raw)->callbacks_ = Component::OverriddenCallbacks<T>();
     Attach(std::move(c));
     return raw;
 }
