@@ -36,6 +36,7 @@ Engine::~Engine() {
     ProcessDestroys();
     Compact();
     objects_.clear();
+    systemLookups_.clear();
     addedSystems_.clear();
     systems_.clear();
     if (gCurrent == this) gCurrent = previous_;
@@ -121,6 +122,7 @@ void Engine::MarkDestroyed(Object* o) {
     if (o->destroyed_) return;
     o->destroyed_ = true;
     o->MarkDead();
+    o->ForgetLookups();
     for (auto& c : o->components_) {
         c->destroyed_ = true;
         c->MarkDead();
@@ -138,6 +140,7 @@ void Engine::Destroy(Component* c) {
     if (!c || c->destroyed_) return;
     c->destroyed_ = true;
     c->MarkDead();
+    c->object_->ForgetLookups();
     pendingComponentDestroy_.push_back(c);
 }
 

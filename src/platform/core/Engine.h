@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -156,6 +158,7 @@ private:
     std::vector<std::unique_ptr<System>> systems_;
     std::vector<std::unique_ptr<System>> addedSystems_;  // added while the systems were running
     int systemsRunning_ = 0;
+    mutable std::vector<std::pair<const std::type_info*, void*>> systemLookups_;
     std::map<std::string, SceneBuilder> builders_;
     std::vector<std::pair<std::string, LoadMode>> loadRequests_;
     std::vector<std::string> unloadRequests_;
@@ -207,11 +210,24 @@ T* Engine::AddSystem(Args&&... args) {
 
 template <class T>
 T* Engine::GetSystem() const {
+    // Systems stay until the engine goes, so an answer once found holds.
+    const std::type_info* type = &typeid(T);
+    for (const auto& [t, s] : systemLookups_)
+        if (t == type) return static_cast<T*>(s);
+    T* found = nullptr;
     for (const auto& s : systems_)
-        if (auto* t = dynamic_cast<T*>(s.get())) return t;
-    for (const auto& s : addedSystems_)
-        if (auto* t = dynamic_cast<T*>(s.get())) return t;
-    return nullptr;
+        if (auto* t = dynamic_cast<T*>(s.get())) {
+            found = t;
+            break;
+        }
+    if (!found)
+        for (const auto& s : addedSystems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) {
+                found = t;
+                break;
+            }
+    if (found) systemLookups_.emplace_back(type, static_cast<void*>(found));
+    return found;
 }
 
 template <class F>
