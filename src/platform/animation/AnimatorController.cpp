@@ -1,6 +1,7 @@
 #include "platform/animation/AnimatorController.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numeric>
 
@@ -304,6 +305,8 @@ std::string AnimatorController::Finish() {
         if (c.hasBlendParameter()) clipBlendSlots_[ci] = parameters_[FindParameter(c.blendParameter)].slot;
     }
     finished_ = true;
+    static std::atomic<uint64_t> serials{0};
+    serial_ = ++serials;
     return {};
 }
 

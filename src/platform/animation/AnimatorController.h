@@ -12,6 +12,7 @@
 //   c.AddTransition(base, {.from = idle, .to = run, .duration = 0.1f,
 //                          .conditions = {{"Speed", ConditionMode::Greater, 0.1f}}});
 //   std::string error = c.Finish();
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -108,6 +109,9 @@ public:
     // Checks the definition and resolves its names. Empty when it is sound, else the first fault.
     std::string Finish();
     bool finished() const { return finished_; }
+    // Unique to this finished definition within the program (0 before Finish), so a handle
+    // resolved on it is never mistaken for one of another controller.
+    uint64_t serial() const { return serial_; }
 
     // Reading.
     const std::string& name() const { return name_; }
@@ -163,6 +167,7 @@ private:
     int intCount_ = 0;
     bool hasRootMotion_ = false;
     bool finished_ = false;
+    uint64_t serial_ = 0;
 };
 
 }  // namespace kestrune::plat
