@@ -63,24 +63,32 @@ public:
     long contacts = 0;
     long step = 0;
 
+    void OnStart() override {
+        speed_ = animator->Parameter(kSpeed);
+        playActive_ = animator->Parameter(kPlayActive);
+    }
     void OnStep() override {
         ++step;
         const bool run = ((step + index * 13) / 120) % 4 != 0;
-        animator->SetFloat(kSpeed, run ? 5.5f : 0.0f, 0.1f, engine().time.deltaTime());
-        animator->SetBool(kPlayActive, true);
+        animator->SetFloat(speed_, run ? 5.5f : 0.0f, 0.1f, engine().time.deltaTime());
+        animator->SetBool(playActive_, true);
     }
     void OnContactBegin(const Collision& c) override {
         if (c.other && c.other->GetComponent<PlayerAI>()) ++contacts;
     }
+
+private:
+    AnimatorParameterHandle speed_;
+    AnimatorParameterHandle playActive_;
 };
 
 // Stand-in for steering: turns the player a little every step.
 class PlayerMotion : public Component {
 public:
-    float turn = 1.5f;
+    Quaternion turn;
     void OnStep() override {
         Object* o = object();
-        o->localRotation = o->localRotation * Quaternion::Euler(0.0f, turn, 0.0f);
+        o->localRotation = o->localRotation * turn;
     }
 };
 
@@ -156,7 +164,8 @@ public:
             auto* ai = o->AddComponent<PlayerAI>();
             ai->animator = a;
             ai->index = i;
-            o->AddComponent<PlayerMotion>()->turn = 1.0f + 0.05f * static_cast<float>(i);
+            o->AddComponent<PlayerMotion>()->turn =
+                Quaternion::Euler(0.0f, 1.0f + 0.05f * static_cast<float>(i), 0.0f);
             o->AddComponent<PlayerLook>()->animator = a;
             for (int k = 0; k < 4; ++k) o->AddComponent<Idle>();
             if (i == 5) carrier_ = o;

@@ -59,7 +59,6 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 
 void Animator::ResetState() {
     ++generation_;
-    Changed();
     posesDirty_ = true;
     rootVelocity_ = Vector3::zero();
     if (!controller_) return;
@@ -143,8 +142,8 @@ AnimatorParameterHandle Animator::Parameter(int id) const {
     return h;
 }
 
-// Every write that changes a value bumps the parameter version, which the transition tests key
-// on; writing the value already held (the same bool every step) changes nothing.
+// Every write that changes a value marks it for the transition tests; writing the value already
+// held (the same bool every step) changes nothing.
 namespace {
 template <class V>
 bool Store(V& slot, V value) {
@@ -157,7 +156,7 @@ bool Store(V& slot, V value) {
 void Animator::SetFloat(int id, float value) {
     const int s = Slot(id, Kind::Float);
     if (s < 0) return;
-    if (Store(floats_[s], value)) Changed();
+    if (Store(floats_[s], value)) Changed(s, true);
     dampVelocity_[s] = 0.0f;
 }
 
@@ -166,7 +165,7 @@ void Animator::SetFloat(int id, float value, float dampTime, float deltaTime) {
     // A zero step (a paused frame) would divide by zero inside the damping; nothing moves then.
     if (s < 0 || !(deltaTime > 0.0f)) return;
     if (Store(floats_[s], Mathf::SmoothDamp(floats_[s], value, dampVelocity_[s], dampTime, deltaTime)))
-        Changed();
+        Changed(s, true);
 }
 
 float Animator::GetFloat(int id) const {
@@ -176,7 +175,7 @@ float Animator::GetFloat(int id) const {
 
 void Animator::SetInteger(int id, int value) {
     const int s = Slot(id, Kind::Int);
-    if (s >= 0 && Store(ints_[s], value)) Changed();
+    if (s >= 0 && Store(ints_[s], value)) Changed(s, false);
 }
 
 int Animator::GetInteger(int id) const {
@@ -186,7 +185,7 @@ int Animator::GetInteger(int id) const {
 
 void Animator::SetBool(int id, bool value) {
     const int s = Slot(id, Kind::Flag);
-    if (s >= 0 && Store(ints_[s], value ? 1 : 0)) Changed();
+    if (s >= 0 && Store(ints_[s], value ? 1 : 0)) Changed(s, false);
 }
 
 bool Animator::GetBool(int id) const {
@@ -196,18 +195,18 @@ bool Animator::GetBool(int id) const {
 
 void Animator::SetTrigger(int id) {
     const int s = Slot(id, Kind::Trigger);
-    if (s >= 0 && Store(ints_[s], 1)) Changed();
+    if (s >= 0 && Store(ints_[s], 1)) Changed(s, false);
 }
 
 void Animator::ResetTrigger(int id) {
     const int s = Slot(id, Kind::Trigger);
-    if (s >= 0 && Store(ints_[s], 0)) Changed();
+    if (s >= 0 && Store(ints_[s], 0)) Changed(s, false);
 }
 
 void Animator::SetFloat(const AnimatorParameterHandle& p, float value) {
     const int s = FastSlot(p, Kind::Float);
     if (s < 0) return;
-    if (Store(floats_[s], value)) Changed();
+    if (Store(floats_[s], value)) Changed(s, true);
     dampVelocity_[s] = 0.0f;
 }
 
@@ -215,7 +214,7 @@ void Animator::SetFloat(const AnimatorParameterHandle& p, float value, float dam
     const int s = FastSlot(p, Kind::Float);
     if (s < 0 || !(deltaTime > 0.0f)) return;
     if (Store(floats_[s], Mathf::SmoothDamp(floats_[s], value, dampVelocity_[s], dampTime, deltaTime)))
-        Changed();
+        Changed(s, true);
 }
 
 float Animator::GetFloat(const AnimatorParameterHandle& p) const {
@@ -225,7 +224,7 @@ float Animator::GetFloat(const AnimatorParameterHandle& p) const {
 
 void Animator::SetInteger(const AnimatorParameterHandle& p, int value) {
     const int s = FastSlot(p, Kind::Int);
-    if (s >= 0 && Store(ints_[s], value)) Changed();
+    if (s >= 0 && Store(ints_[s], value)) Changed(s, false);
 }
 
 int Animator::GetInteger(const AnimatorParameterHandle& p) const {
@@ -235,7 +234,7 @@ int Animator::GetInteger(const AnimatorParameterHandle& p) const {
 
 void Animator::SetBool(const AnimatorParameterHandle& p, bool value) {
     const int s = FastSlot(p, Kind::Flag);
-    if (s >= 0 && Store(ints_[s], value ? 1 : 0)) Changed();
+    if (s >= 0 && Store(ints_[s], value ? 1 : 0)) Changed(s, false);
 }
 
 bool Animator::GetBool(const AnimatorParameterHandle& p) const {
@@ -245,12 +244,12 @@ bool Animator::GetBool(const AnimatorParameterHandle& p) const {
 
 void Animator::SetTrigger(const AnimatorParameterHandle& p) {
     const int s = FastSlot(p, Kind::Trigger);
-    if (s >= 0 && Store(ints_[s], 1)) Changed();
+    if (s >= 0 && Store(ints_[s], 1)) Changed(s, false);
 }
 
 void Animator::ResetTrigger(const AnimatorParameterHandle& p) {
     const int s = FastSlot(p, Kind::Trigger);
-    if (s >= 0 && Store(ints_[s], 0)) Changed();
+    if (s >= 0 && Store(ints_[s], 0)) Changed(s, false);
 }
 
 AnimatorStateHandle Animator::State(int fullPathHash) const {
@@ -454,7 +453,7 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
 
 void Animator::Start(int layer, const AnimatorTransition& t) {
     for (const AnimatorCondition& c : t.conditions)
-        if (c.trigger && Store(ints_[c.slot], 0)) Changed();  // consumed
+        if (c.trigger && Store(ints_[c.slot], 0)) Changed(c.slot, false);  // consumed
     posesDirty_ = true;
     Layer& l = layers_[layer];
     Playing entered;
@@ -474,21 +473,13 @@ bool Animator::TryTransitions(int layer) {
     const AnimatorLayer& def = controller_->layers()[layer];
     Layer& l = layers_[layer];
     const auto& own = def.states[l.current.state].transitions;
-    if (l.testedParameters == parameterVersion_ && l.testedCurrent == l.current.state &&
-        l.testedNext < 0) {
-        // Nothing the conditions read has changed since they all failed: only a transition
-        // whose exit time has just been reached can start now.
-        for (int ti : own) {
-            const AnimatorTransition& t = def.transitions[ti];
-            if (!t.hasExitTime || !ExitReached(layer, l.current, t.exitTime)) continue;
-            if (!ConditionsHold(t)) continue;
-            Start(layer, t);
-            return true;
-        }
-        return false;
-    }
+    // In the states of the last test that found nothing, a transition reading no changed value
+    // fails again, unless its exit time has just been reached.
+    const bool same = l.testedCurrent == l.current.state && l.testedNext < 0;
+    const uint64_t changed = same ? l.changed : ~uint64_t{0};
     for (int ti : def.anyStateTransitions) {
         const AnimatorTransition& t = def.transitions[ti];
+        if (!(t.reads & changed)) continue;
         if (t.to == l.current.state && !t.canTransitionToSelf) continue;
         if (!ConditionsHold(t)) continue;
         Start(layer, t);
@@ -496,12 +487,16 @@ bool Animator::TryTransitions(int layer) {
     }
     for (int ti : own) {
         const AnimatorTransition& t = def.transitions[ti];
-        if (t.hasExitTime && !ExitReached(layer, l.current, t.exitTime)) continue;
+        if (t.hasExitTime) {
+            if (!ExitReached(layer, l.current, t.exitTime)) continue;
+        } else if (!(t.reads & changed)) {
+            continue;
+        }
         if (!ConditionsHold(t)) continue;
         Start(layer, t);
         return true;
     }
-    l.testedParameters = parameterVersion_;
+    l.changed = 0;
     l.testedCurrent = l.current.state;
     l.testedNext = -1;
     return false;
@@ -510,20 +505,20 @@ bool Animator::TryTransitions(int layer) {
 bool Animator::TryInterrupts(int layer) {
     const AnimatorLayer& def = controller_->layers()[layer];
     Layer& l = layers_[layer];
-    // Interrupts have no exit time: with the same parameters and states the answer holds.
-    if (l.testedParameters == parameterVersion_ && l.testedCurrent == l.current.state &&
-        l.testedNext == l.next.state)
-        return false;
+    // Interrupts have no exit time: in the same states, only a changed value can start one.
+    const bool same = l.testedCurrent == l.current.state && l.testedNext == l.next.state;
+    const uint64_t changed = same ? l.changed : ~uint64_t{0};
     for (int ti : def.anyStateTransitions) {
         const AnimatorTransition& t = def.transitions[ti];
-        if (!t.interrupts || t.to == l.next.state || !ConditionsHold(t)) continue;
+        if (!t.interrupts || !(t.reads & changed)) continue;
+        if (t.to == l.next.state || !ConditionsHold(t)) continue;
         // The state being blended in takes over where it stands; the one fading out is dropped.
         l.current = l.next;
         l.next = Playing{};
         Start(layer, t);
         return true;
     }
-    l.testedParameters = parameterVersion_;
+    l.changed = 0;
     l.testedCurrent = l.current.state;
     l.testedNext = l.next.state;
     return false;
@@ -608,7 +603,7 @@ void Animator::UpdateCurves() {
             }
             value = Mathf::LerpUnclamped(value, lv, l.weight);
         }
-        if (Store(floats_[p.slot], value)) Changed();
+        if (Store(floats_[p.slot], value)) Changed(p.slot, true);
     }
 }
 

@@ -183,9 +183,10 @@ private:
         float elapsed = 0.0f;
         float duration = 0.0f;
         float weight = 1.0f;
-        // What the last transition test that found nothing saw: with the same parameters and
-        // states, only an exit time being passed can change its answer.
-        uint64_t testedParameters = ~uint64_t{0};
+        // Since the last transition test that found nothing, in the same states: the values
+        // that changed (ValueBit). A transition reading none of them still fails, unless it
+        // waits for an exit time that has just been passed.
+        uint64_t changed = ~uint64_t{0};
         int testedCurrent = -1;
         int testedNext = -1;
     };
@@ -194,7 +195,10 @@ private:
     // The slot of a handle resolved on this controller for this use, else -1.
     int FastSlot(const AnimatorParameterHandle& p, Kind kind) const;
     static bool Fits(AnimatorParameterType type, Kind kind);
-    void Changed() { ++parameterVersion_; }
+    void Changed(int slot, bool isFloat) {
+        const uint64_t bit = controller_->ValueBit(slot, isFloat);
+        for (Layer& l : layers_) l.changed |= bit;
+    }
     void Warn(int id, const char* what) const;
     const AnimatorState& StateOf(int layer, const Playing& p) const;
     AnimatorStateInfo InfoOf(int layer, const Playing& p) const;
@@ -227,7 +231,6 @@ private:
     std::vector<Vector3> bonePositions_;
     std::vector<Quaternion> boneRotations_;
     bool posesDirty_ = true;
-    uint64_t parameterVersion_ = 0;                    // bumped by every change of a value
     Ref<Rigidbody> body_;
     Vector3 rootVelocity_;
     uint64_t generation_ = 0;                          // bumped by every reset

@@ -272,9 +272,11 @@ std::string AnimatorController::Finish() {
                 return tw + ": transitions from any state take no exit time";
             if (t.from != AnimatorTransition::kAnyState && t.interrupts)
                 return tw + ": only transitions from any state interrupt";
+            t.reads = 0;
             for (AnimatorCondition& c : t.conditions) {
                 std::string e = CheckCondition(c);
                 if (!e.empty()) return tw + ": " + e;
+                t.reads |= ValueBit(c.slot, c.onFloat);
             }
             if (t.from == AnimatorTransition::kAnyState)
                 l.anyStateTransitions.push_back(static_cast<int>(ti));

@@ -64,6 +64,8 @@ struct AnimatorTransition {
     // and blends on into this transition's; a transition into that destination is not taken.
     bool interrupts = false;
     std::vector<AnimatorCondition> conditions{};  // all must hold
+    // Set by Finish: one bit per value its conditions read (see AnimatorController::ValueBit).
+    uint64_t reads = 0;
 };
 
 struct AnimatorState {
@@ -144,6 +146,12 @@ public:
         return clipPoses_[static_cast<size_t>(clip) * attachments_.size() + attachment];
     }
     int ClipBlendSlot(int clip) const { return clipBlendSlots_[clip]; }
+    // The bit that stands for a float slot or an int slot in AnimatorTransition::reads; values
+    // past the 64th share every bit, so they count as read by every transition.
+    uint64_t ValueBit(int slot, bool isFloat) const {
+        const int b = isFloat ? slot : floatCount_ + slot;
+        return b < 64 ? uint64_t{1} << b : ~uint64_t{0};
+    }
 
 private:
     void Fail(std::string message);

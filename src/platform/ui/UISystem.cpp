@@ -20,10 +20,16 @@ void Remove(std::vector<T*>& v, T* x) {
     v.erase(std::remove(v.begin(), v.end(), x), v.end());
 }
 
-void SyncTree(Object* o) {
+// Parents first, each child placed in the rectangle its parent has just been given, so no
+// rectangle is worked out twice.
+void SyncTree(Object* o, const Rect& parentRect) {
     if (!o->activeSelf()) return;
-    if (auto* rt = o->GetComponent<RectTransform>()) rt->Sync();
-    for (size_t i = 0; i < o->children().size(); ++i) SyncTree(o->children()[i]);
+    Rect mine{};  // children of an object without a rectangle sit in an empty one
+    if (auto* rt = o->GetComponent<RectTransform>()) {
+        rt->SyncWithin(parentRect);
+        mine = rt->RectWithin(parentRect);
+    }
+    for (size_t i = 0; i < o->children().size(); ++i) SyncTree(o->children()[i], mine);
 }
 
 bool IsRaycastTarget(const Object* o) {
@@ -110,7 +116,8 @@ void UISystem::Layout() {
     CollectRoots(roots_);
     for (Canvas* c : roots_) {
         c->Place();
-        SyncTree(c->object());
+        // A root canvas's own rectangle comes from the screen, not from its parent's.
+        SyncTree(c->object(), Rect{});
     }
     layingOut_ = false;
 }
