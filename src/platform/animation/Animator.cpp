@@ -477,24 +477,30 @@ bool Animator::TryTransitions(int layer) {
     // fails again, unless its exit time has just been reached.
     const bool same = l.testedCurrent == l.current.state && l.testedNext < 0;
     const uint64_t changed = same ? l.changed : ~uint64_t{0};
-    for (int ti : def.anyStateTransitions) {
-        const AnimatorTransition& t = def.transitions[ti];
-        if (!(t.reads & changed)) continue;
-        if (t.to == l.current.state && !t.canTransitionToSelf) continue;
-        if (!ConditionsHold(t)) continue;
-        Start(layer, t);
-        return true;
-    }
-    for (int ti : own) {
-        const AnimatorTransition& t = def.transitions[ti];
-        if (t.hasExitTime) {
-            if (!ExitReached(layer, l.current, t.exitTime)) continue;
-        } else if (!(t.reads & changed)) {
-            continue;
+    const AnimatorState& state = def.states[l.current.state];
+    const bool readsChanged = (changed & state.reads) != 0;
+    if (readsChanged) {
+        for (int ti : def.anyStateTransitions) {
+            const AnimatorTransition& t = def.transitions[ti];
+            if (!(t.reads & changed)) continue;
+            if (t.to == l.current.state && !t.canTransitionToSelf) continue;
+            if (!ConditionsHold(t)) continue;
+            Start(layer, t);
+            return true;
         }
-        if (!ConditionsHold(t)) continue;
-        Start(layer, t);
-        return true;
+    }
+    if (readsChanged || state.hasExitTimes) {
+        for (int ti : own) {
+            const AnimatorTransition& t = def.transitions[ti];
+            if (t.hasExitTime) {
+                if (!ExitReached(layer, l.current, t.exitTime)) continue;
+            } else if (!(t.reads & changed)) {
+                continue;
+            }
+            if (!ConditionsHold(t)) continue;
+            Start(layer, t);
+            return true;
+        }
     }
     l.changed = 0;
     l.testedCurrent = l.current.state;
@@ -508,6 +514,12 @@ bool Animator::TryInterrupts(int layer) {
     // Interrupts have no exit time: in the same states, only a changed value can start one.
     const bool same = l.testedCurrent == l.current.state && l.testedNext == l.next.state;
     const uint64_t changed = same ? l.changed : ~uint64_t{0};
+    if (!(changed & def.interruptReads)) {
+        l.changed = 0;
+        l.testedCurrent = l.current.state;
+        l.testedNext = l.next.state;
+        return false;
+    }
     for (int ti : def.anyStateTransitions) {
         const AnimatorTransition& t = def.transitions[ti];
         if (!t.interrupts || !(t.reads & changed)) continue;

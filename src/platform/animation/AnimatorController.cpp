@@ -284,6 +284,25 @@ std::string AnimatorController::Finish() {
                 l.states[t.from].transitions.push_back(static_cast<int>(ti));
         }
     }
+    // What each state's transition test reads, so an evaluation can skip it when none changed.
+    for (AnimatorLayer& l : layers_) {
+        uint64_t any = 0;
+        l.interruptReads = 0;
+        for (int ti : l.anyStateTransitions) {
+            any |= l.transitions[ti].reads;
+            if (l.transitions[ti].interrupts) l.interruptReads |= l.transitions[ti].reads;
+        }
+        for (AnimatorState& st : l.states) {
+            st.reads = any;
+            st.hasExitTimes = false;
+            for (int ti : st.transitions) {
+                if (l.transitions[ti].hasExitTime)
+                    st.hasExitTimes = true;
+                else
+                    st.reads |= l.transitions[ti].reads;
+            }
+        }
+    }
     // Clip names of the states, in the order they were added.
     for (const auto& [li, si] : stateOrder_) {
         AnimatorState& s = layers_[li].states[si];

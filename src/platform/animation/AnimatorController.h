@@ -76,6 +76,10 @@ struct AnimatorState {
     int clip = 0;
     float speed = 1.0f;               // multiplies the animator's playback speed
     std::vector<int> transitions;     // indices into the layer's transitions, in priority order
+    // Set by Finish: the values read by the any-state transitions and by this state's own
+    // transitions that wait for no exit time, and whether any of its own waits for one.
+    uint64_t reads = 0;
+    bool hasExitTimes = false;
 };
 
 struct AnimatorLayer {
@@ -85,6 +89,7 @@ struct AnimatorLayer {
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> transitions;
     std::vector<int> anyStateTransitions;  // tried before the current state's own
+    uint64_t interruptReads = 0;           // set by Finish: what the interrupting ones read
 };
 
 struct AttachmentPoint {
