@@ -480,9 +480,9 @@ bool Animator::TryTransitions(int layer) {
     const AnimatorState& state = def.states[l.current.state];
     const bool readsChanged = (changed & state.reads) != 0;
     if (readsChanged) {
-        for (int ti : def.anyStateTransitions) {
-            const AnimatorTransition& t = def.transitions[ti];
-            if (!(t.reads & changed)) continue;
+        for (size_t k = 0; k < def.anyStateTransitions.size(); ++k) {
+            if (!(def.anyStateReads[k] & changed)) continue;  // a compact list: most are skipped
+            const AnimatorTransition& t = def.transitions[def.anyStateTransitions[k]];
             if (t.to == l.current.state && !t.canTransitionToSelf) continue;
             if (!ConditionsHold(t)) continue;
             Start(layer, t);

@@ -288,7 +288,9 @@ std::string AnimatorController::Finish() {
     for (AnimatorLayer& l : layers_) {
         uint64_t any = 0;
         l.interruptReads = 0;
+        l.anyStateReads.clear();
         for (int ti : l.anyStateTransitions) {
+            l.anyStateReads.push_back(l.transitions[ti].reads);
             any |= l.transitions[ti].reads;
             if (l.transitions[ti].interrupts) l.interruptReads |= l.transitions[ti].reads;
         }

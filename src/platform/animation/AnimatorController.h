@@ -90,6 +90,7 @@ struct AnimatorLayer {
     std::vector<AnimatorTransition> transitions;
     std::vector<int> anyStateTransitions;  // tried before the current state's own
     uint64_t interruptReads = 0;           // set by Finish: what the interrupting ones read
+    std::vector<uint64_t> anyStateReads;   // set by Finish: reads of each, in the same order
 };
 
 struct AttachmentPoint {

@@ -382,6 +382,7 @@ void Engine::RunFrame() {
     ForEachSystem([](plat::System& s) { s.Render(); });
     scheduler.RunEndOfFramePhase();
     ProcessDestroys();
+    log.Flush();  // a crash loses at most this frame's lines
 }
 
 void Engine::RunFrames(int count) {
