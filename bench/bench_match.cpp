@@ -53,6 +53,8 @@ constexpr int kOffenseLayer = 9;
 constexpr int kDefenseLayer = 10;
 constexpr int kFramesPerIteration = 6;  // five steps
 constexpr int kStepsPerIteration = 5;
+// Whether the players reach their animator through resolved handles or through ids.
+bool gHandles = true;
 
 // Stand-in for the player's AI: orders a speed (damped), runs and stops in turns so transitions
 // keep happening, and on contact finds the other player's AI.
@@ -70,8 +72,14 @@ public:
     void OnStep() override {
         ++step;
         const bool run = ((step + index * 13) / 120) % 4 != 0;
-        animator->SetFloat(speed_, run ? 5.5f : 0.0f, 0.1f, engine().time.deltaTime());
-        animator->SetBool(playActive_, true);
+        const float dt = engine().time.deltaTime();
+        if (gHandles) {
+            animator->SetFloat(speed_, run ? 5.5f : 0.0f, 0.1f, dt);
+            animator->SetBool(playActive_, true);
+        } else {
+            animator->SetFloat(kSpeed, run ? 5.5f : 0.0f, 0.1f, dt);
+            animator->SetBool(kPlayActive, true);
+        }
     }
     void OnContactBegin(const Collision& c) override {
         if (c.other && c.other->GetComponent<PlayerAI>()) ++contacts;
@@ -204,7 +212,9 @@ private:
     bool ready_ = false;
 };
 
+// Arg 1: the players use parameter handles (the habit the platform asks for); 0: parameter ids.
 void BM_MatchPlatformFloor(benchmark::State& state) {
+    gHandles = state.range(0) != 0;
     Match match;
     if (!match.ready()) {
         state.SkipWithError("the players' controller did not load");
@@ -222,7 +232,7 @@ void BM_MatchPlatformFloor(benchmark::State& state) {
     state.counters["allocs_per_step"] =
         static_cast<double>(gAllocations.load() - allocs0) / std::max(1.0, steps);
 }
-BENCHMARK(BM_MatchPlatformFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MatchPlatformFloor)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // The AI's search for a hole: 31 rays fanned over the half circle ahead of the ball carrier,
 // 20 units long, against the defenders' layer, on the scene as a step left it.

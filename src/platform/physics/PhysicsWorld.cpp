@@ -371,10 +371,13 @@ void PhysicsWorld::PrepareShapes() {
         const Vector3 scale = o->localScale;
         c->ScaledSize(scale, c->r_, c->hs_);
         const Vector3 local = Vector3::Scale(scale, c->center);
+        const Quaternion& turn = b && b->turned_ ? b->q1_ : o->localRotation;
         if (local.x == 0.0f && local.y == 0.0f && local.z == 0.0f)
             c->offset_ = Vector3::zero();
+        else if (local.x == 0.0f && local.z == 0.0f && turn.x == 0.0f && turn.z == 0.0f)
+            c->offset_ = local;  // a yaw leaves a vertical offset as it is (the same bits)
         else
-            c->offset_ = (b && b->turned_ ? b->q1_ : o->localRotation) * local;
+            c->offset_ = turn * local;
         if (b) {
             c->c0_ = b->p0_ + c->offset_;
             c->c1_ = b->p1_ + c->offset_;
