@@ -55,6 +55,9 @@ constexpr int kFramesPerIteration = 6;  // five steps
 constexpr int kStepsPerIteration = 5;
 // Whether the players reach their animator through resolved handles or through ids.
 bool gHandles = true;
+// Whether the HUD's 50 widget objects carry layout rectangles (else its 500 idle components sit
+// on plain objects, which shows what the layout pass costs).
+bool gLayout = true;
 
 // Stand-in for the player's AI: orders a speed (damped), runs and stops in turns so transitions
 // keep happening, and on contact finds the other player's AI.
@@ -189,12 +192,18 @@ public:
 
         // The HUD: a canvas with 50 widgets of ten idle components each.
         Object* hud = engine_.CreateObject("HUD");
-        hud->AddComponent<Canvas>();
-        RectTransform::Of(hud);
+        if (gLayout) {
+            hud->AddComponent<Canvas>();
+            RectTransform::Of(hud);
+        }
         for (int w = 0; w < 50; ++w) {
             Object* widget = engine_.CreateObject("widget", hud);
-            RectTransform* rt = RectTransform::Of(widget);
-            rt->anchorMin = rt->anchorMax = {static_cast<float>(w % 10) / 10.0f, w < 25 ? 0.9f : 0.1f};
+            if (gLayout) {
+                RectTransform* rt = RectTransform::Of(widget);
+                rt->anchorMin = rt->anchorMax = {static_cast<float>(w % 10) / 10.0f, w < 25 ? 0.9f : 0.1f};
+            } else {
+                widget->AddComponent<Idle>();
+            }
             for (int k = 0; k < 9; ++k) widget->AddComponent<Idle>();
         }
         engine_.EndBatch();
@@ -212,9 +221,11 @@ private:
     bool ready_ = false;
 };
 
-// Arg 1: the players use parameter handles (the habit the platform asks for); 0: parameter ids.
+// First argument 1: the players use parameter handles (the habit the platform asks for); 0:
+// parameter ids. Second argument 1: the HUD is laid out; 0: its components sit on plain objects.
 void BM_MatchPlatformFloor(benchmark::State& state) {
     gHandles = state.range(0) != 0;
+    gLayout = state.range(1) != 0;
     Match match;
     if (!match.ready()) {
         state.SkipWithError("the players' controller did not load");
@@ -232,11 +243,16 @@ void BM_MatchPlatformFloor(benchmark::State& state) {
     state.counters["allocs_per_step"] =
         static_cast<double>(gAllocations.load() - allocs0) / std::max(1.0, steps);
 }
-BENCHMARK(BM_MatchPlatformFloor)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MatchPlatformFloor)
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMicrosecond);
 
 // The AI's search for a hole: 31 rays fanned over the half circle ahead of the ball carrier,
 // 20 units long, against the defenders' layer, on the scene as a step left it.
 void BM_HoleSearch31Rays(benchmark::State& state) {
+    gHandles = gLayout = true;
     Match match;
     if (!match.ready()) {
         state.SkipWithError("the players' controller did not load");
