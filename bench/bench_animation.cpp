@@ -1,5 +1,6 @@
 // One physics step's animation of the 22 players (players' controller, root motion into their
-// bodies), alone and together with the physics integration of their capsules and the ball.
+// bodies, the three hand attachment points bound), alone and together with the physics
+// integration of their capsules and the ball.
 // Aim: both together under 20 microseconds per step.
 #include <benchmark/benchmark.h>
 
@@ -48,6 +49,9 @@ public:
             a->SetBool(kPlayActive, true);
             a->SetBool(kHasBall, i == 5);
             a->speed = 0.9f + 0.015f * static_cast<float>(i);
+            // The hands, bound as the game binds them (the ball rides in one).
+            for (const char* hand : {"RightHandFinger", "RightHand", "LeftHandFinger"})
+                a->BindAttachment(hand, engine_.CreateObject(hand, o));
             players_[i] = a;
         }
         Object* ball = engine_.CreateObject("ball");

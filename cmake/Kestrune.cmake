@@ -1,6 +1,14 @@
 # Warnings as errors apply to our own targets only.
 function(kestrune_flags target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # g++ 12 at -O2/-O3 reports -Wrestrict and -Wstringop-overread inside libstdc++'s own string
+  # and algorithm code once it is inlined into ours (impossible sizes near SIZE_MAX on paths that
+  # cannot run). They are off in optimised builds; the sanitizer build checks the real accesses.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+     AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE
+      $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict -Wno-stringop-overread>)
+  endif()
 endfunction()
 
 # One static library per source folder; every .cpp below it belongs to it.

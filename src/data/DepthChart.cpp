@@ -1,6 +1,7 @@
 #include "data/DepthChart.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Singleton.h"
 
 namespace kestrune {
 
@@ -103,14 +104,10 @@ const std::array<DepthChart::Formation, DepthChart::kFormations>& DepthChart::Fo
 }
 
 void DepthChart::OnCreate() {
-    if (self && self.get() != this) {
-        engine().Destroy(object());
-        return;
-    }
+    if (!plat::ClaimFirst(self, this)) return;
     object()->KeepAcrossLoads();
     SetDefaultPlayers(true);
     SetDefaultPlayers(false);
-    self = this;
 }
 
 void DepthChart::SetDefaultPlayers(bool userTeam) {

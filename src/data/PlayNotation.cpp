@@ -51,32 +51,24 @@ struct Cursor {
 };
 
 PlayNotation::Result Single(PlayNotation::Array a, std::string error) {
-    PlayNotation::Result r;
-    if (error.empty())
-        r.arrays.push_back(std::move(a));
-    else
-        r.error = std::move(error);
-    return r;
+    if (!error.empty()) return plat::Fail(std::move(error));
+    std::vector<PlayNotation::Array> arrays;
+    arrays.push_back(std::move(a));
+    return arrays;
 }
 
 template <class ParseOne>
 PlayNotation::Result Eleven(std::string_view text, ParseOne parseOne) {
-    PlayNotation::Result r;
     auto tokens = PlayNotation::Tokens(text);
-    if (tokens.size() != PlayNotation::kSlots) {
-        r.error = "expected 11 slots, found " + std::to_string(tokens.size());
-        return r;
-    }
+    if (tokens.size() != PlayNotation::kSlots)
+        return plat::Fail("expected 11 slots, found " + std::to_string(tokens.size()));
+    std::vector<PlayNotation::Array> arrays;
     for (size_t slot = 0; slot < tokens.size(); ++slot) {
         PlayNotation::Result one = parseOne(tokens[slot]);
-        if (!one.ok()) {
-            r.arrays.clear();
-            r.error = "slot " + std::to_string(slot) + ": " + one.error;
-            return r;
-        }
-        r.arrays.push_back(std::move(one.arrays.front()));
+        if (!one.ok()) return plat::Fail("slot " + std::to_string(slot) + ": " + one.error());
+        arrays.push_back(std::move(one.value().front()));
     }
-    return r;
+    return arrays;
 }
 
 }  // namespace
@@ -160,25 +152,18 @@ PlayNotation::Result PlayNotation::Assignments(std::string_view text, std::span<
 }
 
 PlayNotation::Result PlayNotation::Numbers(std::string_view text, size_t count) {
-    Result r;
     auto tokens = Tokens(text);
-    if (tokens.size() != count) {
-        r.error = "expected " + std::to_string(count) + " numbers, found " + std::to_string(tokens.size()) +
-                  " in \"" + std::string(text) + "\"";
-        return r;
-    }
+    if (tokens.size() != count)
+        return plat::Fail("expected " + std::to_string(count) + " numbers, found " +
+                          std::to_string(tokens.size()) + " in \"" + std::string(text) + "\"");
     Array a;
     for (auto t : tokens) {
         Cursor c(t);
         int16_t v = 0;
-        if (!(c.Int(v) && c.End())) {
-            r.error = c.error;
-            return r;
-        }
+        if (!(c.Int(v) && c.End())) return plat::Fail(c.error);
         a.push_back(v);
     }
-    r.arrays.push_back(std::move(a));
-    return r;
+    return Single(std::move(a), {});
 }
 
 }  // namespace kestrune

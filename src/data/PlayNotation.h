@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Result.h"
+
 namespace kestrune {
 
 class PlayNotation {
@@ -25,11 +27,8 @@ public:
 
     static constexpr size_t kSlots = 11;
 
-    struct Result {
-        std::vector<Array> arrays;
-        std::string error;  // empty when the text was well formed
-        bool ok() const { return error.empty(); }
-    };
+    // The arrays of well-formed text, else what is wrong with it.
+    using Result = plat::Result<std::vector<Array>>;
 
     // Eleven offensive route arrays.
     static Result Routes(std::string_view text);

@@ -1,21 +1,24 @@
 #include "data/Plays.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "data/DepthChart.h"
 #include "data/PlayNotation.h"
 #include "data/PlayTables.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Singleton.h"
 #include "platform/core/Log.h"
 
 namespace kestrune {
 
 namespace {
 
-// The tables are built in; a fault in them is a programming error and must not be played around.
-[[noreturn]] void TableFault(const std::string& where, const std::string& error) {
-    throw std::logic_error("Play library table " + where + ": " + error);
+// The tables are built in; a fault in them is a programming error, stopped by the assertion.
+// Where a test's hook lets it pass, the row is left at its defaults.
+void TableFault(const std::string& where, const std::string& error) {
+    const std::string message = "Play library table " + where + ": " + error;
+    KESTRUNE_ASSERT(false, message);
 }
 
 // Several pages share play names ("BASE MAN"), so a fault names the page as well.
@@ -26,8 +29,11 @@ std::string PlayWhere(const char* play, const char* page) {
 
 std::vector<int16_t> Numbers(const char* text, size_t count, const std::string& where) {
     PlayNotation::Result r = PlayNotation::Numbers(text, count);
-    if (!r.ok()) TableFault(where, r.error);
-    return std::move(r.arrays.front());
+    if (!r.ok()) {
+        TableFault(where, r.error());
+        return std::vector<int16_t>(count, 0);
+    }
+    return std::move(r.value().front());
 }
 
 FormationPositions::ShortArray Spots(const char* text, const std::string& where) {
@@ -37,12 +43,14 @@ FormationPositions::ShortArray Spots(const char* text, const std::string& where)
 FormationPositions::PositionArray Roles(const char* text, const std::string& where) {
     auto roles = std::make_shared<std::vector<Position>>();
     auto tokens = PlayNotation::Tokens(text);
-    if (tokens.size() != PlayNotation::kSlots) TableFault(where, "expected 11 roles in \"" + std::string(text) + "\"");
+    if (tokens.size() != PlayNotation::kSlots)
+        TableFault(where, "expected 11 roles in \"" + std::string(text) + "\"");
     for (auto t : tokens) {
         auto role = PlayTables::Role(t);
         if (!role) TableFault(where, "unknown role \"" + std::string(t) + "\"");
-        roles->push_back(*role);
+        roles->push_back(role.value_or(Position{}));
     }
+    roles->resize(PlayNotation::kSlots, Position{});
     return roles;
 }
 
@@ -67,12 +75,8 @@ void FillLayout(FormationPositions& f, const char* x, const char* z, const char*
 }  // namespace
 
 void Plays::OnCreate() {
-    if (self && self.get() != this) {
-        engine().Destroy(object());
-        return;
-    }
+    if (!plat::ClaimFirst(self, this)) return;
     object()->KeepAcrossLoads();
-    self = this;
     SetFormations();
     SetOffPlays();
     SetDefPlays();
@@ -164,9 +168,12 @@ void Plays::SetOffPlays() {
         FormationPositions* layout = &(this->*group.layout);
         for (const PlayTables::OffPlay& row : group.plays) {
             PlayNotation::Result r = PlayNotation::Routes(row.slots);
-            if (!r.ok()) TableFault(PlayWhere(row.name, group.pageName), r.error);
+            if (!r.ok()) {
+                TableFault(PlayWhere(row.name, group.pageName), r.error());
+                continue;
+            }
             std::array<const RouteData*, PlayNotation::kSlots> routes{};
-            for (size_t i = 0; i < routes.size(); ++i) routes[i] = Route(r.arrays[i]);
+            for (size_t i = 0; i < routes.size(); ++i) routes[i] = Route(r.value()[i]);
             this->*row.play =
                 PlayDataOff(layout, row.type, row.handoff, row.runner, group.defFormShift, row.name, routes);
         }
@@ -216,9 +223,12 @@ void Plays::SetDefPlays() {
         if (group.hold) hold = Numbers(group.hold, 3, "hold assignment");
         for (const PlayTables::DefPlay& row : group.plays) {
             PlayNotation::Result r = PlayNotation::Assignments(row.slots, PlayTables::Zones(), hold);
-            if (!r.ok()) TableFault(PlayWhere(row.name, group.pageName), r.error);
+            if (!r.ok()) {
+                TableFault(PlayWhere(row.name, group.pageName), r.error());
+                continue;
+            }
             std::array<const RouteData*, PlayNotation::kSlots> routes{};
-            for (size_t i = 0; i < routes.size(); ++i) routes[i] = Route(r.arrays[i]);
+            for (size_t i = 0; i < routes.size(); ++i) routes[i] = Route(r.value()[i]);
             this->*row.play = PlayDataDef(layout, row.name, routes);
         }
     }

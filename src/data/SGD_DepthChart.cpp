@@ -96,30 +96,26 @@ std::string SGD_DepthChart::Serialize() const {
     return w.Take();
 }
 
-std::optional<SGD_DepthChart> SGD_DepthChart::Deserialize(std::string_view bytes, std::string& error) {
+plat::Result<SGD_DepthChart> SGD_DepthChart::Deserialize(std::string_view bytes) {
     std::string why;
     auto doc = plat::NrbfReader::Read(bytes, why);
     if (!doc) {
-        error = "not a valid serialisation: " + why;
-        return std::nullopt;
+        return plat::Fail("not a valid serialisation: " + why);
     }
     const plat::NrbfObject* root = doc->Root();
     if (!root || root->kind != plat::NrbfObject::Kind::Class || root->classInfo->name != kClassName) {
-        error = std::string("the file does not hold an ") + kClassName;
-        return std::nullopt;
+        return plat::Fail(std::string("the file does not hold an ") + kClassName);
     }
 
     SGD_DepthChart out("");
     const plat::NrbfValue* name = root->Member("fileName");
     if (!name) {
-        error = "member fileName missing";
-        return std::nullopt;
+        return plat::Fail("member fileName missing");
     }
     if (!name->IsNull()) {
         const plat::NrbfObject* text = doc->Resolve(*name);
         if (!text || text->kind != plat::NrbfObject::Kind::String) {
-            error = "member fileName is not a string";
-            return std::nullopt;
+            return plat::Fail("member fileName is not a string");
         }
         out.fileName = text->text;
     }
@@ -130,38 +126,32 @@ std::optional<SGD_DepthChart> SGD_DepthChart::Deserialize(std::string_view bytes
         const bool mayBeEmpty = formations[i].defaults == nullptr;
         const plat::NrbfValue* v = root->Member(member);
         if (!v) {
-            error = "member " + member + " missing";
-            return std::nullopt;
+            return plat::Fail("member " + member + " missing");
         }
         if (v->IsNull()) {
             if (mayBeEmpty) continue;
-            error = "member " + member + " is empty";
-            return std::nullopt;
+            return plat::Fail("member " + member + " is empty");
         }
         const plat::NrbfObject* array = doc->Resolve(*v);
         auto rows = array ? array->Int16Items() : std::nullopt;
         if (!rows) {
-            error = "member " + member + " is not an array of Int16";
-            return std::nullopt;
+            return plat::Fail("member " + member + " is not an array of Int16");
         }
         if (rows->empty() && mayBeEmpty) continue;
         if (rows->size() != DepthChart::kSlots) {
-            error = "member " + member + " has " + std::to_string(rows->size()) + " rows, not 11";
-            return std::nullopt;
+            return plat::Fail("member " + member + " has " + std::to_string(rows->size()) + " rows, not 11");
         }
         auto starters = std::make_shared<DepthChart::Starters>();
         for (size_t slot = 0; slot < rows->size(); ++slot) {
             const int16_t row = (*rows)[slot];
             if (row < 0 || row >= DepthChart::kRosterRows) {
-                error = "member " + member + " has roster row " + std::to_string(row) +
-                        " outside 0.." + std::to_string(DepthChart::kRosterRows - 1);
-                return std::nullopt;
+                return plat::Fail("member " + member + " has roster row " + std::to_string(row) +
+                        " outside 0.." + std::to_string(DepthChart::kRosterRows - 1));
             }
             (*starters)[slot] = row;
         }
         out.*kArrays[i] = std::move(starters);
     }
-    error.clear();
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "data/DepthChart.h"
+#include "platform/core/Result.h"
 
 namespace kestrune {
 
@@ -56,7 +57,7 @@ public:
     std::string Serialize() const;
     // Any valid serialisation of the class, checked whole: each array eleven rows of 0 to 52,
     // only kickRetOnsidePlayers may be empty. Nothing on failure, with the reason in error.
-    static std::optional<SGD_DepthChart> Deserialize(std::string_view bytes, std::string& error);
+    static plat::Result<SGD_DepthChart> Deserialize(std::string_view bytes);
 };
 
 }  // namespace kestrune

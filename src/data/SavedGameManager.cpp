@@ -5,17 +5,14 @@
 
 #include "data/PersistentData.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Singleton.h"
 #include "platform/core/Log.h"
 
 namespace kestrune {
 
 void SavedGameManager::OnCreate() {
-    if (!self) {
-        self = this;
-        object()->KeepAcrossLoads();
-    } else if (self.get() != this) {
-        engine().Destroy(object());
-    }
+    const bool first = !self;
+    if (plat::ClaimFirst(self, this) && first) object()->KeepAcrossLoads();
 }
 
 std::optional<std::string> SavedGameManager::FilePath(std::string_view slot) const {
@@ -79,10 +76,9 @@ bool SavedGameManager::LoadDepthChart(std::string_view slot) {
         plat::Log("Failed to load depth chart: " + *path + ": the file cannot be read");
         return false;
     }
-    std::string error;
-    auto record = SGD_DepthChart::Deserialize(*bytes, error);
+    auto record = SGD_DepthChart::Deserialize(*bytes);
     if (!record) {
-        plat::Log("Failed to load depth chart: " + *path + ": " + error);
+        plat::Log("Failed to load depth chart: " + *path + ": " + record.error());
         return false;
     }
     if (!DepthChart::self) {

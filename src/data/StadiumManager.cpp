@@ -1,8 +1,10 @@
 #include "data/StadiumManager.h"
 
+#include "platform/core/Singleton.h"
+
 namespace kestrune {
 
 // Not kept across loads: the next match scene's copy takes over.
-void StadiumManager::OnCreate() { instance = this; }
+void StadiumManager::OnCreate() { plat::ClaimNewest(instance, this); }
 
 }  // namespace kestrune

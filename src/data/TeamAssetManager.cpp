@@ -19,51 +19,59 @@ std::string TeamLabel(const std::vector<TeamAsset>& teams, int index) {
     return "team " + std::to_string(index) + " (" + teams[index].teamName + ")";
 }
 
-}  // namespace
 
-std::string TeamAssetManager::ParseTeamNameLine(std::string_view teamNameText, int line,
-                                                std::string& out) {
-    const std::vector<std::string_view> lines = ContentText::SplitLines(teamNameText);
-    if (line < 0 || static_cast<size_t>(line) >= lines.size())
-        return "team name text has no line " + std::to_string(line);
-    out = ContentText::ToUpper(lines[line]);
+// The older form of a reader: the reason as the return value, `out` written on success only.
+template <class T>
+std::string Unpack(plat::Result<T> r, T& out) {
+    if (!r) return r.error();
+    out = std::move(r).value();
     return {};
 }
 
-std::string TeamAssetManager::ParseTeamRating(std::string_view rosterText, TeamRating& out) {
+}  // namespace
+
+plat::Result<std::string> TeamAssetManager::ParseTeamNameLine(std::string_view teamNameText,
+                                                             int line) {
+    const std::vector<std::string_view> lines = ContentText::SplitLines(teamNameText);
+    if (line < 0 || static_cast<size_t>(line) >= lines.size())
+        return plat::Fail("team name text has no line " + std::to_string(line));
+    return ContentText::ToUpper(lines[line]);
+}
+
+plat::Result<TeamAssetManager::TeamRating> TeamAssetManager::ParseTeamRating(
+    std::string_view rosterText) {
     const std::vector<std::string_view> lines = ContentText::SplitLines(rosterText);
     if (lines.size() <= static_cast<size_t>(kRatingsLine))
-        return "roster text has " + std::to_string(lines.size()) +
-               " lines, the ratings are on line " + std::to_string(kRatingsLine);
+        return plat::Fail("roster text has " + std::to_string(lines.size()) +
+                          " lines, the ratings are on line " + std::to_string(kRatingsLine));
     const std::vector<std::string_view> fields = ContentText::SplitFields(lines[kRatingsLine]);
     if (fields.size() < 4)
-        return "ratings line has " + std::to_string(fields.size()) + " fields, needs 4";
+        return plat::Fail("ratings line has " + std::to_string(fields.size()) + " fields, needs 4");
     TeamRating next{};
     for (int i = 0; i < 4; ++i) {
         const std::optional<int> v = ContentText::ParseInt(ContentText::TrimSpaceTab(fields[i]));
         if (!v || *v < std::numeric_limits<int16_t>::min() ||
             *v > std::numeric_limits<int16_t>::max())
-            return "ratings line field " + std::to_string(i) + " is not a number: \"" +
-                   std::string(fields[i]) + "\"";
+            return plat::Fail("ratings line field " + std::to_string(i) + " is not a number: \"" +
+                              std::string(fields[i]) + "\"");
         next[i] = static_cast<int16_t>(*v);
     }
-    out = next;
-    return {};
+    return next;
 }
 
-std::string TeamAssetManager::ParseRosterGrid(std::string_view rosterText, RosterGrid& out) {
+plat::Result<RosterGrid> TeamAssetManager::ParseRosterGrid(std::string_view rosterText) {
     const int rows = TeamAttributes::playersOnRoster;
     const std::vector<std::string_view> lines = ContentText::SplitLines(rosterText);
     if (lines.size() < static_cast<size_t>(kFirstRosterLine + rows))
-        return "roster text has " + std::to_string(lines.size()) + " lines, needs " +
-               std::to_string(kFirstRosterLine + rows);
+        return plat::Fail("roster text has " + std::to_string(lines.size()) + " lines, needs " +
+                          std::to_string(kFirstRosterLine + rows));
     RosterGrid grid(rows);
     for (int r = 0; r < rows; ++r) {
         const std::vector<std::string_view> f =
             ContentText::SplitFields(lines[kFirstRosterLine + r]);
         if (f.size() < static_cast<size_t>(kRosterFields))
-            return "roster row " + std::to_string(r) + " has " + std::to_string(f.size()) +
-                   " fields, needs " + std::to_string(kRosterFields);
+            return plat::Fail("roster row " + std::to_string(r) + " has " + std::to_string(f.size()) +
+                              " fields, needs " + std::to_string(kRosterFields));
         std::vector<std::string>& row = grid[r];
         row.reserve(TeamAttributes::kGridColumns);
         row.push_back(std::string(ContentText::TrimSpaceTab(f[2])) + " " +
@@ -71,16 +79,43 @@ std::string TeamAssetManager::ParseRosterGrid(std::string_view rosterText, Roste
         for (int c = 4; c < kRosterFields; ++c)
             row.emplace_back(ContentText::TrimSpaceTab(f[c]));
     }
-    out = std::move(grid);
-    return {};
+    return grid;
+}
+
+std::string TeamAssetManager::ParseTeamNameLine(std::string_view teamNameText, int line,
+                                                std::string& out) {
+    return Unpack(ParseTeamNameLine(teamNameText, line), out);
+}
+
+std::string TeamAssetManager::ParseTeamRating(std::string_view rosterText, TeamRating& out) {
+    return Unpack(ParseTeamRating(rosterText), out);
+}
+
+std::string TeamAssetManager::ParseRosterGrid(std::string_view rosterText, RosterGrid& out) {
+    return Unpack(ParseRosterGrid(rosterText), out);
+}
+
+const TeamAsset* TeamAssetManager::Team(int index, std::string_view what) const {
+    if (index >= 0 && static_cast<size_t>(index) < teamAssets.size()) return &teamAssets[index];
+    plat::Log("No team " + std::to_string(index) + " for its " + std::string(what) + ": there are " +
+              std::to_string(teamAssets.size()) + " teams");
+    return nullptr;
+}
+
+ArtRef TeamAssetManager::Art(int index, ArtRef TeamAsset::*item) const {
+    const TeamAsset* team = Team(index, "art");
+    return team ? team->*item : ArtRef{};
 }
 
 std::string TeamAssetManager::NameLine(int index, int line) const {
-    std::string out;
-    const std::string error = ParseTeamNameLine(teamAssets[index].teamNameText, line, out);
-    if (!error.empty())
-        plat::Log("Cannot read the name of " + TeamLabel(teamAssets, index) + ": " + error);
-    return out;
+    const TeamAsset* team = Team(index, "name");
+    if (!team) return {};
+    plat::Result<std::string> r = ParseTeamNameLine(team->teamNameText, line);
+    if (!r) {
+        plat::Log("Cannot read the name of " + TeamLabel(teamAssets, index) + ": " + r.error());
+        return {};
+    }
+    return std::move(r).value();
 }
 
 std::string TeamAssetManager::LoadTeamCity(int index) const { return NameLine(index, 0); }
@@ -88,19 +123,25 @@ std::string TeamAssetManager::LoadTeamName(int index) const { return NameLine(in
 std::string TeamAssetManager::LoadTeamAbbrev(int index) const { return NameLine(index, 2); }
 
 TeamAssetManager::TeamRating TeamAssetManager::LoadTeamRating(int index) const {
-    TeamRating rating{};
-    const std::string error = ParseTeamRating(teamAssets[index].rosterText, rating);
-    if (!error.empty())
-        plat::Log("Cannot read the ratings of " + TeamLabel(teamAssets, index) + ": " + error);
-    return rating;
+    const TeamAsset* team = Team(index, "ratings");
+    if (!team) return {};
+    plat::Result<TeamRating> r = ParseTeamRating(team->rosterText);
+    if (!r) {
+        plat::Log("Cannot read the ratings of " + TeamLabel(teamAssets, index) + ": " + r.error());
+        return {};
+    }
+    return *r;
 }
 
 RosterGrid TeamAssetManager::LoadTeamRoster(int index) const {
-    RosterGrid grid;
-    const std::string error = ParseRosterGrid(teamAssets[index].rosterText, grid);
-    if (!error.empty())
-        plat::Log("Cannot read the roster of " + TeamLabel(teamAssets, index) + ": " + error);
-    return grid;
+    const TeamAsset* team = Team(index, "roster");
+    if (!team) return {};
+    plat::Result<RosterGrid> r = ParseRosterGrid(team->rosterText);
+    if (!r) {
+        plat::Log("Cannot read the roster of " + TeamLabel(teamAssets, index) + ": " + r.error());
+        return {};
+    }
+    return std::move(r).value();
 }
 
 namespace {

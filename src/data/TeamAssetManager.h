@@ -1,6 +1,9 @@
 #pragma once
 // The list of built-in teams; the team index is the position in `teamAssets`. Gives each
-// team's art, name lines, ratings and roster grid, one team or all teams at a time.
+// team's art, name lines, ratings and roster grid, one team or all teams at a time. Team indices
+// come from stored settings and mods, so each getter checks its index: one out of range is
+// logged and gives what a team without that item gives (no art, an empty text, zero ratings, an
+// empty roster).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -11,6 +14,7 @@
 #include "data/RosterGrid.h"
 #include "data/TeamAsset.h"
 #include "platform/core/Component.h"
+#include "platform/core/Result.h"
 
 namespace kestrune {
 
@@ -21,17 +25,17 @@ public:
 
     std::vector<TeamAsset> teamAssets;
 
-    ArtRef LoadEndzoneGraphic(int index) const { return teamAssets[index].endzoneGraphic; }
-    ArtRef LoadMidfieldGraphic(int index) const { return teamAssets[index].midfieldGraphic; }
-    ArtRef LoadCrowdGraphic(int index) const { return teamAssets[index].crowdGraphic; }
+    ArtRef LoadEndzoneGraphic(int index) const { return Art(index, &TeamAsset::endzoneGraphic); }
+    ArtRef LoadMidfieldGraphic(int index) const { return Art(index, &TeamAsset::midfieldGraphic); }
+    ArtRef LoadCrowdGraphic(int index) const { return Art(index, &TeamAsset::crowdGraphic); }
     ArtRef LoadCheerleaderUniforms(int index) const {
-        return teamAssets[index].cheerleaderUniforms;
+        return Art(index, &TeamAsset::cheerleaderUniforms);
     }
-    ArtRef LoadHelmetGraphic(int index) const { return teamAssets[index].helmetGraphic; }
+    ArtRef LoadHelmetGraphic(int index) const { return Art(index, &TeamAsset::helmetGraphic); }
     // Empty when the team has no right-facing helmet; callers then take the ordinary one.
-    ArtRef LoadHelmetGraphicR(int index) const { return teamAssets[index].helmetGraphicR; }
-    ArtRef LoadLogoGraphics(int index) const { return teamAssets[index].logoGraphic; }
-    ArtRef LoadScoreclockIcon(int index) const { return teamAssets[index].scoreclockIcon; }
+    ArtRef LoadHelmetGraphicR(int index) const { return Art(index, &TeamAsset::helmetGraphicR); }
+    ArtRef LoadLogoGraphics(int index) const { return Art(index, &TeamAsset::logoGraphic); }
+    ArtRef LoadScoreclockIcon(int index) const { return Art(index, &TeamAsset::scoreclockIcon); }
     // Lines 0, 1 and 2 of the team name text, upper-cased.
     std::string LoadTeamCity(int index) const;
     std::string LoadTeamName(int index) const;
@@ -52,8 +56,16 @@ public:
     std::vector<std::string> LoadTeamAbbrev() const;
     std::vector<TeamRating> LoadTeamRatings() const;
 
-    // The readers behind the operations above, also used for mod files. Each returns an
-    // empty text on success, otherwise what is wrong, leaving `out` unchanged.
+    // The team at `index`, or null (logged, naming `what` was asked for) when out of range.
+    const TeamAsset* Team(int index, std::string_view what) const;
+
+    // The readers behind the operations above, also used for mod files: the value, or what is
+    // wrong with the text.
+    static plat::Result<std::string> ParseTeamNameLine(std::string_view teamNameText, int line);
+    static plat::Result<TeamRating> ParseTeamRating(std::string_view rosterText);
+    static plat::Result<RosterGrid> ParseRosterGrid(std::string_view rosterText);
+    // The same for callers written against the older form: an empty text on success, otherwise
+    // what is wrong, leaving `out` unchanged.
     static std::string ParseTeamNameLine(std::string_view teamNameText, int line,
                                          std::string& out);
     static std::string ParseTeamRating(std::string_view rosterText, TeamRating& out);
@@ -61,6 +73,7 @@ public:
 
 private:
     std::string NameLine(int index, int line) const;
+    ArtRef Art(int index, ArtRef TeamAsset::*item) const;
 };
 
 }  // namespace kestrune

@@ -5,9 +5,23 @@
 #include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
 
 namespace kestrune::test {
+
+// A broken invariant fails the test where it happened (and lets the others run), instead of
+// aborting the whole test program. Installed once for every test program that uses the engine.
+inline const bool kAssertsFailTests = [] {
+    plat::SetAssertHook([](std::string_view expr, std::string_view message, std::string_view file,
+                           int line) {
+        ADD_FAILURE_AT(std::string(file).c_str(), line)
+            << "assertion failed: " << std::string(expr) << " (" << std::string(message) << ")";
+    });
+    return true;
+}();
 
 class TempDir {
 public:

@@ -14,6 +14,12 @@ namespace kestrune::plat {
 
 namespace {
 
+// No turn between the two (the hands' poses have none): nothing to slerp.
+Quaternion BlendRotation(Quaternion a, Quaternion b, float w) {
+    if (a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w) return a;
+    return Quaternion::Slerp(a, b, w);
+}
+
 // Where a clip stands within its pass, for curves and poses.
 float Phase(const AnimationClip& clip, double time) {
     if (clip.loop) return static_cast<float>(time - std::floor(time));
@@ -43,6 +49,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     ints_.assign(c ? c->intCount() : 0, 0);
     layers_.assign(c ? c->layers().size() : 0, Layer{});
     bones_.assign(c ? c->attachments().size() : 0, Ref<Object>());
+    bonePositions_.assign(bones_.size(), Vector3::zero());
+    boneRotations_.assign(bones_.size(), Quaternion::identity());
     warned_.clear();
     unheard_.clear();
     warnedLayers_ = 0;
@@ -51,6 +59,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 
 void Animator::ResetState() {
     ++generation_;
+    posesDirty_ = true;
     rootVelocity_ = Vector3::zero();
     if (!controller_) return;
     for (const AnimatorParameter& p : controller_->parameters()) {
@@ -103,10 +112,51 @@ void Animator::Warn(int id, const char* what) const {
         std::to_string(id) + " " + what);
 }
 
+bool Animator::Fits(AnimatorParameterType type, Kind kind) {
+    switch (kind) {
+        case Kind::Float: return type == AnimatorParameterType::Float;
+        case Kind::Int: return type == AnimatorParameterType::Int;
+        case Kind::Flag:
+            return type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger;
+        case Kind::Trigger: return type == AnimatorParameterType::Trigger;
+    }
+    return false;
+}
+
+int Animator::FastSlot(const AnimatorParameterHandle& p, Kind kind) const {
+    if (controller_ && p.slot >= 0 && p.controller == controller_->serial() && Fits(p.type, kind))
+        return p.slot;
+    return Slot(p.id, kind);  // resolved elsewhere, or not usable so: the id path decides and warns
+}
+
+AnimatorParameterHandle Animator::Parameter(int id) const {
+    AnimatorParameterHandle h;
+    h.id = id;
+    if (!controller_) return h;
+    h.controller = controller_->serial();
+    const int index = controller_->FindParameter(id);
+    if (index < 0) return h;
+    const AnimatorParameter& p = controller_->parameters()[index];
+    h.slot = p.slot;
+    h.type = p.type;
+    return h;
+}
+
+// Every write that changes a value marks it for the transition tests; writing the value already
+// held (the same bool every step) changes nothing.
+namespace {
+template <class V>
+bool Store(V& slot, V value) {
+    if (slot == value) return false;
+    slot = value;
+    return true;
+}
+}  // namespace
+
 void Animator::SetFloat(int id, float value) {
     const int s = Slot(id, Kind::Float);
     if (s < 0) return;
-    floats_[s] = value;
+    if (Store(floats_[s], value)) Changed(s, true);
     dampVelocity_[s] = 0.0f;
 }
 
@@ -114,7 +164,8 @@ void Animator::SetFloat(int id, float value, float dampTime, float deltaTime) {
     const int s = Slot(id, Kind::Float);
     // A zero step (a paused frame) would divide by zero inside the damping; nothing moves then.
     if (s < 0 || !(deltaTime > 0.0f)) return;
-    floats_[s] = Mathf::SmoothDamp(floats_[s], value, dampVelocity_[s], dampTime, deltaTime);
+    if (Store(floats_[s], Mathf::SmoothDamp(floats_[s], value, dampVelocity_[s], dampTime, deltaTime)))
+        Changed(s, true);
 }
 
 float Animator::GetFloat(int id) const {
@@ -124,7 +175,7 @@ float Animator::GetFloat(int id) const {
 
 void Animator::SetInteger(int id, int value) {
     const int s = Slot(id, Kind::Int);
-    if (s >= 0) ints_[s] = value;
+    if (s >= 0 && Store(ints_[s], value)) Changed(s, false);
 }
 
 int Animator::GetInteger(int id) const {
@@ -134,7 +185,7 @@ int Animator::GetInteger(int id) const {
 
 void Animator::SetBool(int id, bool value) {
     const int s = Slot(id, Kind::Flag);
-    if (s >= 0) ints_[s] = value ? 1 : 0;
+    if (s >= 0 && Store(ints_[s], value ? 1 : 0)) Changed(s, false);
 }
 
 bool Animator::GetBool(int id) const {
@@ -144,12 +195,88 @@ bool Animator::GetBool(int id) const {
 
 void Animator::SetTrigger(int id) {
     const int s = Slot(id, Kind::Trigger);
-    if (s >= 0) ints_[s] = 1;
+    if (s >= 0 && Store(ints_[s], 1)) Changed(s, false);
 }
 
 void Animator::ResetTrigger(int id) {
     const int s = Slot(id, Kind::Trigger);
-    if (s >= 0) ints_[s] = 0;
+    if (s >= 0 && Store(ints_[s], 0)) Changed(s, false);
+}
+
+void Animator::SetFloat(const AnimatorParameterHandle& p, float value) {
+    const int s = FastSlot(p, Kind::Float);
+    if (s < 0) return;
+    if (Store(floats_[s], value)) Changed(s, true);
+    dampVelocity_[s] = 0.0f;
+}
+
+void Animator::SetFloat(const AnimatorParameterHandle& p, float value, float dampTime, float deltaTime) {
+    const int s = FastSlot(p, Kind::Float);
+    if (s < 0 || !(deltaTime > 0.0f)) return;
+    if (Store(floats_[s], Mathf::SmoothDamp(floats_[s], value, dampVelocity_[s], dampTime, deltaTime)))
+        Changed(s, true);
+}
+
+float Animator::GetFloat(const AnimatorParameterHandle& p) const {
+    const int s = FastSlot(p, Kind::Float);
+    return s < 0 ? 0.0f : floats_[s];
+}
+
+void Animator::SetInteger(const AnimatorParameterHandle& p, int value) {
+    const int s = FastSlot(p, Kind::Int);
+    if (s >= 0 && Store(ints_[s], value)) Changed(s, false);
+}
+
+int Animator::GetInteger(const AnimatorParameterHandle& p) const {
+    const int s = FastSlot(p, Kind::Int);
+    return s < 0 ? 0 : ints_[s];
+}
+
+void Animator::SetBool(const AnimatorParameterHandle& p, bool value) {
+    const int s = FastSlot(p, Kind::Flag);
+    if (s >= 0 && Store(ints_[s], value ? 1 : 0)) Changed(s, false);
+}
+
+bool Animator::GetBool(const AnimatorParameterHandle& p) const {
+    const int s = FastSlot(p, Kind::Flag);
+    return s >= 0 && ints_[s] != 0;
+}
+
+void Animator::SetTrigger(const AnimatorParameterHandle& p) {
+    const int s = FastSlot(p, Kind::Trigger);
+    if (s >= 0 && Store(ints_[s], 1)) Changed(s, false);
+}
+
+void Animator::ResetTrigger(const AnimatorParameterHandle& p) {
+    const int s = FastSlot(p, Kind::Trigger);
+    if (s >= 0 && Store(ints_[s], 0)) Changed(s, false);
+}
+
+AnimatorStateHandle Animator::State(int fullPathHash) const {
+    AnimatorStateHandle h;
+    h.fullPathHash = fullPathHash;
+    if (!controller_) return h;
+    h.controller = controller_->serial();
+    const auto [layer, state] = controller_->FindStateByHash(fullPathHash);
+    h.layer = layer;
+    h.state = state;
+    return h;
+}
+
+bool Animator::IsInState(const AnimatorStateHandle& s) const {
+    if (!controller_) return false;
+    if (s.controller == controller_->serial())
+        return s.state >= 0 && layers_[s.layer].current.state == s.state;
+    const auto [layer, state] = controller_->FindStateByHash(s.fullPathHash);
+    return state >= 0 && layers_[layer].current.state == state;
+}
+
+bool Animator::IsEnteringState(const AnimatorStateHandle& s) const {
+    if (!controller_) return false;
+    if (s.controller == controller_->serial())
+        return s.state >= 0 && layers_[s.layer].next.state == s.state;
+    const auto [layer, state] = controller_->FindStateByHash(s.fullPathHash);
+    return state >= 0 && layers_[layer].next.state == state;
 }
 
 bool Animator::HasParameter(int id) const {
@@ -176,7 +303,7 @@ void Animator::SetLayerWeight(int layer, float weight) {
         }
         return;  // layer 0 always counts fully
     }
-    layers_[layer].weight = Mathf::Clamp01(weight);
+    if (Store(layers_[layer].weight, Mathf::Clamp01(weight))) posesDirty_ = true;
 }
 
 const AnimatorState& Animator::StateOf(int layer, const Playing& p) const {
@@ -213,6 +340,7 @@ bool Animator::BindAttachment(std::string_view name, Object* bone) {
     const int index = controller_ ? controller_->FindAttachment(StringToHash(name)) : -1;
     if (index < 0) return false;
     bones_[index] = bone;
+    posesDirty_ = true;
     UpdateAttachments();
     return true;
 }
@@ -246,24 +374,51 @@ bool Animator::Raise(const AnimationEvent& e) {
     return true;
 }
 
-bool Animator::FireEvents(int layer, const Playing& p) {
+bool Animator::FireEvents(int layer, const Playing& p, int& budget) {
     const AnimationClip& clip = controller_->clips()[StateOf(layer, p).clip];
     if (clip.events.empty()) return true;
     const double a = p.previous;
     const double b = p.time;
     auto inside = [&](double t) { return (p.inclusive ? t >= a : t > a) && t <= b; };
+    auto cut = [&]() {
+        if (warnedEventCut_) return;
+        warnedEventCut_ = true;
+        Log("Animator on " + object()->Path() + ": events of clip \"" + clip.name +
+            "\" cut short in one step (at most " + std::to_string(kMaxEventPasses) + " passes and " +
+            std::to_string(kMaxEventsPerEvaluation) + " events)");
+    };
+    // 1: go on; 0: the evaluation must stop; -1: the step's budget is spent.
+    auto fire = [&](const AnimationEvent& e) {
+        if (budget <= 0) {
+            cut();
+            return -1;
+        }
+        --budget;
+        return Raise(e) ? 1 : 0;
+    };
     if (!clip.loop) {
         if (a > 1.0) return true;
         for (const AnimationEvent& e : clip.events)
-            if (inside(e.time) && !Raise(e)) return false;
+            if (inside(e.time))
+                if (const int r = fire(e); r <= 0) return r < 0;
         return true;
     }
-    // Once per loop: every pass k crossed in this step, events in time order.
+    // Once per loop: every pass k crossed in this step, events in time order. The count of
+    // passes is bounded and counted in integers: at huge times k + 1 == k in doubles.
     const double first = std::max(0.0, std::floor(a));
-    const double last = std::floor(b);
-    for (double k = first; k <= last; k += 1.0)
+    const double span = std::floor(b) - first + 1.0;
+    if (!(span >= 1.0)) return true;  // not advanced past a pass (or not a number)
+    int passes = kMaxEventPasses;
+    if (span <= kMaxEventPasses)
+        passes = static_cast<int>(span);
+    else
+        cut();
+    for (int n = 0; n < passes; ++n) {
+        const double k = first + n;
         for (const AnimationEvent& e : clip.events)
-            if (inside(k + e.time) && !Raise(e)) return false;
+            if (inside(k + e.time))
+                if (const int r = fire(e); r <= 0) return r < 0;
+    }
     return true;
 }
 
@@ -298,7 +453,8 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
 
 void Animator::Start(int layer, const AnimatorTransition& t) {
     for (const AnimatorCondition& c : t.conditions)
-        if (c.trigger) ints_[c.slot] = 0;  // consumed
+        if (c.trigger && Store(ints_[c.slot], 0)) Changed(c.slot, false);  // consumed
+    posesDirty_ = true;
     Layer& l = layers_[layer];
     Playing entered;
     entered.state = t.to;
@@ -315,36 +471,68 @@ void Animator::Start(int layer, const AnimatorTransition& t) {
 
 bool Animator::TryTransitions(int layer) {
     const AnimatorLayer& def = controller_->layers()[layer];
-    const Layer& l = layers_[layer];
-    for (int ti : def.anyStateTransitions) {
-        const AnimatorTransition& t = def.transitions[ti];
-        if (t.to == l.current.state && !t.canTransitionToSelf) continue;
-        if (!ConditionsHold(t)) continue;
-        Start(layer, t);
-        return true;
+    Layer& l = layers_[layer];
+    const auto& own = def.states[l.current.state].transitions;
+    // In the states of the last test that found nothing, a transition reading no changed value
+    // fails again, unless its exit time has just been reached.
+    const bool same = l.testedCurrent == l.current.state && l.testedNext < 0;
+    const uint64_t changed = same ? l.changed : ~uint64_t{0};
+    const AnimatorState& state = def.states[l.current.state];
+    const bool readsChanged = (changed & state.reads) != 0;
+    if (readsChanged) {
+        for (size_t k = 0; k < def.anyStateTransitions.size(); ++k) {
+            if (!(def.anyStateReads[k] & changed)) continue;  // a compact list: most are skipped
+            const AnimatorTransition& t = def.transitions[def.anyStateTransitions[k]];
+            if (t.to == l.current.state && !t.canTransitionToSelf) continue;
+            if (!ConditionsHold(t)) continue;
+            Start(layer, t);
+            return true;
+        }
     }
-    for (int ti : def.states[l.current.state].transitions) {
-        const AnimatorTransition& t = def.transitions[ti];
-        if (t.hasExitTime && !ExitReached(layer, l.current, t.exitTime)) continue;
-        if (!ConditionsHold(t)) continue;
-        Start(layer, t);
-        return true;
+    if (readsChanged || state.hasExitTimes) {
+        for (int ti : own) {
+            const AnimatorTransition& t = def.transitions[ti];
+            if (t.hasExitTime) {
+                if (!ExitReached(layer, l.current, t.exitTime)) continue;
+            } else if (!(t.reads & changed)) {
+                continue;
+            }
+            if (!ConditionsHold(t)) continue;
+            Start(layer, t);
+            return true;
+        }
     }
+    l.changed = 0;
+    l.testedCurrent = l.current.state;
+    l.testedNext = -1;
     return false;
 }
 
 bool Animator::TryInterrupts(int layer) {
     const AnimatorLayer& def = controller_->layers()[layer];
     Layer& l = layers_[layer];
+    // Interrupts have no exit time: in the same states, only a changed value can start one.
+    const bool same = l.testedCurrent == l.current.state && l.testedNext == l.next.state;
+    const uint64_t changed = same ? l.changed : ~uint64_t{0};
+    if (!(changed & def.interruptReads)) {
+        l.changed = 0;
+        l.testedCurrent = l.current.state;
+        l.testedNext = l.next.state;
+        return false;
+    }
     for (int ti : def.anyStateTransitions) {
         const AnimatorTransition& t = def.transitions[ti];
-        if (!t.interrupts || t.to == l.next.state || !ConditionsHold(t)) continue;
+        if (!t.interrupts || !(t.reads & changed)) continue;
+        if (t.to == l.next.state || !ConditionsHold(t)) continue;
         // The state being blended in takes over where it stands; the one fading out is dropped.
         l.current = l.next;
         l.next = Playing{};
         Start(layer, t);
         return true;
     }
+    l.changed = 0;
+    l.testedCurrent = l.current.state;
+    l.testedNext = l.next.state;
     return false;
 }
 
@@ -358,6 +546,7 @@ void Animator::Evaluate(float dt) {
     const float rate = speed > 0.0f ? speed : 0.0f;
     const float step = dt * rate;
     const uint64_t generation = generation_;
+    int budget = kMaxEventsPerEvaluation;
     for (int li = 0; li < layerCount(); ++li) {
         Layer& l = layers_[li];
         Advance(li, l.current, step);
@@ -365,9 +554,10 @@ void Animator::Evaluate(float dt) {
         if (blending) {
             Advance(li, l.next, step);
             l.elapsed += step;
+            posesDirty_ = true;  // the blend weight moved
         }
-        if (!FireEvents(li, l.current)) return;
-        if (blending && !FireEvents(li, layers_[li].next)) return;
+        if (!FireEvents(li, l.current, budget)) return;
+        if (blending && !FireEvents(li, layers_[li].next, budget)) return;
         if (generation != generation_) return;
         if (blending && l.elapsed >= l.duration) {
             l.current = l.next;
@@ -425,16 +615,27 @@ void Animator::UpdateCurves() {
             }
             value = Mathf::LerpUnclamped(value, lv, l.weight);
         }
-        floats_[p.slot] = value;
+        if (Store(floats_[p.slot], value)) Changed(p.slot, true);
     }
 }
 
 void Animator::UpdateAttachments() {
-    if (!controller_) return;
+    if (!controller_ || bones_.empty()) return;
+    if (posesDirty_) {
+        ComputeAttachments();
+        posesDirty_ = false;
+    }
+    for (size_t a = 0; a < bones_.size(); ++a)
+        if (Object* bone = bones_[a].get()) {
+            bone->localPosition = bonePositions_[a];
+            bone->localRotation = boneRotations_[a];
+        }
+}
+
+void Animator::ComputeAttachments() {
     const auto& points = controller_->attachments();
     for (size_t a = 0; a < points.size(); ++a) {
-        Object* bone = bones_[a].get();
-        if (!bone) continue;
+        if (!bones_[a]) continue;
         Vector3 pos = points[a].localPosition;
         Quaternion rot = points[a].localRotation;
         for (int li = 0; li < layerCount(); ++li) {
@@ -449,13 +650,13 @@ void Animator::UpdateAttachments() {
             if (l.next.state >= 0) {
                 const float w = TransitionWeight(l);
                 lp = Vector3::LerpUnclamped(lp, nxt ? nxt->localPosition : pos, w);
-                lr = Quaternion::Slerp(lr, nxt ? nxt->localRotation : rot, w);
+                lr = BlendRotation(lr, nxt ? nxt->localRotation : rot, w);
             }
             pos = Vector3::LerpUnclamped(pos, lp, l.weight);
-            rot = Quaternion::Slerp(rot, lr, l.weight);
+            rot = BlendRotation(rot, lr, l.weight);
         }
-        bone->localPosition = pos;
-        bone->localRotation = rot;
+        bonePositions_[a] = pos;
+        boneRotations_[a] = rot;
     }
 }
 

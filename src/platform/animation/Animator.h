@@ -19,7 +19,22 @@
 // Events: each event of a playing clip fires exactly once per pass (once per loop of a looping
 // clip), even when one step jumps over its time, by calling OnEvent(function, intParameter) on
 // the enabled components of the object. States fading out in a transition still raise theirs,
-// and layers raise theirs whatever their weight: events are game logic, not looks.
+// and layers raise theirs whatever their weight: events are game logic, not looks. Whatever the
+// clip data says (a tiny length, a huge speed), one evaluation goes through at most
+// kMaxEventPasses passes of a state and raises at most kMaxEventsPerEvaluation events; what is
+// cut is logged once.
+//
+// Per-step code reaches parameters and states through handles resolved once (at creation or
+// start), so no step searches for an id:
+//
+//   speed_ = animator->Parameter(kSpeed);           // or Parameter("Speed")
+//   tackle_ = animator->State("Base Layer.Tackle");
+//   ...
+//   animator->SetFloat(speed_, 5.5f, 0.1f, dt);
+//   if (animator->IsInState(tackle_)) ...
+//
+// A handle resolved on another controller (or before SetController) still works, through the
+// slower id path, with the same warnings as the id calls.
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -43,8 +58,29 @@ struct AnimatorStateInfo {
     bool IsName(std::string_view fullPath) const;
 };
 
+// A parameter of an animator's controller, resolved once (see Animator::Parameter).
+struct AnimatorParameterHandle {
+    int id = 0;
+    int slot = -1;
+    AnimatorParameterType type = AnimatorParameterType::Float;
+    uint64_t controller = 0;  // serial of the controller it was resolved on
+    bool valid() const { return slot >= 0; }
+};
+
+// A state of an animator's controller, resolved once (see Animator::State).
+struct AnimatorStateHandle {
+    int fullPathHash = 0;
+    int layer = -1;
+    int state = -1;
+    uint64_t controller = 0;
+    bool valid() const { return state >= 0; }
+};
+
 class Animator : public Component {
 public:
+    static constexpr int kMaxEventPasses = 8;
+    static constexpr int kMaxEventsPerEvaluation = 64;
+
     Animator() = default;
     explicit Animator(std::shared_ptr<const AnimatorController> controller);
 
@@ -82,6 +118,27 @@ public:
     void SetTrigger(int id);
     void ResetTrigger(int id);
     bool HasParameter(int id) const;
+
+    // Handles: an absent parameter or state gives an invalid handle (logged once when used).
+    AnimatorParameterHandle Parameter(int id) const;
+    AnimatorParameterHandle Parameter(std::string_view name) const { return Parameter(StringToHash(name)); }
+    void SetFloat(const AnimatorParameterHandle& p, float value);
+    void SetFloat(const AnimatorParameterHandle& p, float value, float dampTime, float deltaTime);
+    float GetFloat(const AnimatorParameterHandle& p) const;
+    void SetInteger(const AnimatorParameterHandle& p, int value);
+    int GetInteger(const AnimatorParameterHandle& p) const;
+    void SetBool(const AnimatorParameterHandle& p, bool value);
+    bool GetBool(const AnimatorParameterHandle& p) const;
+    void SetTrigger(const AnimatorParameterHandle& p);
+    void ResetTrigger(const AnimatorParameterHandle& p);
+
+    // A state by its full path ("Base Layer.Tackle") or the hash of it.
+    AnimatorStateHandle State(int fullPathHash) const;
+    AnimatorStateHandle State(std::string_view fullPath) const { return State(StringToHash(fullPath)); }
+    // Whether the state is its layer's current one (IsInState) or the destination of the
+    // layer's running transition (IsEnteringState).
+    bool IsInState(const AnimatorStateHandle& s) const;
+    bool IsEnteringState(const AnimatorStateHandle& s) const;
 
     // Layers. Layer 0 always counts fully.
     int layerCount() const { return static_cast<int>(layers_.size()); }
@@ -126,15 +183,28 @@ private:
         float elapsed = 0.0f;
         float duration = 0.0f;
         float weight = 1.0f;
+        // Since the last transition test that found nothing, in the same states: the values
+        // that changed (ValueBit). A transition reading none of them still fails, unless it
+        // waits for an exit time that has just been passed.
+        uint64_t changed = ~uint64_t{0};
+        int testedCurrent = -1;
+        int testedNext = -1;
     };
 
     int Slot(int id, Kind kind) const;
+    // The slot of a handle resolved on this controller for this use, else -1.
+    int FastSlot(const AnimatorParameterHandle& p, Kind kind) const;
+    static bool Fits(AnimatorParameterType type, Kind kind);
+    void Changed(int slot, bool isFloat) {
+        const uint64_t bit = controller_->ValueBit(slot, isFloat);
+        for (Layer& l : layers_) l.changed |= bit;
+    }
     void Warn(int id, const char* what) const;
     const AnimatorState& StateOf(int layer, const Playing& p) const;
     AnimatorStateInfo InfoOf(int layer, const Playing& p) const;
     void Advance(int layer, Playing& p, float dt);
     // False when a handler reset, disabled or destroyed the animator: the evaluation stops.
-    bool FireEvents(int layer, const Playing& p);
+    bool FireEvents(int layer, const Playing& p, int& budget);
     bool Raise(const AnimationEvent& e);
     bool ExitReached(int layer, const Playing& p, float exitTime) const;
     bool ConditionsHold(const AnimatorTransition& t) const;
@@ -146,6 +216,7 @@ private:
     void ComputeRootMotion(float rate);
     void UpdateCurves();
     void UpdateAttachments();
+    void ComputeAttachments();
     void ApplyRootMotion(float dt);
     void FindBody();
 
@@ -155,12 +226,18 @@ private:
     std::vector<int> ints_;
     std::vector<Layer> layers_;
     std::vector<Ref<Object>> bones_;
+    // The poses last computed for the bones; recomputed only when a state, a blend or a layer
+    // weight changes, and written every evaluation (so a bone moved by hand is put back).
+    std::vector<Vector3> bonePositions_;
+    std::vector<Quaternion> boneRotations_;
+    bool posesDirty_ = true;
     Ref<Rigidbody> body_;
     Vector3 rootVelocity_;
     uint64_t generation_ = 0;                          // bumped by every reset
     mutable std::vector<int> warned_;                  // parameter ids already reported
     mutable std::vector<const std::string*> unheard_;  // events already reported unhandled
     mutable uint32_t warnedLayers_ = 0;
+    bool warnedEventCut_ = false;
 };
 
 }  // namespace kestrune::plat

@@ -1,6 +1,7 @@
 #include "platform/animation/AnimatorController.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numeric>
 
@@ -271,14 +272,37 @@ std::string AnimatorController::Finish() {
                 return tw + ": transitions from any state take no exit time";
             if (t.from != AnimatorTransition::kAnyState && t.interrupts)
                 return tw + ": only transitions from any state interrupt";
+            t.reads = 0;
             for (AnimatorCondition& c : t.conditions) {
                 std::string e = CheckCondition(c);
                 if (!e.empty()) return tw + ": " + e;
+                t.reads |= ValueBit(c.slot, c.onFloat);
             }
             if (t.from == AnimatorTransition::kAnyState)
                 l.anyStateTransitions.push_back(static_cast<int>(ti));
             else
                 l.states[t.from].transitions.push_back(static_cast<int>(ti));
+        }
+    }
+    // What each state's transition test reads, so an evaluation can skip it when none changed.
+    for (AnimatorLayer& l : layers_) {
+        uint64_t any = 0;
+        l.interruptReads = 0;
+        l.anyStateReads.clear();
+        for (int ti : l.anyStateTransitions) {
+            l.anyStateReads.push_back(l.transitions[ti].reads);
+            any |= l.transitions[ti].reads;
+            if (l.transitions[ti].interrupts) l.interruptReads |= l.transitions[ti].reads;
+        }
+        for (AnimatorState& st : l.states) {
+            st.reads = any;
+            st.hasExitTimes = false;
+            for (int ti : st.transitions) {
+                if (l.transitions[ti].hasExitTime)
+                    st.hasExitTimes = true;
+                else
+                    st.reads |= l.transitions[ti].reads;
+            }
         }
     }
     // Clip names of the states, in the order they were added.
@@ -304,6 +328,8 @@ std::string AnimatorController::Finish() {
         if (c.hasBlendParameter()) clipBlendSlots_[ci] = parameters_[FindParameter(c.blendParameter)].slot;
     }
     finished_ = true;
+    static std::atomic<uint64_t> serials{0};
+    serial_ = ++serials;
     return {};
 }
 

@@ -12,6 +12,7 @@
 //   c.AddTransition(base, {.from = idle, .to = run, .duration = 0.1f,
 //                          .conditions = {{"Speed", ConditionMode::Greater, 0.1f}}});
 //   std::string error = c.Finish();
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,8 @@ struct AnimatorTransition {
     // and blends on into this transition's; a transition into that destination is not taken.
     bool interrupts = false;
     std::vector<AnimatorCondition> conditions{};  // all must hold
+    // Set by Finish: one bit per value its conditions read (see AnimatorController::ValueBit).
+    uint64_t reads = 0;
 };
 
 struct AnimatorState {
@@ -73,6 +76,10 @@ struct AnimatorState {
     int clip = 0;
     float speed = 1.0f;               // multiplies the animator's playback speed
     std::vector<int> transitions;     // indices into the layer's transitions, in priority order
+    // Set by Finish: the values read by the any-state transitions and by this state's own
+    // transitions that wait for no exit time, and whether any of its own waits for one.
+    uint64_t reads = 0;
+    bool hasExitTimes = false;
 };
 
 struct AnimatorLayer {
@@ -82,6 +89,8 @@ struct AnimatorLayer {
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> transitions;
     std::vector<int> anyStateTransitions;  // tried before the current state's own
+    uint64_t interruptReads = 0;           // set by Finish: what the interrupting ones read
+    std::vector<uint64_t> anyStateReads;   // set by Finish: reads of each, in the same order
 };
 
 struct AttachmentPoint {
@@ -108,6 +117,9 @@ public:
     // Checks the definition and resolves its names. Empty when it is sound, else the first fault.
     std::string Finish();
     bool finished() const { return finished_; }
+    // Unique to this finished definition within the program (0 before Finish), so a handle
+    // resolved on it is never mistaken for one of another controller.
+    uint64_t serial() const { return serial_; }
 
     // Reading.
     const std::string& name() const { return name_; }
@@ -140,6 +152,12 @@ public:
         return clipPoses_[static_cast<size_t>(clip) * attachments_.size() + attachment];
     }
     int ClipBlendSlot(int clip) const { return clipBlendSlots_[clip]; }
+    // The bit that stands for a float slot or an int slot in AnimatorTransition::reads; values
+    // past the 64th share every bit, so they count as read by every transition.
+    uint64_t ValueBit(int slot, bool isFloat) const {
+        const int b = isFloat ? slot : floatCount_ + slot;
+        return b < 64 ? uint64_t{1} << b : ~uint64_t{0};
+    }
 
 private:
     void Fail(std::string message);
@@ -163,6 +181,7 @@ private:
     int intCount_ = 0;
     bool hasRootMotion_ = false;
     bool finished_ = false;
+    uint64_t serial_ = 0;
 };
 
 }  // namespace kestrune::plat

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
 namespace kestrune::plat {
@@ -27,6 +28,7 @@ void AssertFailedDefault(std::string_view expr, std::string_view message, std::s
                  expr.data(), int(message.size()), message.data(), int(file.size()), file.data(),
                  line);
     std::fflush(stderr);
+    if (Engine* e = Engine::Current()) e->log.Flush();
     std::abort();
 }
 

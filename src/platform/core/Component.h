@@ -4,7 +4,10 @@
 // live or not (enabled, and its object active in the hierarchy), OnStart once before its first
 // frame or step callback, OnFrame each frame, OnStep each physics step, OnLateFrame after the
 // frame callbacks and routines, OnDestroy at the end of the frame it was destroyed in.
+#include <concepts>
+#include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "platform/core/Collision.h"
 #include "platform/core/Ref.h"
@@ -17,6 +20,11 @@ class Object;
 
 class Component : public Trackable {
 public:
+    // Which per-frame callbacks a component type overrides; the engine visits only those.
+    enum Callbacks : uint8_t { kStepCallback = 1, kFrameCallback = 2, kLateFrameCallback = 4 };
+    template <class T>
+    static constexpr uint8_t OverriddenCallbacks();
+
     Component() = default;
     ~Component() override = default;
 
@@ -58,7 +66,30 @@ private:
     bool destroyed_ = false;
     bool finished_ = false;  // OnDestroy has run (or never will); freed at the next compaction
     bool pendingStart_ = false;
+    uint8_t callbacks_ = 0;  // OverriddenCallbacks of the concrete type
 };
+
+// A type that overrides a callback names it through its own class; one that inherits it names
+// it through Component's. Checked at compile time, so the lists cost nothing to keep right. An
+// override this cannot see (declared private) counts as an override.
+namespace detail {
+using PlainCallback = void (Component::*)();
+template <class T>
+concept InheritsOnStep = requires { { &T::OnStep } -> std::same_as<PlainCallback>; };
+template <class T>
+concept InheritsOnFrame = requires { { &T::OnFrame } -> std::same_as<PlainCallback>; };
+template <class T>
+concept InheritsOnLateFrame = requires { { &T::OnLateFrame } -> std::same_as<PlainCallback>; };
+}  // namespace detail
+
+template <class T>
+constexpr uint8_t Component::OverriddenCallbacks() {
+    uint8_t mask = 0;
+    if constexpr (!detail::InheritsOnStep<T>) mask |= kStepCallback;
+    if constexpr (!detail::InheritsOnFrame<T>) mask |= kFrameCallback;
+    if constexpr (!detail::InheritsOnLateFrame<T>) mask |= kLateFrameCallback;
+    return mask;
+}
 
 }  // namespace kestrune::plat
 

@@ -25,6 +25,9 @@ Engine::Engine(EngineOptions options)
     Seed(options.seed);
     scenes_.push_back({"", 0});
     components_.reserve(1024);
+    steppers_.reserve(256);
+    framers_.reserve(256);
+    lateFramers_.reserve(64);
     objects_.reserve(1024);
 }
 
@@ -33,6 +36,7 @@ Engine::~Engine() {
     ProcessDestroys();
     Compact();
     objects_.clear();
+    systemLookups_.clear();
     addedSystems_.clear();
     systems_.clear();
     if (gCurrent == this) gCurrent = previous_;
@@ -88,7 +92,12 @@ void Engine::InsertSystem(std::unique_ptr<plat::System> system) {
     systems_.insert(at, std::move(system));
 }
 
-void Engine::Register(Component* c) { components_.push_back(c); }
+void Engine::Register(Component* c) {
+    components_.push_back(c);
+    if (c->callbacks_ & Component::kStepCallback) steppers_.push_back(c);
+    if (c->callbacks_ & Component::kFrameCallback) framers_.push_back(c);
+    if (c->callbacks_ & Component::kLateFrameCallback) lateFramers_.push_back(c);
+}
 
 void Engine::QueueStart(Component* c) {
     if (c->started_ || c->pendingStart_) return;
@@ -113,6 +122,7 @@ void Engine::MarkDestroyed(Object* o) {
     if (o->destroyed_) return;
     o->destroyed_ = true;
     o->MarkDead();
+    o->ForgetLookups();
     for (auto& c : o->components_) {
         c->destroyed_ = true;
         c->MarkDead();
@@ -130,6 +140,7 @@ void Engine::Destroy(Component* c) {
     if (!c || c->destroyed_) return;
     c->destroyed_ = true;
     c->MarkDead();
+    c->object_->ForgetLookups();
     pendingComponentDestroy_.push_back(c);
 }
 
@@ -207,9 +218,9 @@ void Engine::Compact() {
     pendingComponentDestroy_.erase(std::remove_if(pendingComponentDestroy_.begin(),
                                                   pendingComponentDestroy_.end(), finishedComponent),
                                    pendingComponentDestroy_.end());
-    components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                     [](Component* c) { return c->destroyed_; }),
-                      components_.end());
+    auto destroyedComponent = [](const Component* c) { return c->destroyed_; };
+    for (auto* list : {&components_, &steppers_, &framers_, &lateFramers_})
+        list->erase(std::remove_if(list->begin(), list->end(), destroyedComponent), list->end());
     pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
                                        [](Component* c) { return c->destroyed_; }),
                         pendingStart_.end());
@@ -357,36 +368,21 @@ void Engine::RunFrame() {
         stepAccumulator_ -= fixed;
         time.inStep_ = true;
         ++time.stepCount_;
-        const size_t n = components_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (c->live_ && c->started_ && !c->destroyed_) c->OnStep();
-        }
+        Dispatch(steppers_, [](Component* c) { c->OnStep(); });
         ForEachSystem([&](plat::System& s) { s.Step(static_cast<float>(fixed)); });
         time.inStep_ = false;
         ++steps;
     }
     if (steps == cap && stepAccumulator_ >= fixed) stepAccumulator_ = 0.0;  // drop the backlog
 
-    {
-        const size_t n = components_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (c->live_ && c->started_ && !c->destroyed_) c->OnFrame();
-        }
-    }
+    Dispatch(framers_, [](Component* c) { c->OnFrame(); });
     scheduler.RunFramePhase();
-    {
-        const size_t n = components_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (c->live_ && c->started_ && !c->destroyed_) c->OnLateFrame();
-        }
-    }
+    Dispatch(lateFramers_, [](Component* c) { c->OnLateFrame(); });
     ForEachSystem([](plat::System& s) { s.LateFrame(); });
     ForEachSystem([](plat::System& s) { s.Render(); });
     scheduler.RunEndOfFramePhase();
     ProcessDestroys();
+    log.Flush();  // a crash loses at most this frame's lines
 }
 
 void Engine::RunFrames(int count) {

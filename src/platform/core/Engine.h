@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -131,6 +133,9 @@ private:
     void ProcessDestroys();
     void Compact();
     void CreateNow(Component* c);
+    // Calls fn on the live, started components of a callback list; those added meanwhile wait.
+    template <class F>
+    void Dispatch(const std::vector<Component*>& list, F&& fn);
     void InsertSystem(std::unique_ptr<plat::System> system);
     // Calls fn on every system in order; systems added meanwhile join from the next call.
     template <class F>
@@ -141,7 +146,11 @@ private:
     Random gameplay_;
     Random presentation_;
     std::vector<std::unique_ptr<Object>> objects_;
-    std::vector<Component*> components_;  // creation order; null once destroyed
+    std::vector<Component*> components_;  // creation order
+    // The components whose type overrides each per-frame callback, in creation order.
+    std::vector<Component*> steppers_;
+    std::vector<Component*> framers_;
+    std::vector<Component*> lateFramers_;
     std::vector<Component*> pendingCreate_;
     std::vector<Component*> pendingStart_;
     std::vector<Object*> pendingDestroy_;
@@ -149,6 +158,7 @@ private:
     std::vector<std::unique_ptr<System>> systems_;
     std::vector<std::unique_ptr<System>> addedSystems_;  // added while the systems were running
     int systemsRunning_ = 0;
+    mutable std::vector<std::pair<const std::type_info*, void*>> systemLookups_;
     std::map<std::string, SceneBuilder> builders_;
     std::vector<std::pair<std::string, LoadMode>> loadRequests_;
     std::vector<std::string> unloadRequests_;
@@ -162,6 +172,15 @@ private:
     bool needsCompact_ = false;
     Engine* previous_ = nullptr;
 };
+
+template <class F>
+void Engine::Dispatch(const std::vector<Component*>& list, F&& fn) {
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = list[i];
+        if (c->live_ && c->started_ && !c->destroyed_) fn(c);
+    }
+}
 
 template <class T>
 T* Engine::FindComponent(bool includeInactive) const {
@@ -191,11 +210,24 @@ T* Engine::AddSystem(Args&&... args) {
 
 template <class T>
 T* Engine::GetSystem() const {
+    // Systems stay until the engine goes, so an answer once found holds.
+    const std::type_info* type = &typeid(T);
+    for (const auto& [t, s] : systemLookups_)
+        if (t == type) return static_cast<T*>(s);
+    T* found = nullptr;
     for (const auto& s : systems_)
-        if (auto* t = dynamic_cast<T*>(s.get())) return t;
-    for (const auto& s : addedSystems_)
-        if (auto* t = dynamic_cast<T*>(s.get())) return t;
-    return nullptr;
+        if (auto* t = dynamic_cast<T*>(s.get())) {
+            found = t;
+            break;
+        }
+    if (!found)
+        for (const auto& s : addedSystems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) {
+                found = t;
+                break;
+            }
+    if (found) systemLookups_.emplace_back(type, static_cast<void*>(found));
+    return found;
 }
 
 template <class F>

@@ -13,12 +13,25 @@ LogSink::~LogSink() {
 bool LogSink::OpenFile(const std::string& path) {
     if (file_) std::fclose(file_);
     file_ = nullptr;
+    pending_ = false;
     if (path.empty()) return true;
     file_ = std::fopen(path.c_str(), "a");
+    if (file_) std::setvbuf(file_, nullptr, _IOFBF, 1 << 16);
     return file_ != nullptr;
 }
 
+void LogSink::Flush() {
+    if (file_ && pending_) std::fflush(file_);
+    pending_ = false;
+}
+
 void LogSink::Write(std::string_view text) {
+    if (lines_.size() >= kMaxLines) {
+        // Drop the older half at once, so a log that keeps growing costs O(1) per line.
+        const size_t drop = kMaxLines / 2;
+        lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(drop));
+        dropped_ += drop;
+    }
     lines_.emplace_back(text);
     if (toStderr) {
         std::fwrite(text.data(), 1, text.size(), stderr);
@@ -27,7 +40,7 @@ void LogSink::Write(std::string_view text) {
     if (file_) {
         std::fwrite(text.data(), 1, text.size(), file_);
         std::fputc('\n', file_);
-        std::fflush(file_);
+        pending_ = true;
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
-// The debug log: one level, to stderr and a log file; tests read the captured lines.
+// The debug log: one level, to stderr and a log file; tests read the captured lines. The file is
+// written through a buffer, flushed at the end of every frame, on Flush, on an assertion and when
+// the log closes; memory keeps the latest kMaxLines lines (a long headless run cannot grow it).
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -14,8 +16,11 @@ public:
     LogSink(const LogSink&) = delete;
     LogSink& operator=(const LogSink&) = delete;
 
+    static constexpr size_t kMaxLines = 4096;
+
     void Write(std::string_view text);
-    // Lines written since the start or the last Clear.
+    // Lines written since the start or the last Clear, the latest kMaxLines of them (older ones
+    // are dropped in halves, so Lines() may hold fewer right after a drop).
     const std::vector<std::string>& Lines() const { return lines_; }
     bool Contains(std::string_view fragment) const;
     void Clear() { lines_.clear(); }
@@ -23,10 +28,16 @@ public:
     bool toStderr = true;
     // Opens (appends to) a log file; an empty path closes it.
     bool OpenFile(const std::string& path);
+    // Writes out what the file buffer holds.
+    void Flush();
+    // Lines dropped from memory so far.
+    size_t droppedLines() const { return dropped_; }
 
 private:
     std::vector<std::string> lines_;
     std::FILE* file_ = nullptr;
+    bool pending_ = false;  // the file buffer holds unwritten lines
+    size_t dropped_ = 0;
 };
 
 // Writes one line to the current engine's log (stderr when there is no engine).

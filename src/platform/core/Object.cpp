@@ -53,6 +53,7 @@ Component* Object::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->object_ = this;
     components_.push_back(std::move(c));
+    ForgetLookups();
     if (destroyed_) {
         // Added after the object was destroyed (by a copy that removed itself at creation, say):
         // it goes with the object and never runs.

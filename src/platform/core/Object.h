@@ -1,7 +1,9 @@
 #pragma once
 // A scene node: transform, active flag, name, tag, layer and components.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -83,6 +85,15 @@ private:
     friend class Engine;
     explicit Object(Engine& engine, std::string n) : name(std::move(n)), engine_(&engine) {}
     Component* Attach(std::unique_ptr<Component> c);
+    // GetComponent remembers its last few answers per type, until a component of this object
+    // is added or destroyed: game code asks the same object for the same types every step.
+    struct Lookup {
+        const std::type_info* type = nullptr;
+        void* found = nullptr;
+    };
+    void ForgetLookups() const {
+        for (Lookup& l : lookups_) l.type = nullptr;
+    }
     // Brings OnCreate/OnEnable/OnDisable in line with the current activation, down the tree.
     void RefreshActivation();
 
@@ -95,22 +106,34 @@ private:
     bool finished_ = false;  // its destruction callbacks have run; freed at the next compaction
     bool kept_ = false;
     int scene_ = 0;
+    mutable Lookup lookups_[4];
+    mutable uint8_t nextLookup_ = 0;
 };
 
 template <class T, class... Args>
 T* Object::AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
+    static_cast<Component*>(raw)->callbacks_ = Component::OverriddenCallbacks<T>();
     Attach(std::move(c));
     return raw;
 }
 
 template <class T>
 T* Object::GetComponent() const {
+    const std::type_info* type = &typeid(T);
+    for (const Lookup& l : lookups_)
+        if (l.type == type) return static_cast<T*>(l.found);
+    T* found = nullptr;
     for (const auto& c : components_)
         if (!c->destroyed_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                found = t;
+                break;
+            }
+    lookups_[nextLookup_] = {type, static_cast<void*>(found)};
+    nextLookup_ = static_cast<uint8_t>((nextLookup_ + 1) % 4);
+    return found;
 }
 
 template <class T>

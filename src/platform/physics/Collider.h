@@ -22,6 +22,7 @@ class Rigidbody;
 
 class Collider : public Component {
 public:
+    // Sphere: a SphereCollider; Capsule: a CapsuleCollider (the physics relies on it).
     enum class Shape : uint8_t { Sphere, Capsule };
 
     ~Collider() override;
@@ -29,6 +30,19 @@ public:
     Vector3 center;           // local offset of the shape's centre from the object's origin
     float bounciness = 0.0f;  // restitution 0..1 (a pair uses the average; the ground uses this)
     float friction = 0.6f;    // sliding friction against the ground
+    // The component that answers for this collider in contacts (the player's AI, say), set by
+    // game code when it builds the object, so a contact callback reaches it without a search:
+    //   capsule->owner = this;                     // in the player's OnCreate
+    //   if (auto* ai = collision.collider->Owner<PlayerAI>()) ...
+    Ref<Component> owner;
+
+    // The owner when it is a T, else the object's own T component (null when neither).
+    template <class T>
+    T* Owner() const {
+        if (Component* c = owner.get())
+            if (T* t = dynamic_cast<T*>(c)) return t;
+        return object() ? object()->template GetComponent<T>() : nullptr;
+    }
 
     Shape shape() const { return shape_; }
     // The body that moves this collider, or null for a static collider.
@@ -71,6 +85,15 @@ private:
     Vector3 c0_, c1_;             // world centre at the start and the end of the step
     Vector3 offset_;              // world offset of the centre from the body's position
     float r_ = 0.0f, hs_ = 0.0f;  // world radius and half segment
+
+    // The world shape ray casts use, left by the last step and kept while the object's pose and
+    // the collider's offset stay as they were then.
+    struct RayShape {
+        bool valid = false;
+        Vector3 position, scale, offset, center;
+        Quaternion rotation;
+    };
+    RayShape ray_;
 };
 
 }  // namespace kestrune::plat

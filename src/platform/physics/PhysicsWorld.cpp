@@ -5,8 +5,12 @@
 
 #include "platform/core/Collision.h"
 #include "platform/core/Object.h"
+#include <cstring>
+
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 
 namespace kestrune::plat {
 
@@ -97,6 +101,25 @@ Gap Between(Vector3 ca, float ha, Vector3 cb, float hb) {
 bool Overlaps1D(float a, float b, float reach) {
     const float d = a - b;
     return d <= reach && d >= -reach;
+}
+
+// Bit for bit: a value written again unchanged still matches, anything else recomputes.
+template <class V>
+bool Same(const V& a, const V& b) {
+    return std::memcmp(&a, &b, sizeof(V)) == 0;
+}
+
+// The two shapes are these two classes; their sizes inline, without the virtual call.
+inline void ShapeSize(const Collider* c, Vector3 scale, float& r, float& hs) {
+    if (c->shape() == Collider::Shape::Capsule)
+        static_cast<const CapsuleCollider*>(c)->SizeAt(scale, r, hs);
+    else
+        static_cast<const SphereCollider*>(c)->SizeAt(scale, r, hs);
+}
+
+// A root collider's world centre, worked out as Collider::WorldCenter does (the same bits).
+Vector3 RootCenter(const Object& o, Vector3 offset) {
+    return o.localPosition + o.localRotation * Vector3::Scale(o.localScale, offset);
 }
 
 void Send(Collider* self, const Collision& collision) {
@@ -348,10 +371,13 @@ void PhysicsWorld::PrepareShapes() {
         const Vector3 scale = o->localScale;
         c->ScaledSize(scale, c->r_, c->hs_);
         const Vector3 local = Vector3::Scale(scale, c->center);
+        const Quaternion& turn = b && b->turned_ ? b->q1_ : o->localRotation;
         if (local.x == 0.0f && local.y == 0.0f && local.z == 0.0f)
             c->offset_ = Vector3::zero();
+        else if (local.x == 0.0f && local.z == 0.0f && turn.x == 0.0f && turn.z == 0.0f)
+            c->offset_ = local;  // a yaw leaves a vertical offset as it is (the same bits)
         else
-            c->offset_ = (b && b->turned_ ? b->q1_ : o->localRotation) * local;
+            c->offset_ = turn * local;
         if (b) {
             c->c0_ = b->p0_ + c->offset_;
             c->c1_ = b->p1_ + c->offset_;
@@ -546,6 +572,26 @@ void PhysicsWorld::Finish(float dt) {
         o->localPosition = b->p1_;
         if (b->turned_) o->localRotation = b->q1_;
     }
+    // The shapes as the step leaves them, for the ray casts until the next one.
+    for (uint32_t i : active_) CaptureRayShape(colliders_[i]);
+}
+
+void PhysicsWorld::CaptureRayShape(Collider* c) {
+    const Object* o = c->object();
+    Collider::RayShape& r = c->ray_;
+    r.valid = true;
+    r.position = o->localPosition;
+    r.rotation = o->localRotation;
+    r.scale = o->localScale;
+    r.offset = c->center;
+    r.center = RootCenter(*o, c->center);
+}
+
+bool PhysicsWorld::RayShapeHolds(const Collider* c) {
+    const Collider::RayShape& r = c->ray_;
+    const Object* o = c->object();
+    return r.valid && Same(r.position, o->localPosition) && Same(r.rotation, o->localRotation) &&
+           Same(r.scale, o->localScale) && Same(r.offset, c->center);
 }
 
 void PhysicsWorld::Dispatch() {
@@ -589,10 +635,19 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, f
     }
     for (Collider* c : colliders_) {
         const Object* o = c->object();
-        if (!c->alive() || o->parent() || !LayerMask::Contains(layerMask, o->layer)) continue;
+        if (!LayerMask::Contains(layerMask, o->layer) || o->parent() || !c->alive()) continue;
         float r = 0.0f, hs = 0.0f;
-        c->ScaledSize(o->localScale, r, hs);
-        const Vector3 center = c->WorldCenter();
+        ShapeSize(c, o->localScale, r, hs);
+        // A root object's pose is its local one; the step's centre holds while it is unchanged.
+        if (!RayShapeHolds(c)) CaptureRayShape(c);
+        const Vector3 center = c->ray_.center;
+        // Bounds first: the ball of radius r + hs around the centre holds the whole shape (with
+        // a little slack, so rounding never rejects what the exact test would hit).
+        const Vector3 m = center - origin;
+        const float along = Vector3::Dot(m, dir);
+        const float reach = (r + hs) * 1.001f + 1e-4f;
+        if (along < -reach || along - reach > best) continue;
+        if (m.sqrMagnitude() - along * along > reach * reach) continue;
         const float t = RayCapsule(origin, dir, center, hs, r);
         if (t < 0.0f || t > best || (found && t == best)) continue;
         best = t;

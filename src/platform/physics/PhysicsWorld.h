@@ -110,6 +110,8 @@ private:
     void Detect();
     void Finish(float dt);
     void Dispatch();
+    static void CaptureRayShape(Collider* c);
+    static bool RayShapeHolds(const Collider* c);
     void Touch(uint32_t i, uint32_t j);
     void MoveBody(Rigidbody* b, Vector3 delta);
     // How a pair can move along a contact normal: each body's free part of it and the pair's

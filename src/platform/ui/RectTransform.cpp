@@ -26,9 +26,10 @@ Rect RectTransform::ParentRect() const {
     return prt ? prt->rect() : Rect{};
 }
 
-Vector2 RectTransform::size() const {
+Vector2 RectTransform::size() const { return SizeWithin(ParentRect()); }
+
+Vector2 RectTransform::SizeWithin(const Rect& pr) const {
     if (const Canvas* c = object()->GetComponent<Canvas>(); c && c->isRootCanvas()) return c->size();
-    const Rect pr = ParentRect();
     return {pr.width * (anchorMax.x - anchorMin.x) + sizeDelta.x,
             pr.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
 }
@@ -39,25 +40,30 @@ void RectTransform::SetSize(Vector2 s) {
                  s.y - pr.height * (anchorMax.y - anchorMin.y)};
 }
 
-Rect RectTransform::rect() const {
-    const Vector2 s = size();
+Rect RectTransform::rect() const { return RectWithin(ParentRect()); }
+
+Rect RectTransform::RectWithin(const Rect& parentRect) const {
+    const Vector2 s = SizeWithin(parentRect);
     return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
 }
 
-Vector2 RectTransform::AnchorReference() const {
-    const Rect pr = ParentRect();
+Vector2 RectTransform::AnchorReference() const { return AnchorReferenceWithin(ParentRect()); }
+
+Vector2 RectTransform::AnchorReferenceWithin(const Rect& pr) const {
     const Vector2 a{anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x,
                     anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y};
     return {pr.x + pr.width * a.x, pr.y + pr.height * a.y};
 }
 
-void RectTransform::Sync() {
+void RectTransform::Sync() { SyncWithin(ParentRect()); }
+
+void RectTransform::SyncWithin(const Rect& parentRect) {
     Object* o = object();
     if (Canvas* c = o->GetComponent<Canvas>(); c && c->isRootCanvas()) {
         c->Place();  // a root canvas is placed by its canvas, from the screen
         return;
     }
-    const Vector2 ref = AnchorReference();
+    const Vector2 ref = AnchorReferenceWithin(parentRect);
     const Vector2 local{o->localPosition.x, o->localPosition.y};
     if (!synced_ && Same(local, baseline_)) {
         // Never placed: sit on the anchors.

@@ -44,11 +44,16 @@ public:
     void Sync();
     // Sync of every parent rectangle first, then this one.
     void SyncChain();
+    // The same, given the parent's rectangle (the layout pass walks down the tree with it).
+    void SyncWithin(const Rect& parentRect);
+    Rect RectWithin(const Rect& parentRect) const;
 
 private:
     // The parent's rectangle (relative to its pivot); empty without a parent rectangle.
     Rect ParentRect() const;
     Vector2 AnchorReference() const;
+    Vector2 AnchorReferenceWithin(const Rect& parentRect) const;
+    Vector2 SizeWithin(const Rect& parentRect) const;
 
     Vector2 anchored_;
     Vector2 written_;   // the local x, y this rectangle last wrote or adopted

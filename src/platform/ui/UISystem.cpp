@@ -20,10 +20,16 @@ void Remove(std::vector<T*>& v, T* x) {
     v.erase(std::remove(v.begin(), v.end(), x), v.end());
 }
 
-void SyncTree(Object* o) {
+// Parents first, each child placed in the rectangle its parent has just been given, so no
+// rectangle is worked out twice.
+void SyncTree(Object* o, const Rect& parentRect) {
     if (!o->activeSelf()) return;
-    if (auto* rt = o->GetComponent<RectTransform>()) rt->Sync();
-    for (size_t i = 0; i < o->children().size(); ++i) SyncTree(o->children()[i]);
+    Rect mine{};  // children of an object without a rectangle sit in an empty one
+    if (auto* rt = o->GetComponent<RectTransform>()) {
+        rt->SyncWithin(parentRect);
+        mine = rt->RectWithin(parentRect);
+    }
+    for (size_t i = 0; i < o->children().size(); ++i) SyncTree(o->children()[i], mine);
 }
 
 bool IsRaycastTarget(const Object* o) {
@@ -86,22 +92,34 @@ void UISystem::Unregister(Selectable* s) { Remove(selectables_, s); }
 
 std::vector<Canvas*> UISystem::RootCanvasesTopFirst() const {
     std::vector<Canvas*> out;
+    CollectRoots(out);
+    return out;
+}
+
+void UISystem::CollectRoots(std::vector<Canvas*>& out) const {
+    out.clear();
     for (Canvas* c : canvases_)
         if (c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    // The creation sequence makes the order total, so an in-place sort (no buffer) is enough.
+    std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
         const bool ao = a->renderMode == RenderMode::Overlay, bo = b->renderMode == RenderMode::Overlay;
         if (ao != bo) return ao;
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder > b->sortingOrder;
         return a->sequence() > b->sequence();
     });
-    return out;
 }
 
 void UISystem::Layout() {
-    for (Canvas* c : RootCanvasesTopFirst()) {
+    // Into a list kept between frames: the layout pass allocates nothing once it has grown.
+    if (layingOut_) return;  // a widget's sync asked for layout: the pass under way covers it
+    layingOut_ = true;
+    CollectRoots(roots_);
+    for (Canvas* c : roots_) {
         c->Place();
-        SyncTree(c->object());
+        // A root canvas's own rectangle comes from the screen, not from its parent's.
+        SyncTree(c->object(), Rect{});
     }
+    layingOut_ = false;
 }
 
 UISystem::Hit UISystem::Raycast(Vector2 screenPoint) {

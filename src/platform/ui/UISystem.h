@@ -49,9 +49,13 @@ public:
     static bool WorldToScreen(const Canvas* canvas, Vector3 world, Vector2& out);
 
 private:
+    void CollectRoots(std::vector<Canvas*>& out) const;
+
     std::vector<Canvas*> canvases_;
+    std::vector<Canvas*> roots_;  // the layout pass's list of root canvases
     std::vector<Selectable*> selectables_;
     uint64_t canvasSequence_ = 0;
+    bool layingOut_ = false;
 };
 
 }  // namespace kestrune::plat

@@ -288,10 +288,9 @@ TEST_F(SaveFile, EveryAcceptedMutationOfAFileHoldsUsableStarters) {
             }
             if (bytes.empty()) bytes = "x";
         }
-        std::string error;
-        auto record = SGD_DepthChart::Deserialize(bytes, error);
+        auto record = SGD_DepthChart::Deserialize(bytes);
         if (!record) {
-            EXPECT_FALSE(error.empty());
+            EXPECT_FALSE(record.error().empty());
             continue;
         }
         ++accepted;

@@ -34,8 +34,8 @@ TEST(PlayNotation, RouteTokensGiveTheirArrays) {
     };
     for (const Good& c : cases) {
         PlayNotation::Result r = PlayNotation::Route(c.token);
-        ASSERT_TRUE(r.ok()) << c.token << ": " << r.error;
-        EXPECT_EQ(r.arrays.front(), c.expected) << c.token;
+        ASSERT_TRUE(r.ok()) << c.token << ": " << r.error();
+        EXPECT_EQ(r.value().front(), c.expected) << c.token;
     }
 }
 
@@ -51,8 +51,8 @@ TEST(PlayNotation, AssignmentTokensGiveTheirArrays) {
     };
     for (const Good& c : cases) {
         PlayNotation::Result r = PlayNotation::Assignment(c.token, kTwoZones, kHold);
-        ASSERT_TRUE(r.ok()) << c.token << ": " << r.error;
-        EXPECT_EQ(r.arrays.front(), c.expected) << c.token;
+        ASSERT_TRUE(r.ok()) << c.token << ": " << r.error();
+        EXPECT_EQ(r.value().front(), c.expected) << c.token;
     }
 }
 
@@ -84,27 +84,26 @@ TEST(PlayNotation, MalformedAssignmentTokensAreRefused) {
 
 TEST(PlayNotation, APlayNeedsExactlyElevenSlotsAndNamesTheFaultySlot) {
     PlayNotation::Result ok = PlayNotation::Routes("B B B 1:(1,-2,1)(6,-2,1) B 1:(-2,-6,-2) 0:(1,-7,0)(-5,-3,0) B D D D");
-    ASSERT_TRUE(ok.ok()) << ok.error;
-    ASSERT_EQ(ok.arrays.size(), 11u);
-    EXPECT_EQ(ok.arrays[3], (Array{1, 1, -2, 1, 6, -2, 1}));
-    EXPECT_EQ(ok.arrays[10], (Array{1, 0, 4, 0}));
+    ASSERT_TRUE(ok.ok()) << ok.error();
+    ASSERT_EQ(ok.value().size(), 11u);
+    EXPECT_EQ(ok.value()[3], (Array{1, 1, -2, 1, 6, -2, 1}));
+    EXPECT_EQ(ok.value()[10], (Array{1, 0, 4, 0}));
 
     EXPECT_FALSE(PlayNotation::Routes("B B B B B B B B B B").ok());
     EXPECT_FALSE(PlayNotation::Routes("B B B B B B B B B B B B").ok());
     PlayNotation::Result bad = PlayNotation::Routes("B B B B B B B 1:(0,0 B B B");
     EXPECT_FALSE(bad.ok());
-    EXPECT_TRUE(bad.arrays.empty());
-    EXPECT_NE(bad.error.find("slot 7"), std::string::npos) << bad.error;
+    EXPECT_NE(bad.error().find("slot 7"), std::string::npos) << bad.error();
 
     PlayNotation::Result def = PlayNotation::Assignments("R(-4,-1) M6 M7 M8 Z1 Z2 H M9 M10 R(4,-1) Z4", kTwoZones, kHold);
     EXPECT_FALSE(def.ok());
-    EXPECT_NE(def.error.find("slot 10"), std::string::npos) << def.error;
+    EXPECT_NE(def.error().find("slot 10"), std::string::npos) << def.error();
 }
 
 TEST(PlayNotation, NumberRowsHaveTheirCount) {
     PlayNotation::Result r = PlayNotation::Numbers("-4 -2 0 2 4 0 0 6 -6 12 0", 11);
-    ASSERT_TRUE(r.ok()) << r.error;
-    EXPECT_EQ(r.arrays.front(), (Array{-4, -2, 0, 2, 4, 0, 0, 6, -6, 12, 0}));
+    ASSERT_TRUE(r.ok()) << r.error();
+    EXPECT_EQ(r.value().front(), (Array{-4, -2, 0, 2, 4, 0, 0, 6, -6, 12, 0}));
     EXPECT_FALSE(PlayNotation::Numbers("-4 -2 0 2 4 0 0 6 -6 12", 11).ok());
     EXPECT_FALSE(PlayNotation::Numbers("-4 -2 0 2 4 0 0 6 -6 12 x", 11).ok());
     EXPECT_FALSE(PlayNotation::Numbers("same", 11).ok());

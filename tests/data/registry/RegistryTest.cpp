@@ -188,5 +188,54 @@ TEST_F(RegistryTest, AllTeamsFormsMatchThePerTeamForms) {
     EXPECT_LT(withoutRightHelmet, 32);
 }
 
+// Team and stadium indices reach the registry from stored settings and mods: one out of range
+// is logged and gives the empty fallback, never a read past the list.
+TEST_F(RegistryTest, IndicesOutOfRangeAreLoggedAndGiveTheEmptyFallback) {
+    ContentBootstrap::Ensure(*engine);
+    const TeamAssetManager& teams = *AssetManager::instance->teamAssetManager;
+    const StadiumAssetManager& stadiums = *AssetManager::instance->stadiumAssetManager;
+    const int teamCount = static_cast<int>(teams.teamAssets.size());
+    const int stadiumCount = static_cast<int>(stadiums.stadiumAssets.size());
+    ASSERT_GT(teamCount, 0);
+    ASSERT_GT(stadiumCount, 0);
+    struct Case {
+        const char* name;
+        bool (*fallback)(const TeamAssetManager&, const StadiumAssetManager&, int);
+        bool team;
+    };
+    const Case cases[] = {
+        {"city", [](const TeamAssetManager& t, const StadiumAssetManager&, int i) { return t.LoadTeamCity(i).empty(); }, true},
+        {"name", [](const TeamAssetManager& t, const StadiumAssetManager&, int i) { return t.LoadTeamName(i).empty(); }, true},
+        {"abbrev", [](const TeamAssetManager& t, const StadiumAssetManager&, int i) { return t.LoadTeamAbbrev(i).empty(); }, true},
+        {"rating", [](const TeamAssetManager& t, const StadiumAssetManager&, int i) { return t.LoadTeamRating(i) == TeamAssetManager::TeamRating{}; }, true},
+        {"roster", [](const TeamAssetManager& t, const StadiumAssetManager&, int i) { return t.LoadTeamRoster(i).empty(); }, true},
+        {"helmet", [](const TeamAssetManager& t, const StadiumAssetManager&, int i) { return !t.LoadHelmetGraphic(i); }, true},
+        {"helmetR", [](const TeamAssetManager& t, const StadiumAssetManager&, int i) { return !t.LoadHelmetGraphicR(i); }, true},
+        {"logo", [](const TeamAssetManager& t, const StadiumAssetManager&, int i) { return !t.LoadLogoGraphics(i); }, true},
+        {"clock icon", [](const TeamAssetManager& t, const StadiumAssetManager&, int i) { return !t.LoadScoreclockIcon(i); }, true},
+        {"endzone", [](const TeamAssetManager& t, const StadiumAssetManager&, int i) { return !t.LoadEndzoneGraphic(i); }, true},
+        {"cheerleaders", [](const TeamAssetManager& t, const StadiumAssetManager&, int i) { return !t.LoadCheerleaderUniforms(i); }, true},
+        {"stadium name", [](const TeamAssetManager&, const StadiumAssetManager& s, int i) { return s.LoadStadiumName(i).empty(); }, false},
+        {"preview", [](const TeamAssetManager&, const StadiumAssetManager& s, int i) { return !s.LoadPreviewImage(i); }, false},
+        {"field", [](const TeamAssetManager&, const StadiumAssetManager& s, int i) { return !s.LoadFieldTexture(i); }, false},
+        {"jumbotron", [](const TeamAssetManager&, const StadiumAssetManager& s, int i) { return !s.LoadJumbotron(i); }, false},
+    };
+    for (const Case& c : cases) {
+        const int count = c.team ? teamCount : stadiumCount;
+        for (int index : {count, -1, 1 << 30}) {
+            engine->log.Clear();
+            EXPECT_TRUE(c.fallback(teams, stadiums, index)) << c.name << " " << index;
+            const std::string expected =
+                std::string(c.team ? "No team " : "No stadium ") + std::to_string(index);
+            EXPECT_TRUE(engine->log.Contains(expected)) << c.name << " " << index;
+        }
+    }
+    // The last index in range still reads normally and logs nothing.
+    engine->log.Clear();
+    EXPECT_FALSE(teams.LoadTeamCity(teamCount - 1).empty());
+    EXPECT_FALSE(stadiums.LoadStadiumName(stadiumCount - 1).empty());
+    EXPECT_TRUE(engine->log.Lines().empty());
+}
+
 }  // namespace
 }  // namespace kestrune

@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,6 +44,12 @@ TEST(Assert, HookSeesFailureAndPassingChecksStayQuiet) {
     SetAssertHook(std::move(old));
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(seen, "n == 4|n must be four");
+}
+
+// The tests' own hook: a broken invariant is a test failure, and the program goes on.
+TEST(Assert, ABrokenInvariantFailsTheTestInsteadOfAborting) {
+    EXPECT_NONFATAL_FAILURE(KESTRUNE_ASSERT(sizeof(int) == 0, "no int is that small"),
+                            "no int is that small");
 }
 
 struct FirstWins : Component {

@@ -193,4 +193,66 @@ TEST_F(Rays, FollowTheTransformsAsTheyAreNow) {
     EXPECT_EQ(hit.collider->object()->name, "far");
 }
 
+// Ray casts reuse the shapes the last step left; whatever changed since (the pose, the size, the
+// offset) must be seen by the next ray.
+TEST(RayShapes, ChangesAfterAStepAreSeenByTheNextRay) {
+    struct Case {
+        const char* name;
+        void (*change)(Object*, CapsuleCollider*);
+        float distance;  // along +z from (0, 0.6, -5) to the changed capsule
+    };
+    const Case cases[] = {
+        {"Unchanged", [](Object*, CapsuleCollider*) {}, 4.8f},
+        {"Moved", [](Object* o, CapsuleCollider*) { o->localPosition.z = 2.0f; }, 6.8f},
+        {"Wider", [](Object*, CapsuleCollider* c) { c->radius = 0.5f; }, 4.5f},
+        {"Scaled", [](Object* o, CapsuleCollider*) { o->localScale = {2, 1, 2}; }, 4.6f},
+        {"OffsetCentre", [](Object*, CapsuleCollider* c) { c->center = {0, 0.6f, 1.0f}; }, 5.8f},
+        {"TurnedWithAnOffset",
+         [](Object* o, CapsuleCollider* c) {
+             c->center = {0, 0.6f, 1.0f};
+             o->localRotation = Quaternion::Euler(0, 180, 0);
+         },
+         3.8f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::PhysicsScene s;
+        Rigidbody* b = s.Player("p", {0, 0, 0});
+        s.Steps(1);
+        c.change(b->object(), test::ColliderOf<CapsuleCollider>(b));
+        RaycastHit hit;
+        ASSERT_TRUE(s.world.Raycast({0, 0.6f, -5}, Vector3::forward(), hit));
+        EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
+        // A grazing ray just inside the side is still a hit; just outside, none.
+        const float r = test::ColliderOf<CapsuleCollider>(b)->radius * b->object()->localScale.x;
+        const Vector3 centre = test::ColliderOf<CapsuleCollider>(b)->WorldCenter();
+        EXPECT_TRUE(s.world.Raycast({centre.x + r * 0.9999f, 0.6f, -5}, Vector3::forward(), hit));
+        EXPECT_FALSE(s.world.Raycast({centre.x + r * 1.0001f, 0.6f, -5}, Vector3::forward(), hit));
+    }
+}
+
+struct Brain : Component {};
+
+TEST(ColliderOwner, AContactReachesTheOwnerWithoutASearch) {
+    test::PhysicsScene s;
+    Rigidbody* a = s.Player("a", {0, 0, 0});
+    Rigidbody* b = s.Player("b", {5, 0, 0});
+    auto* brain = b->object()->AddComponent<Brain>();
+    auto* capsule = test::ColliderOf<CapsuleCollider>(b);
+    // Unset: the object's own component is found.
+    EXPECT_EQ(capsule->Owner<Brain>(), brain);
+    // Set to a component elsewhere (a parent's brain, say): that one answers.
+    Object* elsewhere = s.t->CreateObject("elsewhere");
+    auto* remote = elsewhere->AddComponent<Brain>();
+    capsule->owner = remote;
+    EXPECT_EQ(capsule->Owner<Brain>(), remote);
+    // An owner of another type, or one destroyed, falls back to the object's own.
+    capsule->owner = b;
+    EXPECT_EQ(capsule->Owner<Brain>(), brain);
+    capsule->owner = remote;
+    s.t->Destroy(elsewhere);
+    EXPECT_EQ(capsule->Owner<Brain>(), brain);
+    EXPECT_EQ(test::ColliderOf<CapsuleCollider>(a)->Owner<Brain>(), nullptr);
+}
+
 }  // namespace
