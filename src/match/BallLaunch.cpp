@@ -68,7 +68,8 @@ void BallScript::Detach() {
     }
 }
 
-void BallScript::Launch(plat::Vector3 velocity) {
+void BallScript::LaunchAt(plat::Vector3 target, float angle) {
+    plat::Vector3 velocity = BallisticVel(target, angle);
     plat::Rigidbody* body = Body();
     if (!body) return;
     body->isKinematic = false;
@@ -95,7 +96,7 @@ void BallScript::kickBall(plat::Vector3 target) {
     Detach();
     MatchManager* mm = Match();
     passAngle = mm && mm->onsideKick ? 20.0f : 60.0f;
-    Launch(BallisticVel(target, passAngle));
+    LaunchAt(target, passAngle);
     plat::Object* t = Transform();
     const plat::Vector3 look = plat::Vector3(target.x, 0.0f, target.z) - t->position();
     if (look.sqrMagnitude() > 1e-10f) t->SetRotation(plat::Quaternion::LookRotation(look));
@@ -107,7 +108,7 @@ void BallScript::throwBall(plat::Vector3 target, float passD, bool bulletPass) {
     passTarget = target;
     PlayManager* pm = Play();
     passAngle = PassAngle(passD, bulletPass, pm && pm->playType == PlayType::Run);
-    Launch(BallisticVel(target, passAngle));
+    LaunchAt(target, passAngle);
     const plat::Vector3 look = plat::Vector3(passTarget.x, 0.0f, passTarget.z) - Transform()->position();
     if (look.sqrMagnitude() > 1e-10f) {
         float yaw = plat::Quaternion::LookRotation(look).eulerAngles().y;

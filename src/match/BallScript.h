@@ -72,6 +72,9 @@ public:
     void kickBall(plat::Vector3 target);
     void throwBall(plat::Vector3 target, float passD, bool bulletPass);
     void tossBall(PlayerAI* trgt);
+    // Launches the free ball along BallisticVel(target, angle), matched to the physics step so
+    // that it comes down on the aim point.
+    void LaunchAt(plat::Vector3 target, float angle);
     // Launch angle of a pass of `passD` units: lob, bullet, short-pass lowering, run play.
     static float PassAngle(float passD, bool bulletPass, bool runPlay);
 
@@ -106,7 +109,6 @@ private:
     PlayersManager* Players() const;
     PlayManager* Play() const;
     void Detach();
-    void Launch(plat::Vector3 velocity);
 };
 
 }  // namespace kestrune
