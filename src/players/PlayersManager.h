@@ -130,6 +130,30 @@ public:
     // After a dive: the ball goes back into the carrier's arm (only when `p` carries it).
     void ResetBallInArm(PlayerAI* p);
 
+    // ---- the ball: possession, hand-offs, carrying poses, passing and kicks ----
+    using Side = std::array<plat::Ref<PlayerAI>, kSlots>;
+    void SetBallHolder(plat::Object* go, bool onUserTeam);
+    void SetBallHolder(int index, bool onUserTeam);
+    void SetTurnover();
+    void ResetCatchTypes();
+    void EnableAllBlockers(const Side& list);
+    void DisableAllBlockers(const Side& list);
+    void SetBlockZone();
+    void CheckForHandOffInit(const HashIDs& hash);
+    void HandOffBall(bool toss);
+    void UpdateBallHolder();
+    void ExecuteKick();
+    void UsePassCircleToThrow();
+    void InitThrow();
+    void ThrowBallTo(int i);
+    void ExecuteThrow();
+    plat::Vector3 GetPassLocation(plat::Object* receiver);
+    // Of slots 6 to 10 running a route, the one nearest passDestination; -1 when all block.
+    int FindUserReceiver(const Side& players) const;
+    // The offence's and the defence's lists of the current play.
+    Side& OffenceList();
+    Side& DefenceList();
+
     void OnCreate() override;
     void OnStart() override;
 
