@@ -124,6 +124,18 @@ TEST_F(Setup, TheComputerTrailingLateAlwaysKicksOnsideAndTheUsersReturnStays) {
     }
 }
 
+TEST_F(Setup, TheOpeningKickReturnGetsTheComputersKickoff) {
+    // Nothing was called for the computer's offence before the first kick.
+    play->ShowKickReturnPlays();
+    play->savedOffPlay = nullptr;
+    Spot(16.8f);
+    p1Panel->SelectPlay(1);
+    EXPECT_EQ(play->playType, PlayType::Kickoff);
+    EXPECT_TRUE(field->ballOnTee);
+    EXPECT_TRUE(mm->ComputerSnapPending());
+    EXPECT_FALSE(p1Panel->open());
+}
+
 TEST_F(Setup, PickingTheSameOffenceAgainCountsUp) {
     Attacking(true);
     Spot(20.0f);
