@@ -53,6 +53,7 @@ void MatchManager::TackleCall() {
 }
 
 void MatchManager::EndPlay(PlayEndType type) {
+    if (!AcceptEndPlay(type)) return;
     PlayManager* pm = playManager.get();
     PlayersManager* players = playersManager.get();
 

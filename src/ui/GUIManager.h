@@ -42,6 +42,8 @@ public:
     plat::Ref<plat::Object> gsw_halftimeButton;
     plat::Ref<plat::Object> gsw_endGameButton;
     plat::Ref<plat::Object> formationSubs;
+    // The match camera: the on-screen toggle between the follow and coach views.
+    plat::Ref<plat::Object> cameraTypeButton;
     bool gameIsOver = false;
     bool showingUserTeam = true;
     plat::Ref<plat::Slider> sensitivitySliderP1;

@@ -36,9 +36,8 @@ void CoachCameraAtKickoff(MatchManager& mm, bool move) {
     }
 }
 
-void StartComputerMatch(MatchManager& /*mm*/) {
-    // The match loop: mm.StartAIVsAIGame() (the computer's side kicks off, the user's receives).
-}
+// The computer's side kicks off, the user's receives.
+void StartComputerMatch(MatchManager& mm) { mm.StartAIVsAIGame(); }
 
 void FadeToTitle(plat::Engine& engine) {
     // The screen fader's FadeOut(kTitleScene, true) takes this place once it exists.
