@@ -184,9 +184,8 @@ void PlayManager::SetupPlay(PlayDataOff* play, PlayDataDef* defPlay, bool flip, 
     MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
     PlayersManager* players = playersManager ? playersManager.get() : PlayersManager::instance.get();
     Plays* lib = Plays::self.get();
-    // Plays come from the built-in library; a missing one is a fault of the caller.
-    KESTRUNE_ASSERT(play && defPlay, "a play set up without an offence or a defence");
-    if (!mm || !players || !lib || !play || !defPlay) return;
+    // The computer's kickoff is chosen below, so its offence may still be missing here.
+    if (!mm || !players || !lib || !defPlay) return;
     MatchUIManager* hud = matchUIManager ? matchUIManager.get() : mm->matchUIManager.get();
     MatchStatsManager* stats = matchStatsManager ? matchStatsManager.get() : mm->matchStatsManager.get();
     FieldObjectsManager* field = fieldObjectsManager ? fieldObjectsManager.get() : mm->fieldObjectsManager.get();
@@ -274,6 +273,10 @@ void PlayManager::SetupPlay(PlayDataOff* play, PlayDataDef* defPlay, bool flip, 
             else if (isPunt) defPlay = &lib->dspc_puntBlock;
         }
     }
+
+    // Plays come from the built-in library; a missing one is a fault of the caller.
+    KESTRUNE_ASSERT(play, "a play set up without an offence");
+    if (!play) return;
 
     // 4. Goal posts.
     if (field) field->SetFieldGoalsActive(mm->ballOn >= 4.0f);
