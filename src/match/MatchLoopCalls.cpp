@@ -27,8 +27,7 @@ void UpdatePlayersForInput(PlayersManager&, bool, int) {}
 void UpdatePlayersShift(PlayersManager&, bool, HashIDs*) {}
 void AISnapBall(PlayersManager&) {}
 void CheckForBlitzers(PlayersManager&) {}
-// The snap.
-void SnapBall(MatchManager&, plat::Vector2) {}
+void SnapBall(MatchManager& mm, plat::Vector2 position) { mm.SnapBall(position); }
 // The kick meter's stages.
 void SetKickState(KickControlScript&, int) {}
 

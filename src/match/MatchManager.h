@@ -173,6 +173,21 @@ public:
     // Puts the ball at rest on the tee spot of the current line.
     void PlaceBallOnTee();
 
+    // The snap and the computer's snap (MatchManagerSnap.cpp).
+    void SnapBall(plat::Vector2 inputPosition);
+    void SnapBallWithButton();
+    // Starts the computer's wait to snap, cancelling one still pending: at most one is pending,
+    // so a wait left from an earlier set-up never snaps a later play.
+    void ArmComputerSnap();
+    // A new set-up, the end of a period and a timeout cancel the pending computer snap.
+    void CancelComputerSnap();
+    bool ComputerSnapPending() const { return computerSnap.running(); }
+    plat::Routine ComputerSnapWait();
+    plat::RoutineHandle computerSnap;
+    // The clock shows 0:00. The one test of the end of a period, of a touchdown's try after the
+    // time ran out and of whether another play is called.
+    bool TimeIsUp() const { return RemainingSeconds() <= 0; }
+
     // Match start and the frame and step loops (MatchManagerFrame.cpp, MatchManagerStep.cpp).
     // The loops run only with `driveMatch`: the Game scene sets it; fixtures that drive the
     // referee's operations by hand leave it off.
