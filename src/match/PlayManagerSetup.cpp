@@ -187,6 +187,8 @@ void PlayManager::SetupPlay(PlayDataOff* play, PlayDataDef* defPlay, bool flip, 
     // Plays come from the built-in library; a missing one is a fault of the caller.
     KESTRUNE_ASSERT(play && defPlay, "a play set up without an offence or a defence");
     if (!mm || !players || !lib || !play || !defPlay) return;
+    setUpOffPlay = play;
+    setUpDefPlay = defPlay;
     MatchUIManager* hud = matchUIManager ? matchUIManager.get() : mm->matchUIManager.get();
     MatchStatsManager* stats = matchStatsManager ? matchStatsManager.get() : mm->matchStatsManager.get();
     FieldObjectsManager* field = fieldObjectsManager ? fieldObjectsManager.get() : mm->fieldObjectsManager.get();

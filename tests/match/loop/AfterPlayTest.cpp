@@ -37,6 +37,7 @@ TEST_F(AfterPlay, SpotOnceAtStepThirty) {
         SCOPED_TRACE(c.name);
         mm->ballOn = 16.8f;
         mm->ballOnHash = 0.0f;
+        mm->checkForEnd = false;  // as the snap leaves it
         mm->turnover = c.turnover;
         play->playType = c.type;
         players->ballHolder.reset();

@@ -17,6 +17,7 @@ protected:
         mm->playTimer = 0;
         mm->afterPlayTimer = 0;
         mm->ballOn = 16.8f;
+        mm->checkForEnd = false;
         mm->turnover = false;
         mm->runningPat = false;
         mm->userScore = mm->compScore = 0;
