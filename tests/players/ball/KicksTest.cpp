@@ -19,7 +19,7 @@ protected:
         s.match->onsideKick = &off == &s.plays->spc_onsideKick;
         s.SetUpScrimmage(off, def, userKicks);
         if (s.play->playType == PlayType::Kickoff) s.match->PlaceBallOnTee();
-        s.t->RunFrames(30);
+        s.t->RunFrames(100);  // last play's kick motion ends and the stance is taken
         s.SnapPlay();
         return s.RunUntil([&] { return s.players->ballThrown; }, 200);
     }
@@ -127,7 +127,7 @@ TEST_F(Kicks, APuntReceivedDeepPlacesTheReturnerAt43NeverDeeper) {
         s.match->ballOn = 20.0f;
         s.SetUpScrimmage(s.plays->spc_puntProtect, s.plays->dspc_puntReturnLeft, false);
         s.Comp(6).kickingPower = 99;  // P from 89.5 to 98: 23.9 to 26.1 units from the 20
-        s.t->RunFrames(30);
+        s.t->RunFrames(100);  // last play's kick motion ends and the stance is taken
         s.SnapPlay();
         ASSERT_TRUE(s.RunUntil([&] { return s.players->ballThrown; }, 200));
         const plat::Vector3 t = s.players->passDestination;
