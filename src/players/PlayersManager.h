@@ -17,7 +17,9 @@
 #include "match/ControllerListenerBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
 #include "platform/math/Quaternion.h"
+#include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 
 namespace kestrune {
@@ -154,6 +156,53 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+
+    // ---- human control: steering and runner moves (called each frame by the match) ----
+    void MovePlayer1();
+    void MovePlayer2();
+    void SwipeRight() override;
+    void SwipeLeft() override;
+    void SwipeUp() override;
+    void SwipeDown() override;
+    // Sets the carrier's "RunnerAction" and starts its reset; the dive also moves the ball to
+    // his left hand and has the announcer call it.
+    void StartRunnerAction(PlayerAI& carrier, int action, float resetAfter);
+    void StartDive(PlayerAI& carrier);
+
+    // ---- human control: controlled-player switching ----
+    // Defender slot ring 0..7, 9, 8, 10 and the group jumps (linemen, backers, backs).
+    static int NextDefSlot(int i);
+    static int PrevDefSlot(int i);
+    static int GroupForward(int i);
+    static int GroupBackward(int i);
+    void SetUserPlayer(int index);
+    void SetUserPlayerP2(int index);
+    void SetUserPlayerIndex(bool userOfOffense);
+    void CycleDefensePlayerRight() override;
+    void CycleDefensePlayerLeft() override;
+    int FindClosestUserPlayer(int player) const;
+    void SetClosestPlayer(int player);
+    void SetClosestPlayer2(int player);
+
+    // ---- human control: pre-snap shifts, audibles, blitz call and the computer's snap ----
+    void UpdatePlayersShift(bool userOnOffense, const HashIDs& hash);
+    void SetPlayerShift(plat::Animator* a, int shift, float minSpd, float maxSpd, float shiftDuration);
+    plat::Routine ResetShift(plat::Ref<plat::Animator> a, float delay);
+    void ResetShifts(bool userOnOffense);
+    void SetAllowShifts();
+    plat::Routine AllowShifts();
+    void ResetAudible(plat::Animator* a);
+    plat::Routine ResetAudibleRoutine(plat::Ref<plat::Animator> a);
+    void CheckForBlitzers();
+    void AISnapBall();
+    plat::Routine AISnapRoutine();
+
+    // ---- human control: per-frame pass input and the touch press and release ----
+    void UpdatePlayersForInput(bool userOnOffense, int playTimer);
+    void InputDown(plat::Vector2 inputPosition) override;
+    void InputUp(plat::Vector2 inputPosition) override;
+    // Leaves the touch broadcast (the start step joins it).
+    void OnDisable() override;
 };
 
 }  // namespace kestrune
