@@ -2,11 +2,15 @@
 // empty body waits for its operation: the comment names the work it comes with.
 #include "match/MatchLoopCalls.h"
 
+#include "match/BallScript.h"
+#include "match/KickControlScript.h"
 #include "match/MatchManager.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/Pointer.h"
+#include "players/HashIDs.h"
+#include "players/PlayersManager.h"
 
 namespace kestrune::loopcalls {
 
@@ -16,7 +20,7 @@ void MovePlayer2(PlayersManager&) {}
 // Passing.
 void MovePassCirclePreSnap(PlayersManager&, bool, bool, bool) {}
 // Hand-offs and carrying poses.
-void UpdateBallHolder(PlayersManager&) {}
+void UpdateBallHolder(PlayersManager& pm) { pm.UpdateBallHolder(); }
 // Controlled-player switching.
 void SetClosestPlayer(PlayersManager&, int) {}
 void SetClosestPlayer2(PlayersManager&, int) {}
@@ -29,7 +33,7 @@ void AISnapBall(PlayersManager&) {}
 void CheckForBlitzers(PlayersManager&) {}
 void SnapBall(MatchManager& mm, plat::Vector2 position) { mm.SnapBall(position); }
 // The kick meter's stages.
-void SetKickState(KickControlScript&, int) {}
+void SetKickState(KickControlScript& kick, int state) { kick.SetKickState(state); }
 
 // Users and bindings.
 bool Action1WasPressed(int) { return false; }
@@ -61,17 +65,21 @@ void InitWindows(GUIManager&) {}
 void SetKickerName(MatchUIManager&, bool) {}
 void SetPlayerName(MatchUIManager&) {}
 // Ball possession.
-void SetBlockZone(PlayersManager&) {}
-void EnableAllBlockers(PlayersManager&, int) {}
+void SetBlockZone(PlayersManager& pm) { pm.SetBlockZone(); }
+void EnableAllBlockers(PlayersManager& pm, int side) {
+    pm.EnableAllBlockers(side == 1 ? pm.curUserScriptRef : pm.curCompScriptRef);
+}
 // Hand-offs.
-void CheckForHandOffInit(PlayersManager&, HashIDs*) {}
+void CheckForHandOffInit(PlayersManager& pm, HashIDs* hash) {
+    if (hash) pm.CheckForHandOffInit(*hash);
+}
 // Passing.
-void UsePassCircleToThrow(PlayersManager&) {}
-void ExecuteThrow(PlayersManager&) {}
+void UsePassCircleToThrow(PlayersManager& pm) { pm.UsePassCircleToThrow(); }
+void ExecuteThrow(PlayersManager& pm) { pm.ExecuteThrow(); }
 // The ball's sounds.
-void PlayBallSound(BallScript&, int) {}
+void PlayBallSound(BallScript& ball, int i) { ball.PlayBallSound(i); }
 // Catch types.
-void ResetCatchTypes(PlayersManager&) {}
+void ResetCatchTypes(PlayersManager& pm) { pm.ResetCatchTypes(); }
 // Computer defence.
 void DetectHandoff(PlayerAI&) {}
 void RunDefense(PlayerAI&) {}

@@ -61,16 +61,9 @@ void EnsureKeptRecords(plat::Engine& engine) {
 }
 
 BallScript* BuildBall(plat::Engine& engine) {
-    plat::Object* o = engine.CreateObject("Ball");
-    auto* ball = o->AddComponent<BallScript>();
-    ball->trans = o;
-    ball->rigidbd = o->AddComponent<plat::Rigidbody>();
-    auto* sphere = o->AddComponent<plat::SphereCollider>();
-    sphere->radius = ball->normalColliderSize;
-    ball->ballCollider = sphere;
-    ball->aud = o->AddComponent<plat::AudioSource>();
-    if (AssetManager::instance) ball->audioPool = AssetManager::instance->audioPool;
-    return ball;
+    auto body = BallScript::LoadBody(engine.files);
+    if (!body.ok()) plat::Log(body.error());
+    return BallScript::Build(engine, body.ok() ? body.value() : BallScript::BodyTable{}, nullptr);
 }
 
 KickControlScript* BuildKickMeter(plat::Engine& engine) {
