@@ -56,9 +56,7 @@ bool SelectingHotRouteReceiver(const MatchUIManager* /*hud*/) {
     // Hot routes: hud->hotRouteScript->selectingHTRec.
     return false;
 }
-void LaunchSnap(BallScript& /*ball*/) {
-    // The ball's flight: ball.snapBall().
-}
+void LaunchSnap(BallScript& ball) { ball.snapBall(); }
 
 }  // namespace
 

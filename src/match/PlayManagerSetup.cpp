@@ -81,8 +81,9 @@ void OpenShiftWindow(PlayersManager& /*players*/) {
 void EndAudibleGesture(PlayersManager& /*players*/, plat::Animator* /*qb*/) {
     // Pre-snap audibles: players.ResetAudible(qb).
 }
-void ArmKickMeter(KickControlScript& /*meter*/, const PlayerAI& /*kicker*/) {
-    // The kick meter: meter.SetAimSpeed(kicker.kickingAccuracy); meter.Activate().
+void ArmKickMeter(KickControlScript& meter, const PlayerAI& kicker) {
+    meter.SetAimSpeed(kicker.kickingAccuracy);
+    meter.Activate();
 }
 void HideHotRouteReceiverButtons(MatchUIManager& /*hud*/) {
     // Hot routes: hud.hotRouteScript->HideRecSelectBtns().

@@ -24,12 +24,7 @@ const BallScript* Ball(const PlayersManager& pm) {
 float TanDeg(float degrees) { return std::tan(degrees * plat::Mathf::Deg2Rad); }
 
 // Starts catch type `type` on p.
-void StartCatch(PlayerAI& p, int type) {
-    // The catch types' own rules (facing, body) come with the catch itself; this is the least
-    // that ends the choice for the rest of the flight.
-    p.disableRotation = true;
-    if (p.anim && PlayerAI::hash) p.anim->SetInteger(PlayerAI::hash->catchTypeInt, type);
-}
+void StartCatch(PlayerAI& p, int type) { p.setCatchType(type); }
 
 // The catch type a player in `state` would choose now, 0 for none.
 int ChooseCatchType(const PlayerAI& p, const HashIDs& h, int state, plat::Vector3 ball, bool endZone) {
