@@ -210,6 +210,16 @@ public:
     void SetTERunRoute();
     void SetupDefPlay(const std::vector<int16_t>& p, int flip, int index);
 
+    // ---- the ball: catch types, clip-event relays, runner actions ----
+    void setCatchType(int i);
+    // Relays of the kick, throw and hand-off clips; each acts only during a live play and
+    // while the clip that raised it is still playing (an interrupted clip's event is dropped).
+    void ExecuteKick();
+    void ExecuteThrow();
+    void ExecuteHandoff(int toss);
+    plat::Routine ResetRunnerAction(float delay);
+    bool OnBallEvent(const std::string& name, int arg);
+
     // ---- block contests ----
     // Engages a block when a player with a blocking duty touches an opponent; makes a computer
     // carrier sidestep a blocked defender he runs into.

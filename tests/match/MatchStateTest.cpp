@@ -70,9 +70,9 @@ TEST_F(MatchState, KickMeterCameraAndASecondManager) {
     EXPECT_FLOAT_EQ(kick->aimBar->localPosition.y, 365.0f);
 
     mm->ShakeCamera();
-    EXPECT_FLOAT_EQ(camera->shake.magnitude, 0.75f);
-    EXPECT_FLOAT_EQ(camera->shake.duration, 0.2f);
-    EXPECT_FLOAT_EQ(camera->shake.smoothing, 0.05f);
+    EXPECT_FLOAT_EQ(camera->shakeMagn, 0.75f);
+    EXPECT_FLOAT_EQ(camera->shakeDur, 0.2f);
+    EXPECT_FLOAT_EQ(camera->shakeSmooth, 0.05f);
 
     plat::Ref<MatchManager> second = t->CreateObject("Match2")->AddComponent<MatchManager>();
     t->RunFrame();
@@ -90,8 +90,9 @@ TEST_F(MatchState, AfterTheAdvertThePlayIsCleanedUpAndTheBallPutBackOnTheTee) {
         mm->AfterAdvert(true);
         EXPECT_EQ(play->cleanUps, before + 1);
         const plat::Vector3 p = ball->object()->position();
-        EXPECT_FLOAT_EQ(p.x, onTee ? -0.2f : 3.0f);
-        EXPECT_FLOAT_EQ(p.z, onTee ? 16.8f - 0.197f : 30.0f);
+        // Off the tee the clean-up spots the ball on the line.
+        EXPECT_FLOAT_EQ(p.x, onTee ? -0.2f : 0.1f);
+        EXPECT_FLOAT_EQ(p.z, onTee ? 16.8f - 0.197f : 16.8f);
     }
 }
 
