@@ -3,6 +3,7 @@
 #include "match/MatchLoopCalls.h"
 
 #include "match/MatchManager.h"
+#include "players/PlayerAI.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/Keyboard.h"
@@ -73,13 +74,13 @@ void PlayBallSound(BallScript&, int) {}
 // Catch types.
 void ResetCatchTypes(PlayersManager&) {}
 // Computer defence.
-void DetectHandoff(PlayerAI&) {}
-void RunDefense(PlayerAI&) {}
+void DetectHandoff(PlayerAI& p) { p.detectHandoff(); }
+void RunDefense(PlayerAI& p) { p.runDefense(); }
 // Computer offence, ball carrier and quarterback.
-void RunOffense(PlayerAI&) {}
-void RunOffenseBH(PlayerAI&) {}
+void RunOffense(PlayerAI& p) { p.runOffense(); }
+void RunOffenseBH(PlayerAI& p) { p.runOffenseBH(); }
 // Block contests.
-void CheckBlockZone(PlayerAI&, plat::Vector3) {}
+void CheckBlockZone(PlayerAI& p, plat::Vector3 carrier) { p.CheckBlockZone(carrier); }
 // Touch tutorial hints.
 void ShowPassingHint() {}
 void ShowRunningHint() {}
