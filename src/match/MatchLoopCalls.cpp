@@ -2,41 +2,55 @@
 // empty body waits for its operation: the comment names the work it comes with.
 #include "match/MatchLoopCalls.h"
 
+#include "input/ControllerManagerGame.h"
+#include "input/ControllerNotificationCenter.h"
+#include "input/UserManager.h"
+#include "match/HotRouteScript.h"
 #include "match/MatchManager.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/Pointer.h"
+#include "players/HashIDs.h"
+#include "players/PlayersManager.h"
+#include "ui/MatchUIManager.h"
 
 namespace kestrune::loopcalls {
 
 // Human steering and runner moves.
-void MovePlayer1(PlayersManager&) {}
-void MovePlayer2(PlayersManager&) {}
+void MovePlayer1(PlayersManager& pm) { pm.MovePlayer1(); }
+void MovePlayer2(PlayersManager& pm) { pm.MovePlayer2(); }
 // Passing.
 void MovePassCirclePreSnap(PlayersManager&, bool, bool, bool) {}
 // Hand-offs and carrying poses.
 void UpdateBallHolder(PlayersManager&) {}
 // Controlled-player switching.
-void SetClosestPlayer(PlayersManager&, int) {}
-void SetClosestPlayer2(PlayersManager&, int) {}
-void SetUserPlayerIndex(PlayersManager&, bool) {}
+void SetClosestPlayer(PlayersManager& pm, int user) { pm.SetClosestPlayer(user); }
+void SetClosestPlayer2(PlayersManager& pm, int user) { pm.SetClosestPlayer2(user); }
+void SetUserPlayerIndex(PlayersManager& pm, bool userOnOffense) { pm.SetUserPlayerIndex(userOnOffense); }
 // Per-frame pass input.
-void UpdatePlayersForInput(PlayersManager&, bool, int) {}
+void UpdatePlayersForInput(PlayersManager& pm, bool userOnOffense, int playTimer) {
+    pm.UpdatePlayersForInput(userOnOffense, playTimer);
+}
 // Pre-snap shifts and the computer's snap.
-void UpdatePlayersShift(PlayersManager&, bool, HashIDs*) {}
-void AISnapBall(PlayersManager&) {}
-void CheckForBlitzers(PlayersManager&) {}
+void UpdatePlayersShift(PlayersManager& pm, bool userOnOffense, HashIDs* hash) {
+    if (const HashIDs* h = hash ? hash : HashIDs::self.get()) pm.UpdatePlayersShift(userOnOffense, *h);
+}
+void AISnapBall(PlayersManager& pm) { pm.AISnapBall(); }
+void CheckForBlitzers(PlayersManager& pm) { pm.CheckForBlitzers(); }
 void SnapBall(MatchManager& mm, plat::Vector2 position) { mm.SnapBall(position); }
 // The kick meter's stages.
 void SetKickState(KickControlScript&, int) {}
 
 // Users and bindings.
-bool Action1WasPressed(int) { return false; }
+bool Action1WasPressed(int user) { return UserManager::instance && UserManager::instance->Action1WasPressed(user); }
+// The match button map (pad play picks).
 bool AllowPlaySelect() { return false; }
-bool PlaySelectedWithController() { return false; }
+bool PlaySelectedWithController() { return ControllerManagerGame::playSelectedWithCont; }
 // Hot routes.
-bool SelectingHotRouteReceiver(MatchUIManager*) { return false; }
+bool SelectingHotRouteReceiver(MatchUIManager* hud) {
+    return hud && hud->hotRouteScript && hud->hotRouteScript->selectingHTRec;
+}
 
 bool SpaceWentDown(MatchManager& mm) {
     auto* input = mm.engine().GetSystem<plat::InputSystem>();
@@ -49,7 +63,12 @@ plat::Vector2 PointerPosition(MatchManager& mm) {
 }
 
 // Touch broadcast.
-void Subscribe(MatchManager&, bool) {}
+void Subscribe(MatchManager& mm, bool subscribe) {
+    ControllerNotificationCenter* centre = ControllerNotificationCenter::instance.get();
+    if (!centre) return;
+    if (subscribe) centre->SubscribeToControllerNotification(&mm);
+    else centre->UnsubscribeToControllerNotification(&mm);
+}
 // The camera's moves.
 void CameraSetNewCamPos(CameraMovement&, float) {}
 void CameraBeginIntroPan(CameraMovement&) {}

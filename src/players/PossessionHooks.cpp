@@ -5,8 +5,10 @@
 
 namespace kestrune::possession {
 
-// Controlled-player switching arrives with human control (SetUserPlayer / SetUserPlayerP2).
-void GiveControl(PlayersManager& /*pm*/, bool /*playerTwo*/, int /*index*/) {}
+void GiveControl(PlayersManager& pm, bool playerTwo, int index) {
+    if (playerTwo) pm.SetUserPlayerP2(index);
+    else pm.SetUserPlayer(index);
+}
 
 // The computer defence's hand-off reaction (detectHandoff) arrives with the defence.
 void DefenderSeesHandoff(PlayerAI& /*defender*/) {}

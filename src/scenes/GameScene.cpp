@@ -6,6 +6,11 @@
 #include "data/ModManager.h"
 #include "data/PersistentData.h"
 #include "data/Plays.h"
+#include "input/ControllerManagerGame.h"
+#include "input/ControllerNotificationCenter.h"
+#include "input/InputController.h"
+#include "input/UserManager.h"
+#include "match/HotRouteScript.h"
 #include "input/ADManager.h"
 #include "input/AchievementManager.h"
 #include "input/MobileControllerManager.h"
@@ -58,6 +63,7 @@ void EnsureKeptRecords(plat::Engine& engine) {
     if (!DepthChart::self) engine.CreateObject("DepthChart")->AddComponent<DepthChart>();
     if (!Plays::self) engine.CreateObject("Plays")->AddComponent<Plays>();
     if (!AchievementManager::am) engine.CreateObject("AchievementManager")->AddComponent<AchievementManager>();
+    if (!UserManager::instance) engine.CreateObject("UserManager")->AddComponent<UserManager>();
 }
 
 BallScript* BuildBall(plat::Engine& engine) {
@@ -104,6 +110,9 @@ GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& op
     auto* field = m->AddComponent<FieldObjectsManager>();
     m->AddComponent<FatigueManager>();
     auto* mobile = m->AddComponent<MobileControllerManager>();
+    m->AddComponent<ControllerNotificationCenter>();
+    m->AddComponent<ControllerManagerGame>();
+    m->AddComponent<InputController>();
     auto* log = m->AddComponent<PlayLog>();
 
     // The step callbacks after the match manager's, in their order.
@@ -116,6 +125,9 @@ GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& op
     gui->BuildDefaultWidgets();
     auto* hud = engine.CreateObject("HUD")->AddComponent<MatchUIManager>();
     hud->BuildDefaultWidgets();
+    auto* hotRoutes = engine.CreateObject("HotRoutes", hud->object())->AddComponent<HotRouteScript>();
+    hotRoutes->BuildDefaultWidgets();
+    hud->hotRouteScript = hotRoutes;
     engine.CreateObject("Message")->AddComponent<ShowMessageScript>();
     auto* camera = engine.CreateObject("Main Camera")->AddComponent<CameraMovement>();
     plat::Object* announcerObject = engine.CreateObject("Announcer");
