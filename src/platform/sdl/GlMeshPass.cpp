@@ -52,7 +52,8 @@ uniform vec3 uFogParams;
 uniform int uLit;
 out vec4 fragColour;
 void main() {
-    vec4 base = texture(uTexture, vUv) * uSlotColours[vSlot];
+    // Skin and boots keep their own colour; the texture dresses the rest.
+    vec4 base = (vSlot <= 1 ? texture(uTexture, vUv) : vec4(1.0)) * uSlotColours[vSlot];
     vec3 colour = base.rgb;
     if (uLit != 0) {
         vec3 n = normalize(vNormal);

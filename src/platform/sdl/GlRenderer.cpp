@@ -144,7 +144,8 @@ void GlRenderer::DrawViews(const DrawList& frame) {
         item.lit = m.lit;
         if (m.mesh == PrimitiveType::Humanoid && m.pose >= 0 &&
             static_cast<size_t>(m.pose) < poses_.size()) {
-            item.colours[1] = kTrousers;
+            // A uniform picture brings the trousers' colour; plain players get the fixed one.
+            item.colours[1] = m.texture ? GlColor{1, 1, 1, 1} : kTrousers;
             item.colours[2] = kSkin;
             item.colours[3] = kBoots;
             item.colours[1].a = item.colours[2].a = item.colours[3].a = item.colours[0].a;
