@@ -10,6 +10,7 @@
 #include "data/StadiumManager.h"
 #include "data/TeamAssetManager.h"
 #include "match/BallScript.h"
+#include "match/FatigueManager.h"
 #include "match/FieldObjectsManager.h"
 #include "match/MatchManager.h"
 #include "match/MatchSetUpManager.h"
@@ -82,6 +83,24 @@ std::shared_ptr<plat::Texture2D> NumberTexture(int number) {
             }
     t->name = "yard number " + std::to_string(number);
     return t;
+}
+
+// A soft ring on a clear ground, for the markers under the players' feet.
+const std::shared_ptr<plat::Texture2D>& RingTexture() {
+    static const std::shared_ptr<plat::Texture2D> ring = [] {
+        constexpr int kSize = 64;
+        auto t = std::make_shared<plat::Texture2D>(kSize, kSize, plat::TextureFormat::RGBA32, true);
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                const float dx = (x + 0.5f) / kSize * 2.0f - 1.0f, dy = (y + 0.5f) / kSize * 2.0f - 1.0f;
+                const float d = std::sqrt(dx * dx + dy * dy);
+                const float a = plat::Mathf::Clamp01(1.0f - std::fabs(d - 0.8f) * 8.0f);
+                t->SetPixel(x, y, {255, 255, 255, static_cast<uint8_t>(a * 255.0f)});
+            }
+        t->name = "ring";
+        return t;
+    }();
+    return ring;
 }
 
 void Paint(const std::shared_ptr<plat::Material>& m, const ArtRef& art) {
@@ -288,22 +307,31 @@ void MatchPresentation::RegisterLightingScenes(plat::Engine& engine) {
             lights->localRotation = Quaternion::Euler(62.0f, -25.0f, 0.0f);
             auto* light = lights->AddComponent<plat::Light>();
             light->color = {0.92f, 0.95f, 1.0f, 1.0f};
-            light->intensity = 0.8f;
+            light->intensity = 0.5f;
             plat::RenderSettings& s = e.Use<plat::RenderSystem>().SettingsOf("Night Lighting");
             s.skyColor = {0.03f, 0.04f, 0.08f, 1.0f};
-            s.ambientLight = {0.3f, 0.3f, 0.34f, 1.0f};
+            s.ambientLight = {0.17f, 0.17f, 0.21f, 1.0f};
             s.fogMode = plat::FogMode::Linear;
-            s.fogColor = {0.24f, 0.25f, 0.28f, 1.0f};
-            s.fogStartDistance = 12.0f;
-            s.fogEndDistance = 90.0f;
+            s.fogColor = {0.2f, 0.21f, 0.24f, 1.0f};
+            s.fogStartDistance = 6.0f;
+            s.fogEndDistance = 65.0f;
         });
 }
 
 void MatchPresentation::DressPlayer(Object* root) {
     if (!root) return;
     Object* model = nullptr;
-    for (Object* c : root->children())
+    for (Object* c : root->children()) {
         if (c->name == "Model") model = c;
+        if (c->name == "StaminaRing" || c->name == "Circle") {
+            // Rings on the turf, not squares: the stamina colour and the controlled player.
+            c->localScale = {0.75f, 1.0f, 0.75f};
+            if (auto* r = c->GetComponent<plat::MeshRenderer>()) {
+                r->material().mainTexture = RingTexture();
+                r->material().color.a = 0.0f;  // hidden until the stamina colour is set
+            }
+        }
+    }
     if (!model) return;
     for (Object* part : model->children()) {
         auto* r = part->GetComponent<plat::MeshRenderer>();
@@ -363,6 +391,18 @@ MatchSetUpManager* MatchPresentation::Build(plat::Engine& e, Parts parts) {
         }
         for (const auto* team : {&pm->curUserPlayers, &pm->curCompPlayers})
             for (const auto& p : *team) DressPlayer(p.get());
+    }
+    if (FatigueManager* fatigue = FatigueManager::self.get()) {
+        // The stamina bands' colours, as rings.
+        constexpr float kFresh[4] = {100.0f, 80.0f, 60.0f, 0.0f};
+        for (size_t i = 0; i < fatigue->fatigueColors.size(); ++i) {
+            if (fatigue->fatigueColors[i]) continue;
+            Color c = FatigueManager::GetFatigueColor(kFresh[i]);
+            c.a = 0.8f;
+            auto m = NewMaterial("stamina", c);
+            m->mainTexture = RingTexture();
+            fatigue->fatigueColors[i] = m;
+        }
     }
     if (mm && mm->cameraScript) {
         Object* cam = mm->cameraScript->object();
