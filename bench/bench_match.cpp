@@ -146,7 +146,7 @@ public:
         auto loaded = ControllerLoader::Load(
             engine_.files, ControllerLoader::ContentPath(engine_.files, "players.controller"));
         if (!loaded.ok()) {
-            std::fprintf(stderr, "%s\n", loaded.error.c_str());
+            std::fprintf(stderr, "%s\n", loaded.error().c_str());
             return;
         }
         engine_.BeginBatch();
@@ -166,7 +166,7 @@ public:
             body->mass = 100.0f;
             body->drag = 14.0f;
             body->constraints = Rigidbody::FreezePositionY | Rigidbody::FreezeRotation;
-            auto* a = o->AddComponent<Animator>(loaded.controller);
+            auto* a = o->AddComponent<Animator>(loaded.value());
             a->SetBool(kHasBall, i == 5);
             a->SetBool(kOnOffense, offense);
             a->speed = 0.9f + 0.015f * static_cast<float>(i);

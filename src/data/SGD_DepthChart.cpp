@@ -97,10 +97,9 @@ std::string SGD_DepthChart::Serialize() const {
 }
 
 plat::Result<SGD_DepthChart> SGD_DepthChart::Deserialize(std::string_view bytes) {
-    std::string why;
-    auto doc = plat::NrbfReader::Read(bytes, why);
+    auto doc = plat::NrbfReader::Read(bytes);
     if (!doc) {
-        return plat::Fail("not a valid serialisation: " + why);
+        return plat::Fail("not a valid serialisation: " + doc.error());
     }
     const plat::NrbfObject* root = doc->Root();
     if (!root || root->kind != plat::NrbfObject::Kind::Class || root->classInfo->name != kClassName) {

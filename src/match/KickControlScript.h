@@ -1,7 +1,9 @@
 #pragma once
-// The two-stage kicking meter. Its root object `kickMeter` is shown while the meter is in use.
-// The power and aim stages arrive with the kicks themselves; here are the meter's record, its
-// kick angles and putting it away.
+// The two-stage kicking meter a human kicks with. Its root object `kickMeter` is shown while
+// the meter is in use: first the power marker runs up and down its bar until a press, then the
+// aim marker sweeps left and right until the second press starts the kick (an onside kick
+// has no aim stage). Marker positions are in the meter's layout units; only the power (5 to
+// 100) and the aim (-1 to 1) they yield matter to the kick.
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
@@ -25,10 +27,22 @@ public:
     float normalizedPower = 0.0f;
 
     bool shown() const { return kickMeter && kickMeter->activeInHierarchy(); }
-    void SetNormalKickAngle();
-    void SetOnsideKickAngle();
+    // The six limits back to their values.
+    void Init();
+    void Activate();
     // Off, meter hidden, touch gestures off.
     void Deactivate();
+    void SetKickState(int s);
+    void SetAimSpeed(int s);
+    void SetNormalKickAngle();
+    void SetOnsideKickAngle();
+    float GetKickPower() const;
+    float GetKickAngle() const;
+    int GetKickState() const { return kickState; }
+    // A press of the kicking human: to the aim stage, or (aim stage, onside kick) released.
+    // True when the press releases the kick (the caller then snaps the ball).
+    bool Press();
+    void OnStep() override;
 };
 
 }  // namespace kestrune

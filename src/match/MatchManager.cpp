@@ -16,6 +16,7 @@ namespace kestrune {
 
 void MatchManager::OnCreate() {
     if (!plat::ClaimFirst(instance, this)) return;
+    CreateMatch();
 }
 
 int MatchManager::GameLengthFor(int quarterLength) {

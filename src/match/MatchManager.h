@@ -39,6 +39,8 @@ class LandingSpotScript;
 class CameraMovement;
 class HashIDs;
 class PlaybookManager;
+class PlayLog;
+class HeatMapManager;
 
 class MatchManager : public ControllerListenerBase {
 public:
@@ -171,7 +173,65 @@ public:
     // Puts the ball at rest on the tee spot of the current line.
     void PlaceBallOnTee();
 
+    // The snap and the computer's snap (MatchManagerSnap.cpp).
+    void SnapBall(plat::Vector2 inputPosition);
+    void SnapBallWithButton();
+    // Starts the computer's wait to snap, cancelling one still pending: at most one is pending,
+    // so a wait left from an earlier set-up never snaps a later play.
+    void ArmComputerSnap();
+    // A new set-up, the end of a period and a timeout cancel the pending computer snap.
+    void CancelComputerSnap();
+    bool ComputerSnapPending() const { return computerSnap.running(); }
+    plat::Routine ComputerSnapWait();
+    plat::RoutineHandle computerSnap;
+    // The clock shows 0:00. The one test of the end of a period, of a touchdown's try after the
+    // time ran out and of whether another play is called.
+    bool TimeIsUp() const { return RemainingSeconds() <= 0; }
+
+    // Match start and the frame and step loops (MatchManagerFrame.cpp, MatchManagerStep.cpp).
+    // The loops run only with `driveMatch`: the Game scene sets it; fixtures that drive the
+    // referee's operations by hand leave it off.
+    static constexpr int kMaxLevelExtensions = 20;  // tied fourth-quarter extensions before the safety net
+    static constexpr float kWatchdogSeconds = 90.0f;  // game time a live play may last
+    bool driveMatch = false;
+    plat::Ref<PlayLog> playLog;
+    int levelExtensions = 0;   // tied fourth quarters sent back to 0:59
+    int hungPlays = 0;         // live plays the watchdog ended
+    bool matchEndedBySafetyNet = false;
+    void CreateMatch();
+    void OnStart() override;
+    void OnFrame() override;
+    void OnStep() override;
+    void OnDisable() override;
+    void InputDown(plat::Vector2 inputPosition) override;
+    void InputUp(plat::Vector2 inputPosition) override;
+    plat::Routine StartGameIntro();
+    void StartAIVsAIGame();
+    // False for an end of play that comes after the step in which the play ended: nothing after
+    // the whistle changes the ended play (EndPlay asks first).
+    bool AcceptEndPlay(PlayEndType type);
+    // Physics steps a live play may last before the watchdog ends it.
+    int WatchdogSteps() const;
+
 private:
+    void EndOfPeriod();
+    void AfterPlayStep();
+    void SpotBall();
+    void LivePlayStep();
+    void LiveKickChecks();
+    void QuarterbackPastLine();
+    void ThinkStep();
+    void BallCarrierChecks();
+    void EndHungPlay();
+    void ScoringStats(bool offenceScored);
+    void SnapPress(plat::Vector2 position, bool fromTouch);
+    // The whistle's record: what the ended play left, kept against later events.
+    bool whistleTurnover_ = false;
+    bool whistleHeld_ = false;
+    bool hungSpot_ = false;
+    long whistleStep_ = -1;
+    float lineAtSnap_ = 0.0f;
+
     void HideOnScreenControlsForHumans();
     void ShowScores();
     void DynamicDifficulty(int amt);

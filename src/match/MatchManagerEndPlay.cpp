@@ -53,6 +53,7 @@ void MatchManager::TackleCall() {
 }
 
 void MatchManager::EndPlay(PlayEndType type) {
+    if (!AcceptEndPlay(type)) return;
     PlayManager* pm = playManager.get();
     PlayersManager* players = playersManager.get();
 
@@ -66,7 +67,7 @@ void MatchManager::EndPlay(PlayEndType type) {
         ShowPointer(engine());
         if (type == PlayEndType::OOB || type == PlayEndType::Touchdown || type == PlayEndType::Incomplete)
             runClock = false;
-        if (type == PlayEndType::Touchdown && clockTimer >= static_cast<float>(gameLength) && !runningPat)
+        if (type == PlayEndType::Touchdown && TimeIsUp() && !runningPat)
             extendTime = true;
     }
 

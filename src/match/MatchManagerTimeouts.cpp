@@ -47,6 +47,7 @@ void MatchManager::CallTimeOut(Team team) {
 
 void MatchManager::TimeoutCalledByTeam(Team team) {
     HideOnScreenControlsForHumans();
+    CancelComputerSnap();
     timeoutCalled = true;
     if (team == Team::player2) timeoutCalledP2 = true;
     runClock = false;

@@ -25,6 +25,4 @@ void PlayManager::OnStart() {
     ballScript = matchManager->ballScript;
 }
 
-void PlayManager::CleanUpPlay() { ++cleanUps; }
-
 }  // namespace kestrune

@@ -15,6 +15,9 @@ class PlayersManager;
 class FieldObjectsManager;
 class BallScript;
 class PlayerAI;
+class PlayData;
+class PlayDataOff;
+class PlayDataDef;
 
 class PlayManager : public plat::Component {
 public:
@@ -44,6 +47,26 @@ public:
     void OnStart() override;
     // The clean-up after a play; the rules after the play build on it.
     void CleanUpPlay();
+
+    // Picking and laying out a play (PlayManagerSetup.cpp). Plays are the library's own
+    // records, compared by identity.
+    PlayDataOff* savedOffPlay = nullptr;  // the computer's offence, chosen at the clean-up
+    PlayDataDef* savedDefPlay = nullptr;  // two players: the defence last set up
+    PlayData* savedPlay = nullptr;        // the last play picked by a human
+    // A human picks `userPlay` from a panel with its mirror, audible and side flags.
+    void SetPlay(PlayData* userPlay, bool flip, bool audible, bool offensivePlay);
+    // Lays out both plays; `audible` changes the plays of players already in place.
+    void SetupPlay(PlayDataOff* play, PlayDataDef* defPlay, bool flip, bool audible);
+
+    // Computer play-calling (PlayManagerAI.cpp), always from the point of view of the side
+    // that attacks (GetOffPlay) or defends (GetDefPlay).
+    PlayDataOff* GetOffPlay();
+    PlayDataDef* GetDefPlay();
+    // Computer against computer: both plays chosen and set up.
+    void PickNextAIPlay(bool kickoff);
+    // Player one's side kicks off / receives, with the panels on their kick pages.
+    void ShowKickoffPlays();
+    void ShowKickReturnPlays();
 };
 
 }  // namespace kestrune

@@ -43,7 +43,7 @@ void PlayerAI::ResetDive() {
 
 void PlayerAI::resetSpeed() { speedMod = 0.0f; }
 
-bool PlayerAI::OnEvent(const std::string& name, int /*arg*/) {
+bool PlayerAI::OnEvent(const std::string& name, int arg) {
     if (name == "AllowRotation") {
         AllowRotation();
         return true;
@@ -56,7 +56,7 @@ bool PlayerAI::OnEvent(const std::string& name, int /*arg*/) {
         resetSpeed();
         return true;
     }
-    return false;
+    return OnBallEvent(name, arg);
 }
 
 void PlayerAI::SetTackleType(int t) {

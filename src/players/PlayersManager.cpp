@@ -7,6 +7,7 @@
 #include "data/TeamAttributes.h"
 #include "data/TeamUniformSelector.h"
 #include "data/UniformManager.h"
+#include "input/ControllerNotificationCenter.h"
 #include "input/MobileControllerManager.h"
 #include "match/BallScript.h"
 #include "match/FieldObjectsManager.h"
@@ -65,6 +66,7 @@ void PlayersManager::OnStart() {
     if (!ballScript) ballScript = BallScript::self;
     if (passCircle)
         if (auto* r = passCircle->GetComponent<plat::MeshRenderer>()) r->SetEnabled(false);
+    if (auto* touch = ControllerNotificationCenter::instance.get()) touch->SubscribeToControllerNotification(this);
 }
 
 std::vector<std::string> PlayersManager::CreateTeamPlayers(int team, int teamIndex) {

@@ -17,7 +17,9 @@
 #include "match/ControllerListenerBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
 #include "platform/math/Quaternion.h"
+#include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 
 namespace kestrune {
@@ -32,6 +34,7 @@ class Texture2D;
 class BallScript;
 class BlockZoneScript;
 class FieldObjectsManager;
+class HashIDs;
 class MatchManager;
 class MatchStatsManager;
 class MatchUIManager;
@@ -127,8 +130,79 @@ public:
     // After a dive: the ball goes back into the carrier's arm (only when `p` carries it).
     void ResetBallInArm(PlayerAI* p);
 
+    // ---- the ball: possession, hand-offs, carrying poses, passing and kicks ----
+    using Side = std::array<plat::Ref<PlayerAI>, kSlots>;
+    void SetBallHolder(plat::Object* go, bool onUserTeam);
+    void SetBallHolder(int index, bool onUserTeam);
+    void SetTurnover();
+    void ResetCatchTypes();
+    void EnableAllBlockers(const Side& list);
+    void DisableAllBlockers(const Side& list);
+    void SetBlockZone();
+    void CheckForHandOffInit(const HashIDs& hash);
+    void HandOffBall(bool toss);
+    void UpdateBallHolder();
+    void ExecuteKick();
+    void UsePassCircleToThrow();
+    void InitThrow();
+    void ThrowBallTo(int i);
+    void ExecuteThrow();
+    plat::Vector3 GetPassLocation(plat::Object* receiver);
+    // Of slots 6 to 10 running a route, the one nearest passDestination; -1 when all block.
+    int FindUserReceiver(const Side& players) const;
+    // The offence's and the defence's lists of the current play.
+    Side& OffenceList();
+    Side& DefenceList();
+
     void OnCreate() override;
     void OnStart() override;
+
+    // ---- human control: steering and runner moves (called each frame by the match) ----
+    void MovePlayer1();
+    void MovePlayer2();
+    void SwipeRight() override;
+    void SwipeLeft() override;
+    void SwipeUp() override;
+    void SwipeDown() override;
+    // Sets the carrier's "RunnerAction" and starts its reset; the dive also moves the ball to
+    // his left hand and has the announcer call it.
+    void StartRunnerAction(PlayerAI& carrier, int action, float resetAfter);
+    void StartDive(PlayerAI& carrier);
+
+    // ---- human control: controlled-player switching ----
+    // Defender slot ring 0..7, 9, 8, 10 and the group jumps (linemen, backers, backs).
+    static int NextDefSlot(int i);
+    static int PrevDefSlot(int i);
+    static int GroupForward(int i);
+    static int GroupBackward(int i);
+    void SetUserPlayer(int index);
+    void SetUserPlayerP2(int index);
+    void SetUserPlayerIndex(bool userOfOffense);
+    void CycleDefensePlayerRight() override;
+    void CycleDefensePlayerLeft() override;
+    int FindClosestUserPlayer(int player) const;
+    void SetClosestPlayer(int player);
+    void SetClosestPlayer2(int player);
+
+    // ---- human control: pre-snap shifts, audibles, blitz call and the computer's snap ----
+    void UpdatePlayersShift(bool userOnOffense, const HashIDs& hash);
+    void SetPlayerShift(plat::Animator* a, int shift, float minSpd, float maxSpd, float shiftDuration);
+    plat::Routine ResetShift(plat::Ref<plat::Animator> a, float delay);
+    void ResetShifts(bool userOnOffense);
+    void SetAllowShifts();
+    plat::Routine AllowShifts();
+    void ResetAudible(plat::Animator* a);
+    plat::Routine ResetAudibleRoutine(plat::Ref<plat::Animator> a);
+    void CheckForBlitzers();
+    void AISnapBall();
+    plat::Routine AISnapRoutine();
+
+    // ---- human control: per-frame pass input and the touch press and release ----
+    void UpdatePlayersForInput(bool userOnOffense, int playTimer);
+    void InputDown(plat::Vector2 inputPosition) override;
+    void InputUp(plat::Vector2 inputPosition) override;
+    // Leaves the touch broadcast (the start step joins it).
+    void OnDisable() override;
 };
 
 }  // namespace kestrune

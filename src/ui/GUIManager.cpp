@@ -71,18 +71,28 @@ void GUIManager::HideMenusAndPanels() {
 }
 
 void GUIManager::ShowHalftime() {
+    HideAllMenus();
     HideMenusAndPanels();
+    if (formationInd) formationInd->SetActive(false);
     if (MatchUIManager::instance) MatchUIManager::instance->twoMinWarnDone = false;
-    if (gameStatsWindow) gameStatsWindow->SetActive(true);
+    if (gsw_closeButton) gsw_closeButton->SetActive(false);
     if (gsw_halftimeButton) gsw_halftimeButton->SetActive(true);
     if (gsw_endGameButton) gsw_endGameButton->SetActive(false);
+    if (MatchManager::MatchKind() == QuickMatchType::AIVsAI) {
+        if (secondHalfCountdown.running()) StopRoutine(secondHalfCountdown);
+        secondHalfCountdown = StartRoutine(ForceSecondHalfStart());
+    }
+    if (gameStatsWindow) gameStatsWindow->SetActive(true);
 }
 
 void GUIManager::ShowEndOfGame() {
+    HideAllMenus();
     HideMenusAndPanels();
-    if (gameStatsWindow) gameStatsWindow->SetActive(true);
-    if (gsw_halftimeButton) gsw_halftimeButton->SetActive(false);
+    if (formationInd) formationInd->SetActive(false);
     if (gsw_endGameButton) gsw_endGameButton->SetActive(true);
+    if (gsw_closeButton) gsw_closeButton->SetActive(false);
+    if (gsw_halftimeButton) gsw_halftimeButton->SetActive(false);
+    if (gameStatsWindow) gameStatsWindow->SetActive(true);
 }
 
 void GUIManager::HideFormationSubs() {

@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -63,6 +64,39 @@ public:
     void SetStatsInWindow();
 
     static bool Shown(const plat::Ref<plat::Object>& o) { return o && o->activeInHierarchy(); }
+
+    // Matchup, halftime and end of game (GUIManagerMatchFlow.cpp).
+    static constexpr int kSecondHalfCountdown = 20;  // real seconds
+    plat::Ref<plat::Object> matchupWindow;
+    plat::Ref<plat::Text> homeTeamTxt;
+    plat::Ref<plat::Text> awayTeamTxt;
+    plat::Ref<plat::Image> homeHelmet;
+    plat::Ref<plat::Image> awayHelmet;
+    plat::Ref<plat::Object> kickButton;
+    plat::Ref<plat::Object> receiveButton;
+    plat::Ref<plat::Object> startAIVsAIGameBtn;
+    plat::Ref<plat::Object> gsw_closeButton;
+    plat::Ref<plat::Object> gsw_halfButton;
+    plat::Ref<plat::Object> gsw_endButton;
+    plat::Ref<plat::Text> secondHalfTimer;
+    plat::RoutineHandle secondHalfCountdown;
+    // Creates the matchup window and the halftime and end controls when not wired.
+    void BuildMatchFlowWidgets();
+    void InitMatchupWindow();
+    void HideMatchupWindow();
+    void SelectKickoff();
+    void SelectKickReturn();
+    void StartAIVsAIGame();
+    // Counts down on real time, then starts the second half if the statistics window is still
+    // the one open.
+    plat::Routine ForceSecondHalfStart();
+    // Once per halftime: the button or the countdown, whichever comes first.
+    void StartSecondHalf();
+    void EndGame();
+    // Leaves the match, handing a season game's result over to the title scene.
+    void ExitGame();
+    // Closes every window of the match.
+    void HideAllMenus();
 
 private:
     void HideMenusAndPanels();

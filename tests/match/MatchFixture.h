@@ -44,7 +44,7 @@ inline std::shared_ptr<const plat::AnimatorController> RefereeController(bool in
     const int loco = c->AddState(base, "Locomotion", "Run");
     const int tackled = c->AddState(base, "Tackled", "Run");
     c->SetEntryState(base, inLocomotion ? loco : tackled);
-    EXPECT_EQ(c->Finish(), "");
+    EXPECT_TRUE(c->Finish().ok());
     return c;
 }
 

@@ -90,8 +90,9 @@ TEST_F(MatchState, AfterTheAdvertThePlayIsCleanedUpAndTheBallPutBackOnTheTee) {
         mm->AfterAdvert(true);
         EXPECT_EQ(play->cleanUps, before + 1);
         const plat::Vector3 p = ball->object()->position();
-        EXPECT_FLOAT_EQ(p.x, onTee ? -0.2f : 3.0f);
-        EXPECT_FLOAT_EQ(p.z, onTee ? 16.8f - 0.197f : 30.0f);
+        // Off the tee the clean-up spots the ball on the line.
+        EXPECT_FLOAT_EQ(p.x, onTee ? -0.2f : 0.1f);
+        EXPECT_FLOAT_EQ(p.z, onTee ? 16.8f - 0.197f : 16.8f);
     }
 }
 

@@ -119,7 +119,13 @@ std::string AnimatorController::CheckCondition(AnimatorCondition& c) const {
     return {};
 }
 
-std::string AnimatorController::Finish() {
+Status AnimatorController::Finish() {
+    std::string fault = FinishChecks();
+    if (!fault.empty()) return Error{std::move(fault)};
+    return {};
+}
+
+std::string AnimatorController::FinishChecks() {
     if (finished_) return {};
     if (!error_.empty()) return error_;
 

@@ -12,6 +12,7 @@
 //   c.AddTransition(base, {.from = idle, .to = run, .duration = 0.1f,
 //                          .conditions = {{"Speed", ConditionMode::Greater, 0.1f}}});
 //   std::string error = c.Finish();
+#include "platform/core/Result.h"
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -114,8 +115,8 @@ public:
     int AddState(int layer, std::string name, std::string clip, float speed = 1.0f);
     void SetEntryState(int layer, int state);
     int AddTransition(int layer, AnimatorTransition transition);
-    // Checks the definition and resolves its names. Empty when it is sound, else the first fault.
-    std::string Finish();
+    // Checks the definition and resolves its names; fails with the first fault.
+    Status Finish();
     bool finished() const { return finished_; }
     // Unique to this finished definition within the program (0 before Finish), so a handle
     // resolved on it is never mistaken for one of another controller.
@@ -162,6 +163,8 @@ public:
 private:
     void Fail(std::string message);
     std::string CheckCondition(AnimatorCondition& c) const;
+    // Finish's work: empty when the definition is sound, else the first fault.
+    std::string FinishChecks();
 
     std::string name_;
     std::vector<AnimatorParameter> parameters_;

@@ -117,8 +117,8 @@ public:
             start = end + 1;
         }
         for (AnimationClip& c : clips_) controller_->AddClip(std::move(c));
-        std::string error = controller_->Finish();
-        if (!error.empty()) return Fail(std::string(source_) + ": " + error);
+        if (Status finished = controller_->Finish(); !finished.ok())
+            return Fail(std::string(source_) + ": " + finished.error());
         return std::shared_ptr<const AnimatorController>(controller_);
     }
 

@@ -456,14 +456,10 @@ bool Parser::Run(NrbfDocument& doc) {
 
 }  // namespace
 
-std::optional<NrbfDocument> NrbfReader::Read(std::string_view bytes, std::string& error) {
+Result<NrbfDocument> NrbfReader::Read(std::string_view bytes) {
     NrbfDocument doc;
     Parser parser(bytes);
-    if (!parser.Run(doc)) {
-        error = parser.error;
-        return std::nullopt;
-    }
-    error.clear();
+    if (!parser.Run(doc)) return Error{parser.error};
     return doc;
 }
 

@@ -7,6 +7,7 @@
 // The input is untrusted: every length is checked against the bytes left before anything is
 // allocated, nesting depth and the number of values are bounded, ids must be unique and every
 // reference must resolve. Any fault gives no document and a reason with its byte offset.
+#include "platform/core/Result.h"
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -24,7 +25,8 @@ public:
     // null it stands for.
     static constexpr size_t kMaxValues = size_t{1} << 20;
 
-    static std::optional<NrbfDocument> Read(std::string_view bytes, std::string& error);
+    // Fails with the reason and the byte offset where the stream stopped making sense.
+    static Result<NrbfDocument> Read(std::string_view bytes);
 };
 
 }  // namespace kestrune::plat

@@ -30,7 +30,7 @@ std::shared_ptr<const AnimatorController> ThreeStates(bool exitTime, int padding
                             .conditions = {{"go", ConditionMode::If}}});
     c->AddTransition(base, {.from = b, .to = a, .conditions = {{"back", ConditionMode::If}}});
     c->AddTransition(base, {.to = cc, .conditions = {{"level", ConditionMode::Equals, 2}}});
-    EXPECT_EQ(c->Finish(), "");
+    EXPECT_TRUE(c->Finish().ok());
     return c;
 }
 
@@ -108,7 +108,7 @@ TEST_F(AnimationTest, StateHandlesFollowTheCurrentAndTheNextState) {
     const int a0 = ctl->AddState(base, "A", "Clip");
     const int b0 = ctl->AddState(base, "B", "Clip");
     ctl->AddTransition(base, {.from = a0, .to = b0, .duration = 0.1f, .conditions = {{"go", ConditionMode::If}}});
-    ASSERT_EQ(ctl->Finish(), "");
+    ASSERT_TRUE(ctl->Finish().ok());
     Animator* a = MakeAnimator(ctl);
     const AnimatorStateHandle sa = a->State("Base Layer.A");
     const AnimatorStateHandle sb = a->State(Hash("Base Layer.B"));
@@ -224,7 +224,7 @@ TEST_F(AnimationTest, EventFiringIsBoundedWhateverTheClipSays) {
         ctl->AddClip(std::move(clip));
         const int base = ctl->AddLayer("Base Layer");
         ctl->AddState(base, "Only", "Clip", c.speed);
-        ASSERT_EQ(ctl->Finish(), "") << c.name;
+        ASSERT_TRUE(ctl->Finish().ok()) << c.name;
         t->log.Clear();
         Animator* a = MakeAnimator(ctl, c.name);
         for (int i = 0; i < 3; ++i) a->Evaluate(1.0f);
@@ -251,7 +251,7 @@ TEST_F(AnimationTest, HandPosesHoldBetweenChangesAndOverrideAHandMove) {
     const int arms = ctl->AddLayer("Arms", 0.0f);
     ctl->AddState(arms, "Carry", "Carry");
     (void)a0;
-    ASSERT_EQ(ctl->Finish(), "");
+    ASSERT_TRUE(ctl->Finish().ok());
     Animator* a = MakeAnimator(ctl);
     Object* hand = t->CreateObject("hand", a->object());
     ASSERT_TRUE(a->BindAttachment("RightHand", hand));

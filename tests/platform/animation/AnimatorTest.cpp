@@ -23,7 +23,7 @@ std::shared_ptr<const AnimatorController> OneClip(bool loop, float eventTime, Ve
     c->AddClip(std::move(clip));
     const int base = c->AddLayer("Base Layer");
     c->AddState(base, "Only", "Clip");
-    EXPECT_EQ(c->Finish(), "");
+    EXPECT_TRUE(c->Finish().ok());
     return c;
 }
 
@@ -71,7 +71,7 @@ TEST_F(AnimationTest, EventsReachEveryEnabledComponentWithTheirArgument) {
     clip.events.push_back({0.2f, "Early", 0});
     c->AddClip(std::move(clip));
     c->AddState(c->AddLayer("Base Layer"), "Only", "Clip");
-    ASSERT_EQ(c->Finish(), "");
+    ASSERT_TRUE(c->Finish().ok());
     Animator* a = MakeAnimator(c);
     auto* second = a->object()->AddComponent<test::EventRecorder>();
     auto* off = a->object()->AddComponent<test::EventRecorder>();
@@ -106,7 +106,7 @@ TEST_F(AnimationTest, AHandlerThatDeactivatesTheObjectEndsTheEvaluation) {
     clip.events.push_back({0.4f, "Second", 0});
     c->AddClip(std::move(clip));
     c->AddState(c->AddLayer("Base Layer"), "Only", "Clip");
-    ASSERT_EQ(c->Finish(), "");
+    ASSERT_TRUE(c->Finish().ok());
     Object* o = t->CreateObject("body");
     o->AddComponent<Deactivator>();
     recorder = o->AddComponent<test::EventRecorder>();
@@ -178,7 +178,7 @@ TEST_P(DampedFloat, ApproachesItsTargetWithoutOvershoot) {
     ctl->AddParameter("Speed", AnimatorParameterType::Float);
     ctl->AddClip({.name = "Clip", .length = 1.0f, .loop = true});
     ctl->AddState(ctl->AddLayer("Base Layer"), "Only", "Clip");
-    ASSERT_EQ(ctl->Finish(), "");
+    ASSERT_TRUE(ctl->Finish().ok());
     Animator* a = MakeAnimator(ctl);
     const int id = Hash("Speed");
     a->SetFloat(id, c.from);
@@ -210,7 +210,7 @@ TEST_F(AnimationTest, ADampedSetWithoutElapsedTimeChangesNothing) {
     ctl->AddParameter("Speed", AnimatorParameterType::Float, 1.0f);
     ctl->AddClip({.name = "Clip", .length = 1.0f});
     ctl->AddState(ctl->AddLayer("Base Layer"), "Only", "Clip");
-    ASSERT_EQ(ctl->Finish(), "");
+    ASSERT_TRUE(ctl->Finish().ok());
     Animator* a = MakeAnimator(ctl);
     a->SetFloat(Hash("Speed"), 5.5f, 0.1f, 0.0f);  // a paused frame
     EXPECT_FLOAT_EQ(a->GetFloat(Hash("Speed")), 1.0f);
@@ -244,7 +244,7 @@ TEST_P(Conditions, DecideTheTransition) {
     const int from = ctl->AddState(base, "A", "Clip");
     const int to = ctl->AddState(base, "B", "Clip");
     ctl->AddTransition(base, {.from = from, .to = to, .conditions = {{c.parameter, c.mode, c.threshold}}});
-    ASSERT_EQ(ctl->Finish(), "");
+    ASSERT_TRUE(ctl->Finish().ok());
     Animator* a = MakeAnimator(ctl);
     c.set(*a);
     a->Evaluate(0.02f);
@@ -284,7 +284,7 @@ TEST_F(AnimationTest, ATriggerIsConsumedByItsTransitionAndKeptOtherwise) {
     const int b0 = ctl->AddState(base, "B", "Clip");
     ctl->AddTransition(base, {.from = a0, .to = b0, .conditions = {{"go", ConditionMode::If}, {"ready", ConditionMode::If}}});
     ctl->AddTransition(base, {.from = b0, .to = a0, .conditions = {{"go", ConditionMode::If}}});
-    ASSERT_EQ(ctl->Finish(), "");
+    ASSERT_TRUE(ctl->Finish().ok());
     Animator* a = MakeAnimator(ctl);
     a->SetTrigger(Hash("go"));
     a->Evaluate(0.02f);
@@ -309,7 +309,7 @@ TEST_F(AnimationTest, ExitTimeOfAClipThatDoesNotLoopStaysReachedOnceItPassed) {
     const int b0 = ctl->AddState(base, "B", "Clip");
     ctl->AddTransition(base, {.from = a0, .to = b0, .hasExitTime = true, .exitTime = 0.5f,
                               .conditions = {{"b", ConditionMode::If}}});
-    ASSERT_EQ(ctl->Finish(), "");
+    ASSERT_TRUE(ctl->Finish().ok());
     Animator* a = MakeAnimator(ctl);
     a->SetBool(Hash("b"), true);
     a->Evaluate(0.4f);
@@ -331,7 +331,7 @@ TEST_F(AnimationTest, ExitTimeOfALoopingClipComesRoundEveryLoop) {
     const int b0 = ctl->AddState(base, "B", "Clip");
     ctl->AddTransition(base, {.from = a0, .to = b0, .hasExitTime = true, .exitTime = 0.5f,
                               .conditions = {{"b", ConditionMode::If}}});
-    ASSERT_EQ(ctl->Finish(), "");
+    ASSERT_TRUE(ctl->Finish().ok());
     Animator* a = MakeAnimator(ctl);
     a->Evaluate(0.6f);                 // passes 0.5 with b unset
     a->SetBool(Hash("b"), true);
@@ -354,7 +354,7 @@ TEST_F(AnimationTest, ATransitionBlendsRootMotionOverItsDuration) {
     const int a0 = ctl->AddState(base, "A", "Still");
     const int b0 = ctl->AddState(base, "B", "Run");
     ctl->AddTransition(base, {.from = a0, .to = b0, .duration = 0.2f, .conditions = {{"go", ConditionMode::If}}});
-    ASSERT_EQ(ctl->Finish(), "");
+    ASSERT_TRUE(ctl->Finish().ok());
     Animator* a = MakeAnimator(ctl);
     a->SetBool(Hash("go"), true);
     a->Evaluate(0.02f);
@@ -378,7 +378,7 @@ TEST_F(AnimationTest, AnyStateTransitionsDoNotRestartTheirOwnDestination) {
         ctl->AddState(base, "A", "Clip");
         const int b0 = ctl->AddState(base, "B", "Clip");
         ctl->AddTransition(base, {.to = b0, .canTransitionToSelf = self, .conditions = {{"i", ConditionMode::Equals, 1}}});
-        ASSERT_EQ(ctl->Finish(), "");
+        ASSERT_TRUE(ctl->Finish().ok());
         Animator* a = MakeAnimator(ctl);
         a->SetInteger(Hash("i"), 1);
         for (int k = 0; k < 10; ++k) a->Evaluate(0.05f);
@@ -419,7 +419,7 @@ TEST_P(Interrupts, AShortConditionIsTakenOnlyByAnInterruptingTransition) {
                               .duration = 0.05f,
                               .interrupts = c.interrupts,
                               .conditions = {{"hit", ConditionMode::If}}});
-    ASSERT_EQ(ctl->Finish(), "");
+    ASSERT_TRUE(ctl->Finish().ok());
     Animator* a = MakeAnimator(ctl);
     a->SetBool(Hash("go"), true);
     for (int k = 0; k < 5; ++k) a->Evaluate(0.02f);
@@ -459,7 +459,7 @@ TEST_F(AnimationTest, ACurveDrivesItsParameterWhileItsClipPlays) {
     const int b0 = ctl->AddState(base, "B", "Rush");
     ctl->AddTransition(base, {.from = a0, .to = b0, .conditions = {{"rush", ConditionMode::If}}});
     ctl->AddTransition(base, {.from = b0, .to = a0, .conditions = {{"rush", ConditionMode::IfNot}}});
-    ASSERT_EQ(ctl->Finish(), "");
+    ASSERT_TRUE(ctl->Finish().ok());
     Animator* a = MakeAnimator(ctl);
     const int h = Hash("ColliderHeight");
     EXPECT_FLOAT_EQ(a->GetFloat(h), 1.2f);
@@ -501,7 +501,7 @@ TEST_F(AnimationTest, AttachmentPointsTakeThePoseOfThePlayingStates) {
     const int e0 = ctl->AddState(arm, "Empty", "Plain");
     const int c0 = ctl->AddState(arm, "Carry", "Tuck");
     ctl->AddTransition(arm, {.from = e0, .to = c0, .conditions = {{"carry", ConditionMode::If}}});
-    ASSERT_EQ(ctl->Finish(), "");
+    ASSERT_TRUE(ctl->Finish().ok());
 
     Animator* a = MakeAnimator(ctl);
     Object* body = a->object();
@@ -560,7 +560,7 @@ TEST_P(Reactivation, ReturnsToTheEntryStateWithDefaults) {
     const int run = ctl->AddState(base, "Run", "Clip");
     ctl->AddTransition(base, {.from = idle, .to = run, .conditions = {{"Speed", ConditionMode::Greater, 0.1f}}});
     ctl->AddState(ctl->AddLayer("Upper", 0.25f), "Empty", "Clip");
-    ASSERT_EQ(ctl->Finish(), "");
+    ASSERT_TRUE(ctl->Finish().ok());
     Object* parent = t->CreateObject("team");
     Object* o = t->CreateObject("player", parent);
     Animator* a = o->AddComponent<Animator>(ctl);
@@ -613,7 +613,7 @@ TEST_F(AnimationTest, UnknownAndMistypedParametersAreIgnoredAndLoggedOnce) {
     ctl->AddParameter("Speed", AnimatorParameterType::Float, 2.0f);
     ctl->AddClip({.name = "Clip", .length = 1.0f});
     ctl->AddState(ctl->AddLayer("Base Layer"), "Only", "Clip");
-    ASSERT_EQ(ctl->Finish(), "");
+    ASSERT_TRUE(ctl->Finish().ok());
     Animator* a = MakeAnimator(ctl);
     for (int i = 0; i < 3; ++i) {
         a->SetFloat(Hash("Sped"), 1.0f);

@@ -93,16 +93,15 @@ TEST(NrbfFuzz, MutatedStreamsNeverCrashAndAcceptedOnesAreConsistent) {
     const std::vector<std::string> seeds{test::RichSample(), test::LooseSample(), test::ChartLikeSample()};
     SplitMix rng{20240601};
     size_t accepted = 0;
-    std::string error;
     for (size_t i = 0; i < iterations; ++i) {
         std::string input = seeds[i % seeds.size()];
         Mutate(input, rng);
-        auto doc = NrbfReader::Read(input, error);
+        auto doc = NrbfReader::Read(input);
         if (doc) {
             ++accepted;
             CheckConsistent(*doc);
         } else {
-            ASSERT_FALSE(error.empty()) << "iteration " << i;
+            ASSERT_FALSE(doc.error().empty()) << "iteration " << i;
         }
         if (HasFatalFailure()) {
             ADD_FAILURE() << "iteration " << i;

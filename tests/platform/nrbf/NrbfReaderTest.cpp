@@ -25,11 +25,9 @@ int16_t RawInt16(const NrbfValue& v) {
 }
 
 NrbfDocument ReadOk(const std::string& bytes) {
-    std::string error;
-    auto doc = NrbfReader::Read(bytes, error);
-    EXPECT_TRUE(doc) << error;
-    EXPECT_TRUE(error.empty());
-    return doc ? std::move(*doc) : NrbfDocument{};
+    auto doc = NrbfReader::Read(bytes);
+    EXPECT_TRUE(doc) << doc.error();
+    return doc ? std::move(doc).value() : NrbfDocument{};
 }
 
 TEST(NrbfReader, ResolvesEveryMemberKindOfTheRichSample) {
@@ -234,8 +232,8 @@ TEST(NrbfReader, RefusesMalformedStreamsWithAReason) {
          "unexpected record 11"},
     };
     for (const Case& c : cases) {
-        std::string error;
-        auto doc = NrbfReader::Read(c.bytes, error);
+        auto doc = NrbfReader::Read(c.bytes);
+        const std::string& error = doc.error();
         EXPECT_FALSE(doc) << c.name;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": got \"" << error << "\"";
         EXPECT_NE(error.find("at byte"), std::string::npos) << c.name;
@@ -246,9 +244,9 @@ TEST(NrbfReader, EveryTruncationOfAValidStreamIsRefused) {
     for (const std::string& sample : {test::RichSample(), test::LooseSample(), test::ChartLikeSample()}) {
         ReadOk(sample);
         for (size_t n = 0; n < sample.size(); ++n) {
-            std::string error;
-            EXPECT_FALSE(NrbfReader::Read(std::string_view(sample).substr(0, n), error)) << n;
-            EXPECT_FALSE(error.empty());
+            auto doc = NrbfReader::Read(std::string_view(sample).substr(0, n));
+            EXPECT_FALSE(doc) << n;
+            EXPECT_FALSE(doc.error().empty());
         }
     }
 }

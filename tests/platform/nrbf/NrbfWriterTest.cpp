@@ -40,9 +40,8 @@ TEST(NrbfWriter, LengthPrefixIsSevenBitGroupsLowFirst) {
         s.WriteHeader(1);
         s.WriteBinaryObjectString(1, text);
         s.WriteMessageEnd();
-        std::string error;
-        auto doc = NrbfReader::Read(s.bytes(), error);
-        ASSERT_TRUE(doc) << c.length << ": " << error;
+        auto doc = NrbfReader::Read(s.bytes());
+        ASSERT_TRUE(doc) << c.length << ": " << doc.error();
         EXPECT_EQ(doc->Root()->text, text);
     }
 }

@@ -213,7 +213,7 @@ TEST(Humanoid, StridesWithTheAnimatorsRootSpeedAndTime) {
     controller->AddTransition(base, {.from = idleState,
                                      .to = runState,
                                      .conditions = {{"Speed", ConditionMode::Greater, 0.5f}}});
-    ASSERT_EQ(controller->Finish(), "");
+    ASSERT_TRUE(controller->Finish().ok());
 
     test::TestEngine t;
     Object* o = t->CreateObject("player");

@@ -9,6 +9,10 @@
 #include "data/AudioPool.h"
 #include "platform/audio/AudioClip.h"
 
+// Optimised g++ 12 sees the replaced operator delete's free() paired with the standard new
+// expression and warns, though every new in this program is the malloc-backed one below.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace {
 std::atomic<bool> gCounting{false};
 std::atomic<long> gAllocations{0};

@@ -30,7 +30,7 @@ std::shared_ptr<const plat::AnimatorController> ExtrasController() {
         c->AddClip({.name = "Idle", .length = 2, .loop = true});
         const int base = c->AddLayer("Base Layer");
         c->AddState(base, "Idle", "Idle");
-        EXPECT_EQ(c->Finish(), "");
+        EXPECT_TRUE(c->Finish().ok());
         return c;
     }();
     return kController;

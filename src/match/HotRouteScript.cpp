@@ -1,0 +1,230 @@
+#include "match/HotRouteScript.h"
+
+#include <cmath>
+
+#include "match/MatchManager.h"
+#include "match/PlayManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Object.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Text.h"
+#include "players/HashIDs.h"
+#include "players/PlayerAI.h"
+#include "players/PlayersManager.h"
+#include "ui/MatchUIManager.h"
+#include "ui/QBAudioScript.h"
+
+namespace kestrune {
+
+namespace {
+
+constexpr float kOffScreen = -1000.0f;
+constexpr plat::Key kDigits[] = {plat::Key::Digit1, plat::Key::Digit2, plat::Key::Digit3, plat::Key::Digit4,
+                                 plat::Key::Digit5, plat::Key::Digit6, plat::Key::Digit7};
+
+bool Shown(const plat::Ref<plat::Object>& o) { return o && o->activeInHierarchy(); }
+void SetShown(const plat::Ref<plat::Object>& o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+bool Eligible(const std::string& position) { return position == "WR" || position == "RB" || position == "TE"; }
+
+plat::Vector3 At(const PlayerAI& p) { return p.trans ? p.trans->position() : p.object()->position(); }
+
+const std::array<plat::Ref<PlayerAI>, PlayersManager::kSlots>* OffenceList() {
+    PlayersManager* pm = PlayersManager::instance.get();
+    MatchManager* mm = MatchManager::instance.get();
+    if (!pm) return nullptr;
+    return mm && !mm->IsUserOnOffense() ? &pm->curCompScriptRef : &pm->curUserScriptRef;
+}
+
+}  // namespace
+
+void HotRouteScript::BuildDefaultWidgets() {
+    auto make = [&](plat::Ref<plat::Object>& field, const char* name) {
+        if (!field) field = engine().CreateObject(name, object());
+    };
+    make(hotRouteBtn, "Hot Route Button");
+    make(hotRoutesHolder, "Hot Routes");
+    make(blockBtn, "Block Route");
+    for (int k = 0; k < kReceivers; ++k) make(selectRecBtns[k], "Receiver Select");
+    for (int r = 0; r < kRoutes; ++r)
+        if (!hotRouteTextBoxes[r])
+            hotRouteTextBoxes[r] = engine().CreateObject("Route Label", hotRoutesHolder.get())->AddComponent<plat::Text>();
+}
+
+void HotRouteScript::OnStart() {
+    hotRoutes = {{{0, 0, 5, 1, -20, 5, 1},
+                  {0, 0, 15, 1, 3, 5, 0},
+                  {0, 0, 5, 1, 20, 5, 1},
+                  {0, 0, 10, 1, -25, 40, 1},
+                  {0, 0, 99, 1},
+                  {0, 0, 10, 1, 25, 40, 1},
+                  {1, 1, -4, 0}}};
+    hotRouteNames = {"OUT", "HITCH", "IN", "CORNER", "FLY", "POST", "BLOCK"};
+    for (int r = 0; r < kRoutes; ++r)
+        if (hotRouteTextBoxes[r]) hotRouteTextBoxes[r]->text = hotRouteNames[r];
+    for (auto& v : validRec) v.reset();
+    HideHotRouteBtn();
+    for (const auto& b : selectRecBtns) SetShown(b, false);
+    HideHotRoutes();
+}
+
+void HotRouteScript::ShowHotRouteBtn() { SetShown(hotRouteBtn, true); }
+void HotRouteScript::HideHotRouteBtn() { SetShown(hotRouteBtn, false); }
+void HotRouteScript::HideHotRoutes() { SetShown(hotRoutesHolder, false); }
+
+void HotRouteScript::HideRecSelectBtns() {
+    for (const auto& b : selectRecBtns)
+        if (b) b->localPosition.x = kOffScreen;
+    selectingHTRec = false;
+    HideHotRoutes();
+}
+
+void HotRouteScript::AllowSnap() {
+    if (MatchManager::instance) MatchManager::instance->allowSnap = true;
+}
+
+void HotRouteScript::DisallowSnap() {
+    if (MatchManager::instance) MatchManager::instance->allowSnap = false;
+}
+
+void HotRouteScript::ShowAudibleAndSnap(bool show) {
+    MatchUIManager* ui = MatchUIManager::instance.get();
+    if (!ui) return;
+    if (ui->audibleSelection) {
+        if (show) ui->audibleSelection->ShowAudibleBtn();
+        else ui->audibleSelection->HideAudibleBtn();
+    }
+    if (show) ui->ShowSnapButton();
+    else ui->HideSnapButton();
+}
+
+int HotRouteScript::receiverCount() const {
+    int n = 0;
+    while (n < kReceivers && validRec[n]) ++n;
+    return n;
+}
+
+void HotRouteScript::SortReceivers() {
+    const int n = receiverCount();
+    for (int i = 0; i + 1 < n; ++i) {
+        int least = i;
+        for (int j = i + 1; j < n; ++j)
+            if (At(*validRec[j]).x <= At(*validRec[least]).x) least = j;
+        std::swap(validRec[i], validRec[least]);
+    }
+}
+
+void HotRouteScript::ToggleRecSelect() {
+    if (selectingHTRec) {
+        HideRecSelectBtns();
+        ShowAudibleAndSnap(true);
+        return;
+    }
+    ShowAudibleAndSnap(false);
+    // A fresh list at every opening, never more than five.
+    for (auto& v : validRec) v.reset();
+    int n = 0;
+    if (const auto* offence = OffenceList())
+        for (const plat::Ref<PlayerAI>& p : *offence)
+            if (p && n < kReceivers && Eligible(p->position)) validRec[n++] = p;
+    selectingHTRec = true;
+    SortReceivers();
+    for (int k = 0; k < kReceivers; ++k) SetShown(selectRecBtns[k], k < n);
+}
+
+void HotRouteScript::OnFrame() {
+    if (!selectingHTRec) return;
+    SortReceivers();
+    const int n = receiverCount();
+    const plat::Screen& screen = engine().Use<plat::Screen>();
+    if (cam) {
+        for (int k = 0; k < n; ++k) {
+            if (!selectRecBtns[k]) continue;
+            const plat::Vector3 s = cam->WorldToScreenPoint(At(*validRec[k]));
+            selectRecBtns[k]->localPosition = {s.x - screen.width() * 0.5f, s.y - screen.height() * 0.5f, 0.0f};
+        }
+    }
+    const plat::InputSystem* input = engine().GetSystem<plat::InputSystem>();
+    if (!input) return;
+    const plat::Keyboard& keys = input->keyboard();
+    if (Shown(hotRoutesHolder)) {
+        for (int r = 0; r < kRoutes; ++r) {
+            if (!keys.GetKeyDown(kDigits[r])) continue;
+            if (r == 6 && !Shown(blockBtn)) continue;
+            SelectHotRoute(r);
+            break;
+        }
+    }
+    if (!selectingHTRec) return;
+    for (int k = 0; k < kReceivers; ++k)
+        if (keys.GetKeyDown(kDigits[k]) && Shown(selectRecBtns[k])) {
+            ShowRoutesOnRec(k);
+            break;
+        }
+}
+
+void HotRouteScript::ShowRoutesOnRec(int i) {
+    if (i < 0 || i >= kReceivers || !validRec[i]) return;
+    const PlayerAI& rec = *validRec[i];
+    if (hotRoutesHolder && selectRecBtns[i]) hotRoutesHolder->localPosition = selectRecBtns[i]->localPosition;
+    SetShown(blockBtn, rec.position != "WR");
+    static constexpr int kSwapped[] = {0, 2, 3, 5};
+    const bool right = At(rec).x > 0.0f;
+    const char* names[] = {right ? "IN" : "OUT", right ? "OUT" : "IN", right ? "POST" : "CORNER",
+                           right ? "CORNER" : "POST"};
+    for (int k = 0; k < 4; ++k)
+        if (hotRouteTextBoxes[kSwapped[k]]) hotRouteTextBoxes[kSwapped[k]]->text = names[k];
+    SetShown(hotRoutesHolder, true);
+    for (const auto& b : selectRecBtns) SetShown(b, false);
+    activeRec = i;
+}
+
+void HotRouteScript::SelectHotRoute(int i) {
+    HideRecSelectBtns();
+    ShowAudibleAndSnap(true);
+    AllowSnap();
+    if (i < 0 || i >= kRoutes || activeRec < 0 || activeRec >= kReceivers || !validRec[activeRec]) return;
+    PlayerAI& rec = *validRec[activeRec];
+    const auto* offence = OffenceList();
+    PlayerAI* qb = offence ? (*offence)[5].get() : nullptr;
+    MatchManager* mm = MatchManager::instance.get();
+    if (qb) {
+        if (mm && mm->soundOn && mm->qbAudioScript) mm->qbAudioScript->playAudibleClip();
+        const float dx = At(rec).x - At(*qb).x;
+        plat::Random& random = engine().Gameplay();
+        int signal;
+        if (std::fabs(dx) > 2.5f) signal = dx > 0.0f ? random.Range(4, 7) : random.Range(1, 4);
+        else if (dx < 0.5f) signal = 7;
+        else signal = random.Range(0, 2) == 0 ? 1 : 4;
+        if (qb->anim) {
+            const int audible = HashIDs::self ? HashIDs::self->audibleInt : plat::Animator::StringToHash("Audible");
+            qb->anim->SetInteger(audible, signal);
+            if (PlayersManager::instance) PlayersManager::instance->ResetAudible(qb->anim.get());
+        }
+    }
+    const PlayManager* play = PlayManager::instance.get();
+    if (!play || play->playType != PlayType::Pass) return;
+    // The labels of a receiver on the right were swapped; the path code mirrors his route.
+    if (At(rec).x > 0.0f) {
+        static constexpr int kMirror[] = {2, 1, 0, 5, 4, 3, 6};
+        i = kMirror[i];
+    }
+    std::vector<int16_t> copy = hotRoutes[i];
+    for (size_t k = 3; k < copy.size(); k += 3) copy[k] = static_cast<int16_t>(copy[k] - 1);
+    if (rec.position == "TE") {
+        if (i == 6) {
+            copy = {3, 2, -4, 0};
+            rec.SetTEPassBlock();
+        } else {
+            rec.SetTERunRoute();
+        }
+    }
+    rec.SetRecPath(copy);
+}
+
+}  // namespace kestrune

@@ -1,0 +1,442 @@
+// The physics-step loop: the game clock, the live ball judged against the field's lines, the
+// computer players' think steps and everyone's movement, and after the play the spot (step 30)
+// and the clean-up (step 115). A watchdog ends a play that stays live too long.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "data/PersistentData.h"
+#include "input/ADManager.h"
+#include "input/AchievementManager.h"
+#include "match/BallScript.h"
+#include "match/FieldObjectsManager.h"
+#include "match/MatchLoopCalls.h"
+#include "match/MatchManager.h"
+#include "match/MatchStatsManager.h"
+#include "match/PlayLog.h"
+#include "match/PlayManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "players/HashIDs.h"
+#include "players/PlayerAI.h"
+#include "players/PlayersManager.h"
+#include "ui/AnnouncerScript.h"
+#include "ui/GUIManager.h"
+#include "ui/MatchUIManager.h"
+#include "ui/NumberText.h"
+#include "ui/QBAudioScript.h"
+#include "ui/ShowMessageScript.h"
+
+namespace kestrune {
+
+namespace {
+
+constexpr float kClockPerStep = 0.03f;
+constexpr int kSpotStep = 30;
+constexpr int kCleanUpStep = 115;
+constexpr int kQuarterbackSlot = 5;
+
+void Message(const char* text) {
+    if (ShowMessageScript::self) ShowMessageScript::self->ShowMessage(text);
+}
+
+}  // namespace
+
+int MatchManager::WatchdogSteps() const {
+    const float step = engine().time.fixedDeltaTime;
+    return step > 0.0f ? static_cast<int>(std::ceil(kWatchdogSeconds / step)) : 4500;
+}
+
+bool MatchManager::AcceptEndPlay(PlayEndType type) {
+    if (!driveMatch) return true;
+    const long step = static_cast<long>(engine().time.stepCount());
+    const bool ended = playManager && !playManager->playActive && whistleStep_ >= 0;
+    if (ended && step != whistleStep_) {
+        engine().log.Write(std::string("End of play after the whistle ignored: ") + PlayLog::EndTypeName(type));
+        return false;
+    }
+    whistleStep_ = step;
+    return true;
+}
+
+void MatchManager::OnStep() {
+    if (!driveMatch || instance.get() != this) return;
+    PlayManager* pm = playManager.get();
+    PlayersManager* players = playersManager.get();
+    MatchUIManager* hud = matchUIManager.get();
+    if (!pm) return;
+
+    if (hud) loopcalls::SetKickerName(*hud, IsUserOnOffense());
+    if (players) {
+        const bool kickPlay = pm->playType == PlayType::FG || pm->playType == PlayType::Kickoff;
+        if (!kickPlay || players->ballThrown) loopcalls::SetBlockZone(*players);
+    }
+    if (runClock) {
+        clockTimer += kClockPerStep;
+        if (hud) hud->RunClock(clockTimer);
+    }
+    if (!pm->playActive) AfterPlayStep();
+    else LivePlayStep();
+}
+
+// ---- after the play ----
+
+void MatchManager::AfterPlayStep() {
+    if (checkForEnd) return;
+    PlayManager* pm = playManager.get();
+    PlayersManager* players = playersManager.get();
+    ++afterPlayTimer;
+    if (matchUIManager) loopcalls::SetPlayerName(*matchUIManager);
+
+    if (afterPlayTimer == 1) {
+        // The whistle step (and its contacts) is over: what it left is the play's result.
+        whistleTurnover_ = turnover;
+        whistleHeld_ = players && players->ballHolder;
+        if (playLog) playLog->OnWhistle(*this, hungSpot_);
+    } else if (afterPlayTimer < kCleanUpStep && turnover != whistleTurnover_) {
+        engine().log.Write("A turnover after the whistle was not given");
+        turnover = whistleTurnover_;
+    }
+
+    if (afterPlayTimer == kSpotStep) {
+        const bool kick = pm->playType == PlayType::Kickoff || pm->playType == PlayType::Punt;
+        if (whistleHeld_ || kick || hungSpot_) SpotBall();
+    }
+    if (afterPlayTimer == kCleanUpStep) {
+        GUIManager* gui = GUIManager::self.get();
+        const bool windowOpen = gui && (GUIManager::Shown(gui->gsw_halftimeButton) || GUIManager::Shown(gui->gsw_endGameButton));
+        const float spotted = ballOn;
+        hungSpot_ = false;
+        if (!windowOpen) {
+            ADManager* ads = ADManager::instance.get();
+            if (turnover && ads) {
+                ads->ShowAd([self = plat::Ref<MatchManager>(this)](bool shown) {
+                    if (self) self->AfterAdvert(shown);
+                });
+            } else {
+                pm->CleanUpPlay();
+            }
+        }
+        if (playLog) playLog->OnClose(*this, spotted);
+    }
+    if (fieldObjectsManager && fieldObjectsManager->ballOnTee) PlaceBallOnTee();
+}
+
+void MatchManager::SpotBall() {
+    PlayManager* pm = playManager.get();
+    BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get();
+    if (!ball || !fieldObjectsManager) return;
+    const plat::Vector3 at = ball->Transform()->position();
+    const float line = ballOn;
+    const float temp = fieldObjectsManager->tempBallPos;
+    if (std::fabs(at.x) > 12.8f) ballOn = temp;
+    else ballOn = turnover ? std::min(at.z, temp) : std::max(at.z, temp);
+    if (matchStatsManager) matchStatsManager->UpdateStats(IsUserOnOffense(), line);
+    ballOnHash = std::clamp(at.x, -1.7f, 1.7f);
+    if (pm->playEndType == PlayEndType::Touchdown) return;
+    if (ballOn > kGoalLine) {
+        if (pm->playType == PlayType::Kickoff || pm->playType == PlayType::Punt || turnover) {
+            ballOn = 38.4f;  // a touchback; the change of possession turns it into 9.6
+            return;
+        }
+        if (runningPat) {
+            Message("2PT GOOD");
+        } else {
+            Message("TOUCHDOWN");
+            if (clockTimer >= static_cast<float>(gameLength)) extendTime = true;
+            ScoringStats(true);
+        }
+        pm->playEndType = PlayEndType::Touchdown;
+    } else if (ballOn < 0.0f && turnover) {
+        Message("TOUCHDOWN");
+        pm->playEndType = PlayEndType::Touchdown;
+    }
+}
+
+// Touchdown statistics for the attacking side: the carrier's touchdown and, on a thrown pass,
+// the quarterback's.
+void MatchManager::ScoringStats(bool offenceScored) {
+    PlayersManager* players = playersManager.get();
+    PlayManager* pm = playManager.get();
+    if (!offenceScored || runningPat || !players || !matchStatsManager || !pm) return;
+    TeamStats& sheet = IsUserOnOffense() ? matchStatsManager->userTeamStats : matchStatsManager->compTeamStats;
+    auto& offence = IsUserOnOffense() ? players->curUserScriptRef : players->curCompScriptRef;
+    if (pm->playType == PlayType::Pass && players->ballThrown && offence[kQuarterbackSlot])
+        TeamStats::Add(sheet.qbTds, offence[kQuarterbackSlot]->indexOnTeam, 1);
+    if (players->ballHolderScript) TeamStats::Add(sheet.tds, players->ballHolderScript->indexOnTeam, 1);
+}
+
+// ---- the live play ----
+
+void MatchManager::LivePlayStep() {
+    PlayManager* pm = playManager.get();
+    PlayersManager* players = playersManager.get();
+    BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get();
+    if (!players || !ball) return;
+    const QuickMatchType kind = MatchKind();
+    const bool humanAttack = kind == QuickMatchType::PlayerVsPlayer ||
+                             (kind == QuickMatchType::PlayerVsAI && IsUserOnOffense());
+    PlayerAI* carrier = players->ballHolderScript.get();
+    auto isQuarterback = [&](const PlayerAI* p) {
+        return p && (p == players->curUserScriptRef[kQuarterbackSlot].get() ||
+                     p == players->curCompScriptRef[kQuarterbackSlot].get());
+    };
+
+    // 1. Step counter and its cues.
+    ++playTimer;
+    if (playTimer == 1) {
+        hungSpot_ = false;
+        whistleStep_ = -1;
+        if (playLog) playLog->OnSnap(*this);
+    }
+    switch (playTimer) {
+        case 20:
+            if (humanAttack && kind != QuickMatchType::PlayerVsPlayer) {
+                if (pm->playType == PlayType::Pass) loopcalls::ShowPassingHint();
+                else if (pm->playType == PlayType::Run) loopcalls::ShowRunningHint();
+            }
+            break;
+        case 5:
+            if (pm->playType == PlayType::Pass && announcerScript) announcerScript->PlayPassPlayStart();
+            break;
+        case 50:
+            if (pm->playType == PlayType::Pass) loopcalls::CheckForBlitzers(*players);
+            break;
+        case 200:
+            if (carrier && ball->Transform()->position().z < ballOn && isQuarterback(carrier) && announcerScript)
+                announcerScript->PlayQbInPocket();
+            break;
+        default: break;
+    }
+
+    // 2-4. Hand-off, human passing, the throw's release.
+    loopcalls::CheckForHandOffInit(*players, hash.get());
+    if (humanAttack) loopcalls::UsePassCircleToThrow(*players);
+    carrier = players->ballHolderScript.get();
+    const HashIDs* ids = hash ? hash.get() : HashIDs::self.get();
+    if (pm->playType == PlayType::Pass && players->throwStarted && carrier && carrier->anim && ids &&
+        carrier->anim->GetCurrentStateInfo(0).fullPathHash == ids->qbThrowEndState && !players->ballThrown &&
+        carrier->anim->GetInteger(ids->tackleTypeInt) == 0)
+        loopcalls::ExecuteThrow(*players);
+
+    // 5. Dead ball.
+    plat::Vector3 at = ball->Transform()->position();
+    if ((ballState == BallState::PassInAir && at.y <= 0.22f) || std::fabs(at.x) > 19.0f || at.z > 59.0f) {
+        loopcalls::PlayBallSound(*ball, 0);
+        if (!runningPat && announcerScript) announcerScript->PlayIncomplete();
+        SetBallState(BallState::Dead);
+        if (ball->ballCollider) ball->ballCollider->radius = 0.04f;
+        EndPlay(PlayEndType::Incomplete);
+    } else {
+        // 6. By the kind of play.
+        LiveKickChecks();
+    }
+
+    // 7. The quarterback crosses the line.
+    QuarterbackPastLine();
+
+    // 8. Running commentary.
+    carrier = players->ballHolderScript.get();
+    if (playTimer >= 31 && playTimer <= 139 && pm->playType == PlayType::Run && carrier && !isQuarterback(carrier) &&
+        carrier->trans && carrier->trans->position().z > ballOn + 1.0f && announcerScript)
+        announcerScript->PlayRunningWithBall();
+
+    // 9. Think steps.
+    if (playTimer % 4 == 0) ThinkStep();
+
+    // 10. Movement: user side then comp side at each slot.
+    for (int i = 0; i < PlayersManager::kSlots; ++i) {
+        if (PlayerAI* u = players->curUserScriptRef[i].get()) u->MovementManagement();
+        if (PlayerAI* c = players->curCompScriptRef[i].get()) c->MovementManagement();
+    }
+
+    // 11. Lead-blocking zone.
+    carrier = players->ballHolderScript.get();
+    if (playTimer % 15 == 0 && carrier && carrier->trans) {
+        const plat::Vector3 c = carrier->trans->position();
+        for (int i = 0; i < PlayersManager::kSlots; ++i) {
+            if (PlayerAI* u = players->curUserScriptRef[i].get()) loopcalls::CheckBlockZone(*u, c);
+            if (PlayerAI* o = players->curCompScriptRef[i].get()) loopcalls::CheckBlockZone(*o, c);
+        }
+    }
+
+    // 12. The ball carrier.
+    BallCarrierChecks();
+
+    // The watchdog.
+    if (pm->playActive && playTimer >= WatchdogSteps()) EndHungPlay();
+}
+
+void MatchManager::LiveKickChecks() {
+    PlayManager* pm = playManager.get();
+    PlayersManager* players = playersManager.get();
+    BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get();
+    plat::Object* b = ball->Transform();
+    plat::Vector3 at = b->position();
+    switch (pm->playType) {
+        case PlayType::FG:
+            if (!players->ballThrown) break;
+            if (at.z >= 53.0f) {
+                SetBallState(BallState::AtRest);
+                const bool good = at.x > -1.56f && at.x < 1.56f && at.y >= 1.6f;
+                if (good && runningPat) {
+                    AddScore(1);
+                    EndPlay(PlayEndType::MadeFG);
+                    Message("IT'S GOOD");
+                } else if (good) {
+                    AddScore(3);
+                    EndPlay(PlayEndType::MadeFG);
+                    Message("IT'S GOOD");
+                    if (announcerScript) announcerScript->PlayMadeFG();
+                    const PersistentData* pd = PersistentData::pd.get();
+                    if (IsUserOnOffense() && pd && pd->difficulty < 8 && ballOn < 35.0f && AchievementManager::am)
+                        AchievementManager::am->EarnAchievement(10);
+                } else {
+                    Message("NO GOOD");
+                    if (announcerScript) announcerScript->PlayMissedFG();
+                    EndPlay(PlayEndType::Incomplete);
+                }
+            }
+            if (at.y <= 0.2f) {
+                Message("NO GOOD");
+                loopcalls::PlayBallSound(*ball, 0);
+                SetBallState(BallState::Dead);
+                EndPlay(PlayEndType::Incomplete);
+            }
+            return;
+        case PlayType::Kickoff:
+        case PlayType::Punt:
+            if (!players->ballThrown) return;
+            if ((!players->ballHolder && std::fabs(at.x) > 12.8f) || (pm->playType == PlayType::Punt && at.z > 48.0f)) {
+                if (pm->playType == PlayType::Kickoff && std::fabs(at.x) > 12.8f) turnover = true;
+                loopcalls::ResetCatchTypes(*players);
+                SetBallState(BallState::Loose);
+                EndPlay(PlayEndType::OOB);
+                if (ball->rigidbd) ball->rigidbd->velocity = ball->rigidbd->velocity * 1.5f;
+            }
+            at = b->position();
+            if (at.y <= 0.2f && at.z - ballOn > 5.0f && ballState != BallState::Loose) {
+                players->ResetIgnoreCollision();
+                loopcalls::ResetCatchTypes(*players);
+                if (landingSpot) landingSpot->SetActive(false);
+                SetBallState(BallState::Loose);
+            }
+            return;
+        default: break;
+    }
+    // Run, pass and a field goal before the kick: a loose ball lies where it fell.
+    if (ballState != BallState::Loose) return;
+    b->SetPosition({at.x, 0.0f, at.z});
+    if (ball->rigidbd) {
+        ball->rigidbd->velocity = {};
+        ball->rigidbd->angularVelocity = {};
+    }
+    ++fumbleTimer;
+    if (std::fabs(at.x) > 12.8f || at.z > 53.0f || at.z < -5.0f) EndPlay(PlayEndType::OOB);
+}
+
+void MatchManager::QuarterbackPastLine() {
+    PlayersManager* players = playersManager.get();
+    BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get();
+    PlayerAI* carrier = players->ballHolderScript.get();
+    if (players->convergeOnBall || !carrier || ball->Transform()->position().z <= ballOn) return;
+    if (carrier != players->curUserScriptRef[kQuarterbackSlot].get() &&
+        carrier != players->curCompScriptRef[kQuarterbackSlot].get())
+        return;
+    if (players->passCircle) players->passCircle->SetActive(false);
+    if (matchUIManager) matchUIManager->SetRecieverButtons(false);
+    players->convergeOnBall = true;
+    auto& defence = IsUserOnOffense() ? players->curCompScriptRef : players->curUserScriptRef;
+    for (auto& d : defence)
+        if (d) loopcalls::DetectHandoff(*d);
+    players->ResetPlayerCollisions();
+    if (announcerScript) announcerScript->PlayQbSccrambling();
+    const HashIDs* ids = hash ? hash.get() : HashIDs::self.get();
+    if (carrier->anim && ids) carrier->anim->SetInteger(ids->stanceInt, 0);
+    const QuickMatchType kind = MatchKind();
+    if (IsUserOnOffense()) loopcalls::EnableAllBlockers(*players, 1);
+    else if (kind == QuickMatchType::PlayerVsPlayer) loopcalls::EnableAllBlockers(*players, 2);
+}
+
+void MatchManager::ThinkStep() {
+    PlayersManager* players = playersManager.get();
+    const QuickMatchType kind = MatchKind();
+    const bool p1Steers = kind == QuickMatchType::PlayerVsPlayer || kind == QuickMatchType::PlayerVsAI;
+    const bool computerMatch = kind == QuickMatchType::CoachMode || kind == QuickMatchType::AIVsAI;
+    const plat::Object* steered1 = players->userPlayer.get();
+    const plat::Object* steered2 = players->userPlayerP2.get();
+    for (int i = 0; i < PlayersManager::kSlots; ++i) {
+        PlayerAI* u = players->curUserScriptRef[i].get();
+        PlayerAI* c = players->curCompScriptRef[i].get();
+        const bool uSteered = p1Steers && u && u->object() == steered1;
+        const bool cSteered = kind == QuickMatchType::PlayerVsPlayer && c && c->object() == steered2;
+        if (IsUserOnOffense()) {
+            if (u && !uSteered) {
+                if (computerMatch && players->ballHolderScript.get() == u) loopcalls::RunOffenseBH(*u);
+                else loopcalls::RunOffense(*u);
+            }
+            if (c && !cSteered) loopcalls::RunDefense(*c);
+        } else {
+            if (u && !uSteered) loopcalls::RunDefense(*u);
+            if (c && !cSteered) {
+                if (players->ballHolderScript.get() == c) loopcalls::RunOffenseBH(*c);
+                else loopcalls::RunOffense(*c);
+            }
+        }
+    }
+}
+
+void MatchManager::BallCarrierChecks() {
+    PlayersManager* players = playersManager.get();
+    PlayManager* pm = playManager.get();
+    BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get();
+    PlayerAI* carrier = players->ballHolderScript.get();
+    if (!carrier || !carrier->trans) return;
+    plat::Object* b = ball->Transform();
+    if (b->parent()) {
+        b->localRotation = plat::Quaternion::identity();
+        b->localPosition = {};
+    }
+    const plat::Vector3 at = carrier->trans->position();
+    if (std::fabs(at.x) > 12.8f) {
+        if (announcerScript) announcerScript->PlayRunningOOB();
+        EndPlay(PlayEndType::OOB);
+    } else if (at.z < -4.8f) {
+        EndPlay(PlayEndType::OOB);
+    } else if (at.z > 53.0f && pm->playType == PlayType::Kickoff) {
+        EndPlay(PlayEndType::OOB);
+    }
+    const bool offenceScores = at.z >= kGoalLine && !turnover;
+    const bool defenceScores = at.z <= 0.0f && turnover;
+    if (!offenceScores && !defenceScores) return;
+    if (offenceScores) ScoringStats(true);
+    const PersistentData* pd = PersistentData::pd.get();
+    if (IsUserOnDefense() && defenceScores && pd && pd->difficulty <= 4 && AchievementManager::am)
+        AchievementManager::am->EarnAchievement(11);
+    if (runningPat) {
+        Message("2PT GOOD");
+    } else {
+        Message("TOUCHDOWN");
+        if (announcerScript) announcerScript->PlayTouchdown();
+    }
+    EndPlay(PlayEndType::Touchdown);
+    const bool homeAttacks = userIsHomeTeam == IsUserOnOffense();
+    if (soundOn && qbAudioScript && (homeAttacks || turnover)) qbAudioScript->playCrowdCheer();
+}
+
+void MatchManager::EndHungPlay() {
+    PlayersManager* players = playersManager.get();
+    BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get();
+    const float z = ball->Transform()->position().z;
+    ++hungPlays;
+    hungSpot_ = true;
+    engine().log.Write(TextAndNumber("Play still live after 90 s of game time, ended as a dead ball; steps: ", playTimer));
+    if (fieldObjectsManager) fieldObjectsManager->tempBallPos = z;
+    const bool held = static_cast<bool>(players->ballHolder);
+    SetBallState(BallState::Dead);
+    EndPlay(held ? PlayEndType::Tackle : PlayEndType::OOB);
+}
+
+}  // namespace kestrune

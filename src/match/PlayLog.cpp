@@ -1,0 +1,98 @@
+#include "match/PlayLog.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "data/PersistentData.h"
+#include "match/MatchLoopCalls.h"
+#include "match/MatchManager.h"
+#include "match/PlayManager.h"
+#include "ui/MatchUIManager.h"
+
+namespace kestrune {
+
+namespace {
+
+constexpr float kUnitsPerYardToGo = 0.4795f;
+
+bool HomeAttacks(const MatchManager& mm) { return mm.userIsHomeTeam == mm.IsUserOnOffense(); }
+
+int HomeScore(const MatchManager& mm) { return mm.userIsHomeTeam ? mm.userScore : mm.compScore; }
+int AwayScore(const MatchManager& mm) { return mm.userIsHomeTeam ? mm.compScore : mm.userScore; }
+
+}  // namespace
+
+const char* PlayLog::EndTypeName(PlayEndType t) {
+    switch (t) {
+        case PlayEndType::OOB: return "OOB";
+        case PlayEndType::Tackle: return "Tackle";
+        case PlayEndType::Touchdown: return "Touchdown";
+        case PlayEndType::Incomplete: return "Incomplete";
+        case PlayEndType::MadeFG: return "MadeFG";
+        case PlayEndType::Safety: return "Safety";
+    }
+    return "?";
+}
+
+std::string PlayLogEntry::Line() const {
+    char buf[256];
+    std::snprintf(buf, sizeof buf, "Q%d %s | %d & %.1f at %.2f | %s | %s / %s | %s%s | gain %d | %d-%d",
+                  quarter, clock.c_str(), down, static_cast<double>(yardsToGo), static_cast<double>(spot),
+                  offence.c_str(), offensivePlay.empty() ? "-" : offensivePlay.c_str(),
+                  defensivePlay.empty() ? "-" : defensivePlay.c_str(), PlayLog::EndTypeName(endType),
+                  hung ? " (hung)" : "", gain, homeScore, awayScore);
+    return buf;
+}
+
+void PlayLog::OnSnap(const MatchManager& mm) {
+    current_ = {};
+    open_ = true;
+    current_.quarter = mm.quarter;
+    const int remaining = std::max(0, mm.RemainingSeconds());
+    current_.clock = MatchUIManager::ClockText(remaining / 60, remaining % 60);
+    current_.down = mm.down;
+    current_.yardsToGo = (mm.firstDown - mm.ballOn) / kUnitsPerYardToGo;
+    current_.spot = mm.ballOn;
+    const PersistentData* pd = PersistentData::pd.get();
+    if (pd) current_.offence = HomeAttacks(mm) ? pd->homeTeamAbbrev : pd->awayTeamAbbrev;
+    if (current_.offence.empty()) current_.offence = HomeAttacks(mm) ? "HOME" : "AWAY";
+    if (mm.playManager) {
+        current_.offensivePlay = loopcalls::OffensivePlayName(*mm.playManager);
+        current_.defensivePlay = loopcalls::DefensivePlayName(*mm.playManager);
+    }
+}
+
+void PlayLog::OnWhistle(const MatchManager& mm, bool hung) {
+    if (!open_) return;
+    if (mm.playManager) current_.endType = mm.playManager->playEndType;
+    current_.hung = current_.hung || hung;
+}
+
+void PlayLog::OnClose(const MatchManager& mm, float spotted) {
+    if (!open_) return;
+    if (mm.playManager) current_.endType = mm.playManager->playEndType;
+    current_.gain = static_cast<int>(std::lround((spotted - current_.spot) * 50.0f / 24.0f));
+    current_.homeScore = HomeScore(mm);
+    current_.awayScore = AwayScore(mm);
+    entries.push_back(current_);
+    open_ = false;
+}
+
+uint64_t PlayLog::Fnv1a(std::string_view bytes, uint64_t h) {
+    for (unsigned char c : bytes) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+uint64_t PlayLog::Hash(std::string_view finalState) const {
+    uint64_t h = Fnv1a({});
+    for (const PlayLogEntry& e : entries) {
+        h = Fnv1a(e.Line(), h);
+        h = Fnv1a("\n", h);
+    }
+    return Fnv1a(finalState, h);
+}
+
+}  // namespace kestrune

@@ -1,0 +1,57 @@
+#pragma once
+// One line per play of a match: quarter, clock, down and distance, the spot, the offence, the
+// plays called, how the play ended, the gain and the score after it. The match's step loop
+// opens an entry at the snap, notes the whistle, and closes the entry after the clean-up. The
+// lines, with the final state, make the match's hash: the same seed gives the same hash.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "match/MatchTypes.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace kestrune {
+
+class MatchManager;
+
+struct PlayLogEntry {
+    int quarter = 1;
+    std::string clock;     // shown at the snap, "m:ss"
+    int down = 1;
+    float yardsToGo = 0.0f;
+    float spot = 0.0f;     // line of scrimmage, field units from the offence's goal line
+    std::string offence;   // the attacking side's abbreviation
+    std::string offensivePlay;
+    std::string defensivePlay;
+    PlayEndType endType = PlayEndType::OOB;
+    int gain = 0;          // yards from the line to the new spot (0 when the ball was not spotted)
+    int homeScore = 0;
+    int awayScore = 0;
+    bool hung = false;     // ended by the watchdog
+
+    std::string Line() const;
+};
+
+class PlayLog : public plat::Component {
+public:
+    std::vector<PlayLogEntry> entries;
+
+    void OnSnap(const MatchManager& mm);
+    void OnWhistle(const MatchManager& mm, bool hung);
+    // After the clean-up: the gain from the spot and the score.
+    void OnClose(const MatchManager& mm, float spotted);
+
+    static const char* EndTypeName(PlayEndType t);
+    // 64-bit FNV-1a, continued from `h`.
+    static uint64_t Fnv1a(std::string_view bytes, uint64_t h = 14695981039346656037ull);
+    // The hash of the log's lines and `finalState`.
+    uint64_t Hash(std::string_view finalState) const;
+
+private:
+    PlayLogEntry current_;
+    bool open_ = false;
+};
+
+}  // namespace kestrune

@@ -1,0 +1,141 @@
+#include "scenes/CommandLine.h"
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include "scenes/HeadlessMatch.h"
+
+namespace kestrune {
+
+namespace {
+
+
+
+void AddOptions(CLI::App& app, CommandLineOptions& o) {
+    app.description("Kestrune: opens the window where there is a display, else runs headless.");
+    app.add_flag("--headless", o.headless, "run without a window, on the virtual clock");
+    app.add_option("--frames", o.frames,
+                   "run N frames, then exit (headless default: 600; the window runs until it is closed)")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--screenshot", o.screenshot, "with --frames N: write the last frame as a PNG (needs the window)");
+    app.add_option("--seed", o.seed, "seed the random streams (default 0); with --matches K, the first of K seeds");
+    app.add_option("--data-dir", o.dataDir,
+                   "folder for settings and save files (default: $KESTRUNE_DATA_DIR, else $XDG_DATA_HOME/kestrune)");
+    app.add_option("--match", o.match, "with --headless: play a whole match; the only kind is aivsai")
+        ->check(CLI::IsMember({"aivsai"}));
+    app.add_option("--home", o.home, "home team index (default 0)");
+    app.add_option("--away", o.away, "away team index (default 1)");
+    app.add_option("--quarters", o.quarters, "quarter length: 0 for 3-minute quarters, Q for Q x 5 minutes (default 1)")
+        ->check(CLI::Range(0, 3));
+    app.add_option("--difficulty", o.difficulty, "1 (hardest) to 10 (easiest), default 7")->check(CLI::Range(1, 10));
+    app.add_option("--matches", o.matches, "play K matches on seeds S, S+1, ... and print the totals")
+        ->check(CLI::Range(1, 1000000));
+    app.add_flag("--json", o.json, "print the matches and their totals as JSON");
+    app.add_flag("--hash", o.hash, "print each match's hash (final state and play log)");
+    app.add_option("--log", o.log, "write one line per play to FILE");
+    app.add_flag("--heat-map", o.heatMap, "write the debug heat map to the debug log (large)");
+}
+
+// Returns an error text, or nothing when the combination is good.
+std::optional<std::string> Check(const CLI::App& app, const CommandLineOptions& o) {
+    const bool matchOnly = app.count("--home") || app.count("--away") || app.count("--quarters") ||
+                           app.count("--difficulty") || app.count("--matches") || o.json || o.hash ||
+                           !o.log.empty() || o.heatMap;
+    if (!o.match.empty() && !o.headless) return "--match needs --headless";
+    if (o.match.empty() && matchOnly) return "--home, --away, --quarters, --difficulty, --matches, --json, --hash, "
+                                             "--log and --heat-map need --headless --match aivsai";
+    if (!o.match.empty() && (app.count("--frames") || !o.screenshot.empty()))
+        return "--frames and --screenshot do not go with --match";
+    if (!o.screenshot.empty() && o.frames < 1)
+        return "--screenshot needs --frames N (at least 1): the frame to capture";
+    return std::nullopt;
+}
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
+    ParsedCommandLine p;
+    CLI::App app;
+    AddOptions(app, p.options);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        p.out = app.help();
+        p.exitCode = 0;
+        return p;
+    } catch (const CLI::ParseError& e) {
+        p.err = std::string("kestrune: ") + e.what() + "\n(kestrune --help lists the options)\n";
+        p.exitCode = 2;
+        return p;
+    }
+    if (auto error = Check(app, p.options)) {
+        p.err = "kestrune: " + *error + "\n";
+        p.exitCode = 2;
+    }
+    return p;
+}
+
+int RunMatchCommand(const CommandLineOptions& o, std::FILE* out, std::FILE* err) {
+    HeadlessMatchOptions m;
+    m.home = o.home;
+    m.away = o.away;
+    m.quarters = o.quarters;
+    m.difficulty = o.difficulty;
+    m.heatMap = o.heatMap;
+    if (plat::Status ok = CheckHeadlessOptions(m, HeadlessTeamCount()); !ok) {
+        std::fprintf(err, "kestrune: %s\n", ok.error().c_str());
+        return 2;
+    }
+    std::FILE* log = nullptr;
+    if (!o.log.empty()) {
+        log = std::fopen(o.log.c_str(), "w");
+        if (!log) {
+            std::fprintf(err, "kestrune: cannot write the play log %s: %s\n", o.log.c_str(), std::strerror(errno));
+            return 2;
+        }
+    }
+    std::vector<HeadlessMatchResult> results;
+    results.reserve(static_cast<size_t>(o.matches));
+    for (int k = 0; k < o.matches; ++k) {
+        m.seed = o.seed + static_cast<uint64_t>(k);
+        HeadlessMatchResult r = PlayHeadlessMatch(m);
+        if (log) {
+            if (o.matches > 1) std::fprintf(log, "# seed %llu\n", static_cast<unsigned long long>(r.seed));
+            for (const std::string& line : r.playLog) std::fprintf(log, "%s\n", line.c_str());
+        }
+        if (!o.json) {
+            std::fputs(MatchText(r).c_str(), out);
+            if (o.hash) std::fprintf(out, "  hash %s\n", HashText(r.hash).c_str());
+        }
+        r.playLog.clear();
+        r.playLog.shrink_to_fit();
+        results.push_back(std::move(r));
+    }
+    if (log && std::fclose(log) != 0) {
+        std::fprintf(err, "kestrune: cannot write the play log %s\n", o.log.c_str());
+        return 1;
+    }
+    if (o.json) {
+        nlohmann::json all = nlohmann::json::array();
+        for (const HeadlessMatchResult& r : results) all.push_back(MatchJson(r));
+        const nlohmann::json doc = {{"matches", all}, {"totals", TotalsJson(results)}};
+        std::fprintf(out, "%s\n", doc.dump(2).c_str());
+    } else if (o.matches > 1) {
+        std::fputs(TotalsText(results).c_str(), out);
+    }
+    for (const HeadlessMatchResult& r : results)
+        if (!r.finished) {
+            std::fprintf(err, "kestrune: the match of seed %llu did not finish: %s\n",
+                         static_cast<unsigned long long>(r.seed), r.stopReason.c_str());
+            return 1;
+        }
+    return 0;
+}
+
+
+}  // namespace kestrune

@@ -1,0 +1,212 @@
+#include "scenes/GameScene.h"
+
+#include "data/AssetManager.h"
+#include "data/ContentBootstrap.h"
+#include "data/DepthChart.h"
+#include "data/ModManager.h"
+#include "data/PersistentData.h"
+#include "data/Plays.h"
+#include "input/ADManager.h"
+#include "input/AchievementManager.h"
+#include "input/MobileControllerManager.h"
+#include "match/BallScript.h"
+#include "match/BlockZoneScript.h"
+#include "match/FatigueManager.h"
+#include "match/FieldObjectsManager.h"
+#include "match/HeatMapManager.h"
+#include "match/KickControlScript.h"
+#include "match/MatchManager.h"
+#include "match/MatchStatsManager.h"
+#include "match/PlayLog.h"
+#include "match/PlayManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "players/HashIDs.h"
+#include "players/PlayerAI.h"
+#include "players/PlayerBuilder.h"
+#include "players/PlayersManager.h"
+#include "players/SidelineManager.h"
+#include "scenes/GamePresentation.h"
+#include "ui/AnnouncerScript.h"
+#include "ui/CameraMovement.h"
+#include "ui/GUIManager.h"
+#include "ui/MatchUIManager.h"
+#include "ui/PlaybookManager.h"
+#include "ui/QBAudioScript.h"
+#include "ui/ShowMessageScript.h"
+
+namespace kestrune {
+
+namespace {
+
+constexpr int kSidelineExtras = 12;
+
+// The escort's wedge in front of the carrier, slot 0 at the point (carrier's frame, +z ahead).
+constexpr plat::Vector3 kBlockSlots[BlockZoneScript::kSlots] = {
+    {0.0f, 0.0f, 2.0f},  {-1.5f, 0.0f, 1.5f}, {1.5f, 0.0f, 1.5f}, {-3.0f, 0.0f, 1.0f},
+    {3.0f, 0.0f, 1.0f}, {-4.5f, 0.0f, 0.5f}, {4.5f, 0.0f, 0.5f},
+};
+
+void EnsureKeptRecords(plat::Engine& engine) {
+    if (!PersistentData::pd) engine.CreateObject("PersistentData")->AddComponent<PersistentData>();
+    if (!ModManager::self) ModManager::Create(engine);
+    // The play library's layouts bind the depth chart's arrays: the chart comes first.
+    if (!DepthChart::self) engine.CreateObject("DepthChart")->AddComponent<DepthChart>();
+    if (!Plays::self) engine.CreateObject("Plays")->AddComponent<Plays>();
+    if (!AchievementManager::am) engine.CreateObject("AchievementManager")->AddComponent<AchievementManager>();
+}
+
+BallScript* BuildBall(plat::Engine& engine) {
+    plat::Object* o = engine.CreateObject("Ball");
+    auto* ball = o->AddComponent<BallScript>();
+    ball->trans = o;
+    ball->rigidbd = o->AddComponent<plat::Rigidbody>();
+    auto* sphere = o->AddComponent<plat::SphereCollider>();
+    sphere->radius = ball->normalColliderSize;
+    ball->ballCollider = sphere;
+    ball->aud = o->AddComponent<plat::AudioSource>();
+    if (AssetManager::instance) ball->audioPool = AssetManager::instance->audioPool;
+    return ball;
+}
+
+KickControlScript* BuildKickMeter(plat::Engine& engine) {
+    plat::Object* o = engine.CreateObject("KickMeter");
+    auto* kick = o->AddComponent<KickControlScript>();
+    kick->kickMeter = engine.CreateObject("kickMeter", o);
+    kick->aimBar = engine.CreateObject("aimBar", kick->kickMeter.get());
+    kick->powerBar = engine.CreateObject("powerBar", kick->kickMeter.get());
+    kick->kickMeter->SetActive(false);
+    return kick;
+}
+
+}  // namespace
+
+GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& options) {
+    GameSceneObjects out;
+    engine.Use<plat::PhysicsWorld>();
+    ContentBootstrap* content = ContentBootstrap::Ensure(engine);
+    // Creation callbacks run once everything is built and wired, in creation order.
+    engine.BeginBatch();
+    EnsureKeptRecords(engine);
+
+    // The match's managers.
+    auto* ids = engine.CreateObject("HashIDs")->AddComponent<HashIDs>();
+    plat::Object* m = engine.CreateObject("Match");
+    auto* players = m->AddComponent<PlayersManager>();
+    auto* mm = m->AddComponent<MatchManager>();
+    mm->driveMatch = true;
+    auto* play = m->AddComponent<PlayManager>();
+    auto* stats = m->AddComponent<MatchStatsManager>();
+    auto* field = m->AddComponent<FieldObjectsManager>();
+    m->AddComponent<FatigueManager>();
+    auto* mobile = m->AddComponent<MobileControllerManager>();
+    auto* log = m->AddComponent<PlayLog>();
+
+    // The step callbacks after the match manager's, in their order.
+    BallScript* ball = BuildBall(engine);
+    KickControlScript* kick = BuildKickMeter(engine);
+    HeatMapManager* heat = options.heatMap ? engine.CreateObject("HeatMap")->AddComponent<HeatMapManager>() : nullptr;
+
+    // HUD, windows, camera, sound and services.
+    auto* gui = engine.CreateObject("GUI")->AddComponent<GUIManager>();
+    gui->BuildDefaultWidgets();
+    auto* hud = engine.CreateObject("HUD")->AddComponent<MatchUIManager>();
+    hud->BuildDefaultWidgets();
+    engine.CreateObject("Message")->AddComponent<ShowMessageScript>();
+    auto* camera = engine.CreateObject("Main Camera")->AddComponent<CameraMovement>();
+    plat::Object* announcerObject = engine.CreateObject("Announcer");
+    auto* announcer = announcerObject->AddComponent<AnnouncerScript>();
+    announcer->audioSource = announcerObject->AddComponent<plat::AudioSource>();
+    plat::Object* qbObject = engine.CreateObject("QBAudio");
+    auto* qbAudio = qbObject->AddComponent<QBAudioScript>();
+    qbAudio->aud = qbObject->AddComponent<plat::AudioSource>();
+    auto* p1Panel = engine.CreateObject("PlaysSelection")->AddComponent<PlaybookManager>();
+    p1Panel->BuildDefaultWidgets();
+    auto* p2Panel = engine.CreateObject("PlaysSelectionP2")->AddComponent<PlaybookManager>();
+    p2Panel->BuildDefaultWidgets();
+    engine.CreateObject("ADManager")->AddComponent<ADManager>();
+
+    // Field markers.
+    field->tee = engine.CreateObject("Tee");
+    field->tee->SetActive(false);
+    field->lineOfScrimmage = engine.CreateObject("LineOfScrimmage");
+    field->lineOfScrimTrans = field->lineOfScrimmage;
+    field->firstDownLine = engine.CreateObject("FirstDownLine");
+    field->firstDownTrans = field->firstDownLine;
+    plat::Object* landing = engine.CreateObject("LandingSpot");
+    landing->SetActive(false);
+
+    // The simulation: the 22 players and what moves with them.
+    PlayerBuilder::BuildTeams(engine, *players, PlayerBuilder::LoadController(engine.files));
+    players->homeSideline = PlayerBuilder::BuildSideline(engine, "Home Sideline", kSidelineExtras);
+    players->awaySideline = PlayerBuilder::BuildSideline(engine, "Away Sideline", kSidelineExtras);
+    if (content) PlayerBuilder::WireSharedArt(*players, *content);
+    plat::Object* circle = engine.CreateObject("Pass Circle");
+    circle->AddComponent<plat::MeshRenderer>();
+    players->passCircle = circle;
+    players->passCircleTrans = circle;
+    players->recTarget = engine.CreateObject("RecTarget");
+    plat::Object* zoneParent = engine.CreateObject("BlockZoneParent");
+    plat::Object* formation = engine.CreateObject("BlockFormation", zoneParent);
+    auto* zone = formation->AddComponent<BlockZoneScript>();
+    for (int i = 0; i < BlockZoneScript::kSlots; ++i) {
+        plat::Object* slot = engine.CreateObject("Slot " + std::to_string(i), formation);
+        slot->localPosition = kBlockSlots[i];
+        zone->blockPos[static_cast<size_t>(i)] = slot;
+    }
+    players->blockZoneParent = zoneParent;
+    players->blockZone = formation;
+    players->blockFormation = formation;
+    players->blockScript = zone;
+
+    // Wiring.
+    mm->playManager = play;
+    mm->playersManager = players;
+    mm->matchUIManager = hud;
+    mm->matchStatsManager = stats;
+    mm->fieldObjectsManager = field;
+    mm->mobileControllerManager = mobile;
+    mm->kickScript = kick;
+    mm->announcerScript = announcer;
+    mm->qbAudioScript = qbAudio;
+    mm->ballScript = ball;
+    mm->landingSpot = landing;
+    mm->cameraScript = camera;
+    mm->hash = ids;
+    mm->playsSelection = p1Panel;
+    mm->playsSelectionP2 = p2Panel;
+    mm->playLog = log;
+    p2Panel->player = 2;
+    hud->matchManager = mm;
+    hud->playManager = play;
+    field->matchManager = mm;
+    field->ballScript = ball;
+    players->matchManager = mm;
+    players->ballScript = ball;
+
+    out.match = mm;
+    out.play = play;
+    out.players = players;
+    out.stats = stats;
+    out.field = field;
+    out.playLog = log;
+    out.ball = ball;
+    out.kick = kick;
+    if (heat) out.heatMap = heat;
+    out.hud = hud;
+    out.gui = gui;
+    out.camera = camera;
+    BuildGamePresentation(engine, out);
+    engine.EndBatch();
+    return out;
+}
+
+void RegisterGameScene(plat::Engine& engine, GameSceneOptions options) {
+    engine.RegisterScene(kGameScene, [options](plat::Engine& e) { BuildGameScene(e, options); });
+}
+
+}  // namespace kestrune

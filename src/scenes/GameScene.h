@@ -1,0 +1,68 @@
+#pragma once
+// The "Game" scene: every object of a match, created and wired in a fixed order, the same in a
+// window and headless.
+//
+// Order of creation (and so of the start callbacks and of the step callbacks, which the engine
+// runs in creation order):
+//   1. the kept records: content registry, match record, mods, depth chart, then the play
+//      library (its layouts bind the depth chart's arrays);
+//   2. the animator ids; the match object with the players manager first (its start links the
+//      managers before the match manager's start creates the teams), then the match manager,
+//      the play manager, statistics, field objects, fatigue, touch controls and the play log;
+//   3. the step callbacks in their fixed order: match manager (on the match object), ball,
+//      kick meter, heat map;
+//   4. HUD, windows, camera, announcer, crowd, panels, adverts and achievements;
+//   5. the 22 players, their sidelines, the pass circle, block zone and landing spot: the
+//      simulation, whose step callbacks follow the match's, then physics and its contacts;
+//   6. the presentation (BuildGamePresentation).
+#include "platform/core/Ref.h"
+
+namespace kestrune {
+
+namespace plat {
+class Engine;
+class Object;
+}  // namespace plat
+
+class BallScript;
+class CameraMovement;
+class FieldObjectsManager;
+class GUIManager;
+class HeatMapManager;
+class KickControlScript;
+class MatchManager;
+class MatchStatsManager;
+class MatchUIManager;
+class PlayLog;
+class PlayManager;
+class PlayersManager;
+
+struct GameSceneOptions {
+    bool heatMap = false;  // the debug heat map writes 58 log lines every 101 steps
+};
+
+// What the builder made, for the presentation and for tests.
+struct GameSceneObjects {
+    plat::Ref<MatchManager> match;
+    plat::Ref<PlayManager> play;
+    plat::Ref<PlayersManager> players;
+    plat::Ref<MatchStatsManager> stats;
+    plat::Ref<FieldObjectsManager> field;
+    plat::Ref<PlayLog> playLog;
+    plat::Ref<BallScript> ball;
+    plat::Ref<KickControlScript> kick;
+    plat::Ref<HeatMapManager> heatMap;
+    plat::Ref<MatchUIManager> hud;
+    plat::Ref<GUIManager> gui;
+    plat::Ref<CameraMovement> camera;
+};
+
+// The scene's name.
+inline constexpr const char* kGameScene = "Game";
+
+// Builds the scene into `engine` (called by the scene load).
+GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& options);
+// Registers "Game" with these options.
+void RegisterGameScene(plat::Engine& engine, GameSceneOptions options = {});
+
+}  // namespace kestrune

@@ -1,0 +1,315 @@
+#include "scenes/HeadlessMatch.h"
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "data/AssetManager.h"
+#include "data/ContentBootstrap.h"
+#include "data/PersistentData.h"
+#include "data/TeamAssetManager.h"
+#include "data/TeamAttributes.h"
+#include "match/BallScript.h"
+#include "match/MatchManager.h"
+#include "match/MatchStatsManager.h"
+#include "match/PlayLog.h"
+#include "match/PlayManager.h"
+#include "platform/core/Engine.h"
+#include "players/PlayerAI.h"
+#include "players/PlayersManager.h"
+#include "scenes/GameScene.h"
+#include "ui/GUIManager.h"
+
+namespace kestrune {
+
+namespace {
+
+plat::EngineOptions QuietOptions(uint64_t seed) {
+    plat::EngineOptions o;
+    o.headless = true;
+    o.seed = seed;
+    o.logToStderr = false;
+    o.persistentSettings = false;
+    return o;
+}
+
+bool Finite(plat::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+bool AnyNaN(const PlayersManager& players, const BallScript* ball) {
+    for (int i = 0; i < PlayersManager::kSlots; ++i)
+        for (const plat::Ref<plat::Object>& o : {players.curUserPlayers[i], players.curCompPlayers[i]})
+            if (o && !Finite(o->position())) return true;
+    return ball && !Finite(ball->Transform()->position());
+}
+
+void AppendBits(std::string& s, float f) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%a;", static_cast<double>(f));
+    s += buf;
+}
+
+std::string FinalState(const MatchManager& mm, const MatchStatsManager* stats, const PlayersManager& players) {
+    std::string s = std::to_string(mm.userScore) + "-" + std::to_string(mm.compScore) + " q" +
+                    std::to_string(mm.quarter) + ";";
+    AppendBits(s, mm.clockTimer);
+    AppendBits(s, mm.ballOn);
+    if (stats)
+        for (int v : {stats->uPassYards, stats->uRushYards, stats->cPassYards, stats->cRushYards, stats->uSacks,
+                      stats->cSacks, stats->uTurnovers, stats->cTurnovers})
+            s += std::to_string(v) + ";";
+    for (int i = 0; i < PlayersManager::kSlots; ++i)
+        for (const plat::Ref<plat::Object>& o : {players.curUserPlayers[i], players.curCompPlayers[i]})
+            if (o) {
+                const plat::Vector3 p = o->position();
+                AppendBits(s, p.x);
+                AppendBits(s, p.z);
+            }
+    return s;
+}
+
+void FillTeam(TeamBox& box, int index, int score, const TeamStats& sheet, const TeamAttributes* roster,
+              const TeamAssetManager* teams) {
+    box.index = index;
+    box.score = score;
+    if (teams) {
+        box.name = teams->LoadTeamCity(index) + " " + teams->LoadTeamName(index);
+        box.abbrev = teams->LoadTeamAbbrev(index);
+    }
+    for (int row = 0; row < TeamStats::kRows; ++row) {
+        PlayerBoxLine l;
+        l.row = row;
+        const auto get = [&](const TeamStats::Column& c) { return TeamStats::Get(c, row); };
+        l.rushes = get(sheet.rushes);
+        l.rushYards = get(sheet.rushYards);
+        l.receptions = get(sheet.receptions);
+        l.recYards = get(sheet.recYards);
+        l.tds = get(sheet.tds);
+        l.drops = get(sheet.drops);
+        l.tackles = get(sheet.tackles);
+        l.sacks = get(sheet.sacks);
+        l.knockDowns = get(sheet.knockDowns);
+        l.ints = get(sheet.ints);
+        l.fumRec = get(sheet.fumRec);
+        l.qbComp = get(sheet.qbComp);
+        l.qbAtt = get(sheet.qbAtt);
+        l.qbPassYards = get(sheet.qbPassYards);
+        l.qbTds = get(sheet.qbTds);
+        l.qbInts = get(sheet.qbInts);
+        const bool any = l.rushes || l.rushYards || l.receptions || l.recYards || l.tds || l.drops || l.tackles ||
+                         l.sacks || l.knockDowns || l.ints || l.fumRec || l.qbComp || l.qbAtt || l.qbPassYards ||
+                         l.qbTds || l.qbInts;
+        if (!any) continue;
+        if (roster) {
+            l.name = roster->playerName[static_cast<size_t>(row)];
+            l.position = roster->position[static_cast<size_t>(row)];
+        }
+        box.players.push_back(std::move(l));
+    }
+}
+
+nlohmann::json PlayerJson(const PlayerBoxLine& l) {
+    return {{"row", l.row},           {"name", l.name},
+            {"position", l.position}, {"rushes", l.rushes},
+            {"rushYards", l.rushYards}, {"receptions", l.receptions},
+            {"recYards", l.recYards}, {"tds", l.tds},
+            {"drops", l.drops},       {"tackles", l.tackles},
+            {"sacks", l.sacks},       {"knockDowns", l.knockDowns},
+            {"ints", l.ints},         {"fumRec", l.fumRec},
+            {"qbComp", l.qbComp},     {"qbAtt", l.qbAtt},
+            {"qbPassYards", l.qbPassYards}, {"qbTds", l.qbTds},
+            {"qbInts", l.qbInts}};
+}
+
+nlohmann::json TeamJson(const TeamBox& t) {
+    nlohmann::json players = nlohmann::json::array();
+    for (const PlayerBoxLine& l : t.players) players.push_back(PlayerJson(l));
+    return {{"index", t.index},         {"name", t.name},           {"abbrev", t.abbrev},
+            {"score", t.score},         {"passYards", t.passYards}, {"rushYards", t.rushYards},
+            {"sacks", t.sacks},         {"turnovers", t.turnovers}, {"players", players}};
+}
+
+}  // namespace
+
+int HeadlessTeamCount() {
+    plat::Engine engine(QuietOptions(0));
+    ContentBootstrap::Ensure(engine);
+    engine.RunFrame();
+    const TeamAssetManager* teams =
+        AssetManager::instance ? AssetManager::instance->teamAssetManager.get() : nullptr;
+    return teams ? static_cast<int>(teams->teamAssets.size()) : 0;
+}
+
+plat::Status CheckHeadlessOptions(const HeadlessMatchOptions& o, int teamCount) {
+    const std::string teams = teamCount > 0 ? " (teams are 0 to " + std::to_string(teamCount - 1) + ")"
+                                            : " (no teams could be read)";
+    if (o.home < 0 || o.home >= teamCount) return plat::Fail("unknown team " + std::to_string(o.home) + teams);
+    if (o.away < 0 || o.away >= teamCount) return plat::Fail("unknown team " + std::to_string(o.away) + teams);
+    if (o.quarters < 0 || o.quarters > 3)
+        return plat::Fail("quarters must be 0 to 3 (0: 3-minute quarters, Q: Q x 5 minutes), not " +
+                          std::to_string(o.quarters));
+    if (o.difficulty < 1 || o.difficulty > 10)
+        return plat::Fail("difficulty must be 1 (hardest) to 10 (easiest), not " + std::to_string(o.difficulty));
+    return plat::Ok();
+}
+
+HeadlessMatchResult PlayHeadlessMatch(const HeadlessMatchOptions& o) {
+    HeadlessMatchResult r;
+    r.seed = o.seed;
+    plat::Engine engine(QuietOptions(o.seed));
+    ContentBootstrap::Ensure(engine);
+    auto* record = engine.CreateObject("PersistentData")->AddComponent<PersistentData>();
+    record->quickMatchType = QuickMatchType::AIVsAI;
+    record->userTeamIndex = o.home;
+    record->compTeamIndex = o.away;
+    record->userIsHome = true;
+    record->difficulty = o.difficulty;
+    record->quarterLength = o.quarters;
+    RegisterGameScene(engine, {.heatMap = o.heatMap});
+    engine.LoadScene(kGameScene);
+    engine.RunFrame();  // the load, its creation and start callbacks
+
+    MatchManager* mm = MatchManager::instance.get();
+    GUIManager* gui = GUIManager::self.get();
+    if (!mm || !gui || !mm->playersManager || !mm->playManager) {
+        r.stopReason = "the Game scene did not build its match";
+        return r;
+    }
+    PlayersManager& players = *mm->playersManager;
+    PlayManager& play = *mm->playManager;
+    BallScript* ball = mm->ballScript.get();
+    mm->StartAIVsAIGame();
+
+    const double frameSeconds = 1.0 / 60.0;
+    const long stallFrames = static_cast<long>(o.stallSeconds / frameSeconds);
+    long sinceSnap = 0;
+    bool wasActive = false;
+    while (!gui->gameIsOver) {
+        engine.RunFrame();
+        ++r.frames;
+        if (AnyNaN(players, ball)) ++r.nanFrames;
+        if (play.playActive && !wasActive) sinceSnap = 0;
+        else if (++sinceSnap > stallFrames) {
+            r.stopReason = "no play was snapped for " + std::to_string(static_cast<int>(o.stallSeconds)) +
+                           " s of game time (quarter " + std::to_string(mm->quarter) + ")";
+            break;
+        }
+        wasActive = play.playActive;
+    }
+    r.finished = gui->gameIsOver;
+    r.steps = static_cast<long>(engine.time.stepCount());
+    r.gameSeconds = engine.time.time();
+    r.quarter = mm->quarter;
+    r.hungPlays = mm->hungPlays;
+    r.levelExtensions = mm->levelExtensions;
+    r.endedBySafetyNet = mm->matchEndedBySafetyNet;
+
+    const TeamAssetManager* teams =
+        AssetManager::instance ? AssetManager::instance->teamAssetManager.get() : nullptr;
+    const MatchStatsManager* stats = mm->matchStatsManager.get();
+    static const TeamStats kEmpty;
+    FillTeam(r.home, o.home, mm->userScore, stats ? stats->userTeamStats : kEmpty, players.userTeamAtt.get(), teams);
+    FillTeam(r.away, o.away, mm->compScore, stats ? stats->compTeamStats : kEmpty, players.compTeamAtt.get(), teams);
+    if (stats) {
+        r.home.passYards = stats->uPassYards;
+        r.home.rushYards = stats->uRushYards;
+        r.home.sacks = stats->uSacks;
+        r.home.turnovers = stats->uTurnovers;
+        r.away.passYards = stats->cPassYards;
+        r.away.rushYards = stats->cRushYards;
+        r.away.sacks = stats->cSacks;
+        r.away.turnovers = stats->cTurnovers;
+    }
+    if (PlayLog* log = mm->playLog.get()) {
+        for (const PlayLogEntry& e : log->entries) r.playLog.push_back(e.Line());
+        r.plays = static_cast<int>(log->entries.size());
+        r.hash = log->Hash(FinalState(*mm, stats, players));
+    }
+    return r;
+}
+
+std::string HashText(uint64_t h) {
+    char buf[20];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
+    return buf;
+}
+
+std::string MatchText(const HeadlessMatchResult& r) {
+    std::string s;
+    char buf[256];
+    std::snprintf(buf, sizeof buf, "Seed %llu: %s %d, %s %d%s\n", static_cast<unsigned long long>(r.seed),
+                  r.home.name.c_str(), r.home.score, r.away.name.c_str(), r.away.score,
+                  r.finished ? " (final)" : " (not finished)");
+    s += buf;
+    if (!r.finished) s += "  stopped: " + r.stopReason + "\n";
+    std::snprintf(buf, sizeof buf, "  plays %d, hung plays %d, level extensions %d, steps %ld, game time %.0f s\n",
+                  r.plays, r.hungPlays, r.levelExtensions, r.steps, r.gameSeconds);
+    s += buf;
+    for (const TeamBox* t : {&r.home, &r.away}) {
+        std::snprintf(buf, sizeof buf, "  %-4s pass %d yd, rush %d yd, sacks %d, turnovers %d\n", t->abbrev.c_str(),
+                      t->passYards, t->rushYards, t->sacks, t->turnovers);
+        s += buf;
+        for (const PlayerBoxLine& l : t->players) {
+            std::snprintf(buf, sizeof buf,
+                          "    %-20s %-3s pass %d/%d %d yd %d td %d int | rush %d %d yd | rec %d %d yd | td %d | "
+                          "tkl %d sck %d int %d\n",
+                          l.name.c_str(), l.position.c_str(), l.qbComp, l.qbAtt, l.qbPassYards, l.qbTds, l.qbInts,
+                          l.rushes, l.rushYards, l.receptions, l.recYards, l.tds, l.tackles, l.sacks, l.ints);
+            s += buf;
+        }
+    }
+    return s;
+}
+
+nlohmann::json MatchJson(const HeadlessMatchResult& r) {
+    return {{"seed", r.seed},
+            {"finished", r.finished},
+            {"stopReason", r.stopReason},
+            {"home", TeamJson(r.home)},
+            {"away", TeamJson(r.away)},
+            {"quarter", r.quarter},
+            {"plays", r.plays},
+            {"hungPlays", r.hungPlays},
+            {"levelExtensions", r.levelExtensions},
+            {"endedBySafetyNet", r.endedBySafetyNet},
+            {"nanFrames", r.nanFrames},
+            {"steps", r.steps},
+            {"gameSeconds", r.gameSeconds},
+            {"hash", HashText(r.hash)}};
+}
+
+nlohmann::json TotalsJson(const std::vector<HeadlessMatchResult>& results) {
+    int finished = 0, homeWins = 0, awayWins = 0, ties = 0, hung = 0, nan = 0, plays = 0;
+    long homePoints = 0, awayPoints = 0;
+    for (const HeadlessMatchResult& r : results) {
+        finished += r.finished ? 1 : 0;
+        homeWins += r.home.score > r.away.score ? 1 : 0;
+        awayWins += r.away.score > r.home.score ? 1 : 0;
+        ties += r.home.score == r.away.score ? 1 : 0;
+        hung += r.hungPlays;
+        nan += r.nanFrames;
+        plays += r.plays;
+        homePoints += r.home.score;
+        awayPoints += r.away.score;
+    }
+    return {{"matches", results.size()}, {"finished", finished},   {"homeWins", homeWins},
+            {"awayWins", awayWins},      {"ties", ties},           {"homePoints", homePoints},
+            {"awayPoints", awayPoints},  {"plays", plays},         {"hungPlays", hung},
+            {"nanFrames", nan}};
+}
+
+std::string TotalsText(const std::vector<HeadlessMatchResult>& results) {
+    const nlohmann::json t = TotalsJson(results);
+    char buf[256];
+    std::snprintf(buf, sizeof buf,
+                  "Totals: %d matches, %d finished; home wins %d, away wins %d, ties %d; points %ld-%ld; "
+                  "plays %d, hung plays %d, frames with NaN %d\n",
+                  t["matches"].get<int>(), t["finished"].get<int>(), t["homeWins"].get<int>(),
+                  t["awayWins"].get<int>(), t["ties"].get<int>(), t["homePoints"].get<long>(),
+                  t["awayPoints"].get<long>(), t["plays"].get<int>(), t["hungPlays"].get<int>(),
+                  t["nanFrames"].get<int>());
+    return buf;
+}
+
+}  // namespace kestrune

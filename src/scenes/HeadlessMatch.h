@@ -1,0 +1,83 @@
+#pragma once
+// A whole computer-against-computer match without a window, as fast as the CPU allows: the
+// Game scene on the virtual clock, started as the matchup window's button starts it, run
+// until the end-of-game window. Used by the command line, the tests and the benchmarks.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/core/Result.h"
+
+namespace kestrune {
+
+struct HeadlessMatchOptions {
+    int home = 0;        // team index of the home side (the user side)
+    int away = 1;
+    int quarters = 1;    // quarter-length setting 0..3
+    int difficulty = 7;  // 1..10
+    uint64_t seed = 0;
+    bool heatMap = false;
+    // Ends the run when no play has been snapped for this much game time (a match that cannot
+    // go on: its play set-up or snap is missing).
+    double stallSeconds = 600.0;
+};
+
+struct PlayerBoxLine {
+    int row = 0;
+    int number = 0;
+    std::string name;
+    std::string position;
+    int rushes = 0, rushYards = 0, receptions = 0, recYards = 0, tds = 0, drops = 0, tackles = 0,
+        sacks = 0, knockDowns = 0, ints = 0, fumRec = 0, qbComp = 0, qbAtt = 0, qbPassYards = 0,
+        qbTds = 0, qbInts = 0;
+};
+
+struct TeamBox {
+    int index = 0;
+    std::string name;  // city and nickname
+    std::string abbrev;
+    int score = 0;
+    int passYards = 0;
+    int rushYards = 0;
+    int sacks = 0;
+    int turnovers = 0;
+    std::vector<PlayerBoxLine> players;  // rows with any counter above 0
+};
+
+struct HeadlessMatchResult {
+    uint64_t seed = 0;
+    bool finished = false;   // the end-of-game window was reached
+    std::string stopReason;  // why an unfinished match stopped
+    TeamBox home;
+    TeamBox away;
+    int quarter = 1;
+    int plays = 0;
+    int hungPlays = 0;
+    int levelExtensions = 0;
+    bool endedBySafetyNet = false;
+    int nanFrames = 0;       // frames with a non-finite player or ball position
+    long frames = 0;
+    long steps = 0;
+    double gameSeconds = 0.0;
+    std::vector<std::string> playLog;
+    uint64_t hash = 0;
+};
+
+// The number of built-in teams (valid team indices are 0 up to it).
+int HeadlessTeamCount();
+// Checks the options; the reason when one is out of range.
+plat::Status CheckHeadlessOptions(const HeadlessMatchOptions& options, int teamCount);
+HeadlessMatchResult PlayHeadlessMatch(const HeadlessMatchOptions& options);
+
+// Final score and box score as text.
+std::string MatchText(const HeadlessMatchResult& r);
+nlohmann::json MatchJson(const HeadlessMatchResult& r);
+// Sums of K matches: games, finished, wins, points, yards, hung plays.
+nlohmann::json TotalsJson(const std::vector<HeadlessMatchResult>& results);
+std::string TotalsText(const std::vector<HeadlessMatchResult>& results);
+// "%016x" of the hash.
+std::string HashText(uint64_t h);
+
+}  // namespace kestrune
