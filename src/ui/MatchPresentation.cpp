@@ -282,6 +282,19 @@ void BuildWeather(plat::Engine& e, Object* root, MatchSetUpManager& setup) {
     setup.nightOvercastSky = NewMaterial("night overcast sky", {0.08f, 0.085f, 0.1f, 1.0f});
 }
 
+// A ring on the turf drawn by `o` (which keeps its own position and showing).
+void Marker(plat::Engine&, Object* o, const char* name, Color colour, float size) {
+    auto* filter = o->GetComponent<plat::MeshFilter>();
+    if (!filter) filter = o->AddComponent<plat::MeshFilter>();
+    filter->mesh = PrimitiveType::Plane;
+    auto* r = o->GetComponent<plat::MeshRenderer>();
+    if (!r) r = o->AddComponent<plat::MeshRenderer>();
+    auto m = NewMaterial(name, colour);
+    m->mainTexture = RingTexture();
+    r->SetSharedMaterial(m);
+    o->localScale = {size, 1.0f, size};
+}
+
 }  // namespace
 
 void MatchPresentation::RegisterLightingScenes(plat::Engine& engine) {
@@ -346,7 +359,7 @@ void MatchPresentation::DressPlayer(Object* root) {
             part->localPosition = {0.0f, 0.76f, -0.135f};
             part->localRotation = Quaternion::Euler(-90.0f, 180.0f, 0.0f);
             part->localScale = {0.17f, 1.0f, 0.17f};
-            r->material().color.a = 0.99f;
+            r->material().blend = true;
         }
     }
 }
@@ -374,6 +387,8 @@ MatchSetUpManager* MatchPresentation::Build(plat::Engine& e, Parts parts) {
     e.EndBatch();
     if (mm) mm->matchSetUpManager = setup;
 
+    // Where a pass will come down.
+    if (mm && mm->landingSpot) Marker(e, mm->landingSpot.get(), "landing spot", {0.3f, 0.8f, 1.0f, 0.85f}, 0.8f);
     if (mm && mm->ballScript) {
         Object* ball = mm->ballScript->Transform();
         if (!ball->GetComponent<plat::MeshRenderer>()) {
@@ -383,12 +398,7 @@ MatchSetUpManager* MatchPresentation::Build(plat::Engine& e, Parts parts) {
         }
     }
     if (pm) {
-        if (pm->passCircle && !pm->passCircle->GetComponent<plat::MeshRenderer>()) {
-            pm->passCircle->AddComponent<plat::MeshFilter>(PrimitiveType::Sphere);
-            pm->passCircle->AddComponent<plat::MeshRenderer>(
-                NewMaterial("pass circle", {1.0f, 0.86f, 0.2f, 0.55f}));
-            pm->passCircle->localScale = {0.9f, 0.01f, 0.9f};
-        }
+        if (pm->passCircle) Marker(e, pm->passCircle.get(), "pass circle", {1.0f, 0.86f, 0.2f, 0.85f}, 1.0f);
         for (const auto* team : {&pm->curUserPlayers, &pm->curCompPlayers})
             for (const auto& p : *team) DressPlayer(p.get());
     }

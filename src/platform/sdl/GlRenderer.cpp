@@ -136,6 +136,8 @@ void GlRenderer::DrawViews(const DrawList& frame) {
         }
         item.model = m.model;
         item.colours[0] = ToGl(m.colour);
+        // The mesh pass blends what is not fully opaque.
+        if (m.blend && item.colours[0].a >= 1.0f) item.colours[0].a = 0.999f;
         item.texture = TextureFor(m.texture);
         item.uvScale[0] = m.uvScale.x;
         item.uvScale[1] = m.uvScale.y;

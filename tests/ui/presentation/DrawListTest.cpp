@@ -8,6 +8,7 @@
 #include "MatchScene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
+#include "scenes/GameScene.h"
 
 namespace kestrune {
 namespace {
@@ -175,6 +176,34 @@ TEST(MatchDrawList, HeadlessRunsBuildNoListUnlessAsked) {
     rs.recordDrawList = true;
     m.Run(1);
     EXPECT_FALSE(rs.lastFrame().meshes.empty());
+}
+
+}  // namespace
+}  // namespace kestrune
+
+namespace kestrune {
+namespace {
+
+TEST(GameScenePresentation, TheGameSceneIsDressedAndDrawn) {
+    test::TestEngine t;
+    ContentBootstrap::Ensure(*t);
+    auto* record = t->CreateObject("PersistentData")->AddComponent<PersistentData>();
+    record->quickMatchType = QuickMatchType::AIVsAI;
+    record->timeOfDay = 1;
+    record->weather = 2;
+    RegisterGameScene(*t);
+    t->LoadScene(kGameScene);
+    t->RunFrames(5);
+    ASSERT_TRUE(MatchManager::instance);
+    EXPECT_TRUE(MatchManager::instance->matchSetUpManager);
+    EXPECT_EQ(t->activeSceneName(), "Night Lighting");
+    const plat::DrawList& list = t->Use<plat::RenderSystem>().BuildDrawList();
+    EXPECT_EQ(list.views.size(), 1u);
+    EXPECT_FALSE(list.particles.empty()) << "snow";
+    int figures = 0;
+    for (const plat::DrawMesh& d : list.meshes) figures += d.mesh == plat::PrimitiveType::Humanoid ? 1 : 0;
+    EXPECT_GE(figures, 22) << "the 22 and the sidelines";
+    EXPECT_TRUE(t->Find("Stadium/Field"));
 }
 
 }  // namespace
