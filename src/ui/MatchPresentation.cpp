@@ -124,10 +124,6 @@ void BuildField(plat::Engine& e, Object* root, FieldObjectsManager* fom, int hom
         return fom ? &(fom->*field) : &none;
     };
 
-    // Grass beyond the field, out to the stands.
-    Mesh(e, root, "Surround", PrimitiveType::Plane, NewMaterial("surround", {0.15f, 0.34f, 0.15f, 1}),
-         {0.0f, -0.02f, MP::kGoalLine * 0.5f}, {60.0f, 1.0f, 90.0f});
-
     // The field from end line to end line: the stadium's mown stripes and its yard lines.
     auto field = shared(slot(&FieldObjectsManager::field), "field", Color::white());
     if (stadiums && stadium >= 0 && stadium < static_cast<int>(stadiums->stadiumAssets.size()))
@@ -135,6 +131,10 @@ void BuildField(plat::Engine& e, Object* root, FieldObjectsManager* fom, int hom
     if (!field->mainTexture) field->color = {0.2f, 0.5f, 0.2f, 1.0f};
     Mesh(e, root, "Field", PrimitiveType::Plane, field, {0.0f, 0.0f, MP::kGoalLine * 0.5f},
          {MP::kHalfWidth * 2.0f, 1.0f, MP::kGoalLine + 2.0f * MP::kEndZone});
+
+    // Grass beyond the field, out to the stands (after the field: hidden parts cost nothing).
+    Mesh(e, root, "Surround", PrimitiveType::Plane, NewMaterial("surround", {0.15f, 0.34f, 0.15f, 1}),
+         {0.0f, -0.02f, MP::kGoalLine * 0.5f}, {60.0f, 1.0f, 90.0f});
 
     // Goal lines drawn bolder than the texture's, and the numbers every ten yards.
     auto paint = NewMaterial("paint", kPaint);
