@@ -357,7 +357,7 @@ void MatchPresentation::DressPlayer(Object* root) {
         if (part->name == "Number") {
             // On the back, between the shoulders, facing backwards.
             part->localPosition = {0.0f, 0.76f, -0.135f};
-            part->localRotation = Quaternion::Euler(-90.0f, 180.0f, 0.0f);
+            part->localRotation = Quaternion::Euler(-90.0f, 0.0f, 0.0f);
             part->localScale = {0.17f, 1.0f, 0.17f};
             r->material().blend = true;
         }
