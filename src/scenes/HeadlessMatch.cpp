@@ -37,11 +37,21 @@ plat::EngineOptions QuietOptions(uint64_t seed) {
 
 bool Finite(plat::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
+// A world position is finite when every local position and rotation up its chain is: no world
+// transform needs computing.
+bool Finite(const plat::Object& o) {
+    for (const plat::Object* p = &o; p; p = p->parent())
+        if (!Finite(p->localPosition) || !std::isfinite(p->localRotation.x) || !std::isfinite(p->localRotation.y) ||
+            !std::isfinite(p->localRotation.z) || !std::isfinite(p->localRotation.w))
+            return false;
+    return true;
+}
+
 bool AnyNaN(const PlayersManager& players, const BallScript* ball) {
     for (int i = 0; i < PlayersManager::kSlots; ++i)
         for (const plat::Ref<plat::Object>& o : {players.curUserPlayers[i], players.curCompPlayers[i]})
-            if (o && !Finite(o->position())) return true;
-    return ball && !Finite(ball->Transform()->position());
+            if (o && !Finite(*o)) return true;
+    return ball && !Finite(*ball->Transform());
 }
 
 void AppendBits(std::string& s, float f) {
