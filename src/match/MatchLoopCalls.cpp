@@ -7,6 +7,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/Pointer.h"
+#include "players/PlayersManager.h"
 
 namespace kestrune::loopcalls {
 
@@ -25,7 +26,7 @@ void SetUserPlayerIndex(PlayersManager&, bool) {}
 void UpdatePlayersForInput(PlayersManager&, bool, int) {}
 // Pre-snap shifts and the computer's snap.
 void UpdatePlayersShift(PlayersManager&, bool, HashIDs*) {}
-void AISnapBall(PlayersManager&) {}
+void AISnapBall(PlayersManager& pm) { pm.AISnapBall(); }
 void CheckForBlitzers(PlayersManager&) {}
 void SnapBall(MatchManager& mm, plat::Vector2 position) { mm.SnapBall(position); }
 // The kick meter's stages.

@@ -195,7 +195,6 @@ public:
     plat::Routine ResetAudibleRoutine(plat::Ref<plat::Animator> a);
     void CheckForBlitzers();
     void AISnapBall();
-    plat::Routine AISnapRoutine();
 
     // ---- human control: per-frame pass input and the touch press and release ----
     void UpdatePlayersForInput(bool userOnOffense, int playTimer);

@@ -121,25 +121,9 @@ void PlayersManager::CheckForBlitzers() {
     if (rushers > 5 && matchManager->announcerScript) matchManager->announcerScript->PlayBlitz();
 }
 
-void PlayersManager::AISnapBall() { StartRoutine(AISnapRoutine()); }
-
-plat::Routine PlayersManager::AISnapRoutine() {
-    co_await plat::WaitGame(engine().Gameplay().Range(3.0f, 4.5f));
-    MatchManager* mm = matchManager.get();
-    if (!mm || mm->timeoutCalled || mm->timeoutCalledP2) co_return;
-    const HotRouteScript* hot = matchUIManager ? matchUIManager->hotRouteScript.get() : nullptr;
-    const bool picking = hot && hot->selectingHTRec;
-    if (mm->allowSnap && !picking) {
-        const GUIManager* gui = GUIManager::self.get();
-        if (gui && gui->pauseWindow && gui->pauseWindow->activeInHierarchy()) {
-            AISnapBall();
-            co_return;
-        }
-        savedDefPlayer = userPlayerIndex;
-        // CALL SITE (the snap): mm->SnapBall(human::PointerPosition(engine()));
-        co_return;
-    }
-    AISnapBall();
+// The match keeps the one pending computer snap (a new call replaces an older wait).
+void PlayersManager::AISnapBall() {
+    if (matchManager) matchManager->ArmComputerSnap();
 }
 
 }  // namespace kestrune

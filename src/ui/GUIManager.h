@@ -79,7 +79,6 @@ public:
     plat::Ref<plat::Object> gsw_halfButton;
     plat::Ref<plat::Object> gsw_endButton;
     plat::Ref<plat::Text> secondHalfTimer;
-    plat::Ref<plat::Object> cameraTypeButton;
     plat::RoutineHandle secondHalfCountdown;
     // Creates the matchup window and the halftime and end controls when not wired.
     void BuildMatchFlowWidgets();

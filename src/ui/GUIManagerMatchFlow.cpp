@@ -37,8 +37,6 @@ void CoachCameraAtKickoff(MatchManager& mm, bool move) {
 }
 
 // The computer's side kicks off, the user's receives.
-void StartComputerMatch(MatchManager& mm) { mm.StartAIVsAIGame(); }
-
 void FadeToTitle(plat::Engine& engine) {
     // The screen fader's FadeOut(kTitleScene, true) takes this place once it exists.
     if (engine.HasScene(kTitleScene)) engine.LoadScene(kTitleScene);
@@ -129,7 +127,7 @@ void GUIManager::StartAIVsAIGame() {
     Show(cameraTypeButton, true);
     if (mm) CoachCameraAtKickoff(*mm, false);
     HideMatchupWindow();
-    if (mm) StartComputerMatch(*mm);
+    if (mm) mm->StartAIVsAIGame();
 }
 
 plat::Routine GUIManager::ForceSecondHalfStart() {
