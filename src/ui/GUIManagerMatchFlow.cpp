@@ -58,7 +58,6 @@ void GUIManager::BuildMatchFlowWidgets() {
     auto image = [&](plat::Ref<plat::Image>& field, const char* name, plat::Object* parent) {
         if (!field) field = e.CreateObject(name, parent)->AddComponent<plat::Image>();
     };
-    BuildDefaultWidgets();
     window(matchupWindow, "matchupWindow", object(), false);
     text(homeTeamTxt, "homeTeamTxt", matchupWindow.get());
     text(awayTeamTxt, "awayTeamTxt", matchupWindow.get());
