@@ -262,6 +262,8 @@ void PlayManager::SetupPlay(PlayDataOff* play, PlayDataDef* defPlay, bool flip, 
     // Plays come from the built-in library; a missing one is a fault of the caller.
     KESTRUNE_ASSERT(play, "a play set up without an offence");
     if (!play) return;
+    setUpOffPlay = play;
+    setUpDefPlay = defPlay;
 
     // 4. Goal posts.
     if (field) field->SetFieldGoalsActive(mm->ballOn >= 4.0f);

@@ -194,6 +194,7 @@ public:
     void ResetAudible(plat::Animator* a);
     plat::Routine ResetAudibleRoutine(plat::Ref<plat::Animator> a);
     void CheckForBlitzers();
+    // Arms the match's computer snap: after 3 to 4.5 s of game time, retried while refused.
     void AISnapBall();
 
     // ---- human control: per-frame pass input and the touch press and release ----

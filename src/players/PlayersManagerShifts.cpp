@@ -1,7 +1,6 @@
 // Between plays: the defending human's pre-snap shifts, the end of the quarterback's audible
-// signal, the announcer's blitz call and the computer's snap.
+// signal, the announcer's blitz call and the computer's snap (a routine of the match).
 #include "data/PersistentData.h"
-#include "match/HotRouteScript.h"
 #include "match/MatchManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Object.h"
@@ -10,8 +9,6 @@
 #include "players/PlayerAI.h"
 #include "players/PlayersManager.h"
 #include "ui/AnnouncerScript.h"
-#include "ui/GUIManager.h"
-#include "ui/MatchUIManager.h"
 
 namespace kestrune {
 
@@ -121,7 +118,8 @@ void PlayersManager::CheckForBlitzers() {
     if (rushers > 5 && matchManager->announcerScript) matchManager->announcerScript->PlayBlitz();
 }
 
-// The match keeps the one pending computer snap (a new call replaces an older wait).
+// The computer's snap is one routine of the match, so a new play's set-up can cancel a wait
+// still pending from the last one.
 void PlayersManager::AISnapBall() {
     if (matchManager) matchManager->ArmComputerSnap();
 }
