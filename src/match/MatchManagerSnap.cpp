@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "input/ControllerManagerGame.h"
 #include "input/MobileControllerManager.h"
 #include "match/BallScript.h"
+#include "match/HotRouteScript.h"
 #include "match/MatchManager.h"
 #include "match/PlayManager.h"
 #include "platform/core/Engine.h"
@@ -39,22 +41,12 @@ plat::Vector3 PositionOf(const PlayerAI& p) { return (p.trans ? p.trans.get() : 
 plat::Collider* Capsule(const plat::Ref<PlayerAI>& p) { return p && p->capCollider ? p->capCollider.get() : nullptr; }
 
 // Human control hands a steered player to a human; these are the calls it will take.
-void SteerReturnerP1(PlayersManager& /*players*/) {
-    // Controlled-player switching: players.SetUserPlayer(9).
-}
-void SteerReturnerP2(PlayersManager& /*players*/) {
-    // Controlled-player switching: players.SetUserPlayerP2(9).
-}
-void ClearShifts(PlayersManager& /*players*/, bool /*userOnOffense*/) {
-    // Pre-snap shifts: players.ResetShifts(userOnOffense).
-}
-bool UsingController() {
-    // Human control: ControllerManagerGame.usingController.
-    return false;
-}
-bool SelectingHotRouteReceiver(const MatchUIManager* /*hud*/) {
-    // Hot routes: hud->hotRouteScript->selectingHTRec.
-    return false;
+void SteerReturnerP1(PlayersManager& players) { players.SetUserPlayer(9); }
+void SteerReturnerP2(PlayersManager& players) { players.SetUserPlayerP2(9); }
+void ClearShifts(PlayersManager& players, bool userOnOffense) { players.ResetShifts(userOnOffense); }
+bool UsingController() { return ControllerManagerGame::usingController; }
+bool SelectingHotRouteReceiver(const MatchUIManager* hud) {
+    return hud && hud->hotRouteScript && hud->hotRouteScript->selectingHTRec;
 }
 void LaunchSnap(BallScript& ball) { ball.snapBall(); }
 

@@ -17,6 +17,7 @@
 #include "match/BlockZoneScript.h"
 #include "match/FieldObjectsManager.h"
 #include "match/KickControlScript.h"
+#include "match/HotRouteScript.h"
 #include "match/MatchManager.h"
 #include "match/MatchStatsManager.h"
 #include "match/PlayManager.h"
@@ -69,24 +70,16 @@ void Ignore(plat::PhysicsWorld* world, plat::Collider* a, plat::Collider* b, boo
 }
 
 // Calls that land with other parts of the match; each is the one place its caller waits.
-void SteerDefender(PlayersManager& /*players*/, int /*slot*/) {
-    // Controlled-player switching: players.SetUserPlayer(slot).
-}
-void SteerDefenderP2(PlayersManager& /*players*/, int /*slot*/) {
-    // Controlled-player switching: players.SetUserPlayerP2(slot).
-}
-void OpenShiftWindow(PlayersManager& /*players*/) {
-    // Pre-snap shifts: the players manager's allow-shifts routine (0.1 s).
-}
-void EndAudibleGesture(PlayersManager& /*players*/, plat::Animator* /*qb*/) {
-    // Pre-snap audibles: players.ResetAudible(qb).
-}
+void SteerDefender(PlayersManager& players, int slot) { players.SetUserPlayer(slot); }
+void SteerDefenderP2(PlayersManager& players, int slot) { players.SetUserPlayerP2(slot); }
+void OpenShiftWindow(PlayersManager& players) { players.SetAllowShifts(); }
+void EndAudibleGesture(PlayersManager& players, plat::Animator* qb) { players.ResetAudible(qb); }
 void ArmKickMeter(KickControlScript& meter, const PlayerAI& kicker) {
     meter.SetAimSpeed(kicker.kickingAccuracy);
     meter.Activate();
 }
-void HideHotRouteReceiverButtons(MatchUIManager& /*hud*/) {
-    // Hot routes: hud.hotRouteScript->HideRecSelectBtns().
+void HideHotRouteReceiverButtons(MatchUIManager& hud) {
+    if (hud.hotRouteScript) hud.hotRouteScript->HideRecSelectBtns();
 }
 
 void ShowPreSnapButtons(MatchUIManager& hud, bool show) {

@@ -7,19 +7,20 @@
 #include "data/PersistentData.h"
 #include "data/Plays.h"
 #include "input/ADManager.h"
+#include "input/AchievementManager.h"
 #include "input/ControllerManagerGame.h"
 #include "input/ControllerNotificationCenter.h"
-#include "input/UserManager.h"
-#include "input/AchievementManager.h"
+#include "input/InputController.h"
 #include "input/MobileControllerManager.h"
+#include "input/UserManager.h"
 #include "match/BallScript.h"
 #include "match/BlockZoneScript.h"
 #include "match/FatigueManager.h"
 #include "match/FieldObjectsManager.h"
 #include "match/HeatMapManager.h"
 #include "match/HotRouteScript.h"
-#include "match/LandingSpotScript.h"
 #include "match/KickControlScript.h"
+#include "match/LandingSpotScript.h"
 #include "match/MatchManager.h"
 #include "match/MatchStatsManager.h"
 #include "match/PlayLog.h"
@@ -65,6 +66,7 @@ void EnsureKeptRecords(plat::Engine& engine) {
     if (!DepthChart::self) engine.CreateObject("DepthChart")->AddComponent<DepthChart>();
     if (!Plays::self) engine.CreateObject("Plays")->AddComponent<Plays>();
     if (!AchievementManager::am) engine.CreateObject("AchievementManager")->AddComponent<AchievementManager>();
+    if (!UserManager::instance) engine.CreateObject("UserManager")->AddComponent<UserManager>();
 }
 
 BallScript* BuildBall(plat::Engine& engine) {
@@ -110,6 +112,9 @@ GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& op
     auto* field = m->AddComponent<FieldObjectsManager>();
     m->AddComponent<FatigueManager>();
     auto* mobile = m->AddComponent<MobileControllerManager>();
+    m->AddComponent<ControllerNotificationCenter>();
+    m->AddComponent<ControllerManagerGame>();
+    m->AddComponent<InputController>();
     auto* log = m->AddComponent<PlayLog>();
 
     // The step callbacks after the match manager's, in their order.
@@ -118,15 +123,14 @@ GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& op
     HeatMapManager* heat = options.heatMap ? engine.CreateObject("HeatMap")->AddComponent<HeatMapManager>() : nullptr;
 
     // HUD, windows, camera, sound and services.
-    if (!UserManager::instance) engine.CreateObject("UserManager")->AddComponent<UserManager>();
-    engine.CreateObject("ControllerNotificationCenter")->AddComponent<ControllerNotificationCenter>();
-    engine.CreateObject("ControllerManagerGame")->AddComponent<ControllerManagerGame>();
     auto* gui = engine.CreateObject("GUI")->AddComponent<GUIManager>();
     gui->BuildDefaultWidgets();
     gui->BuildMatchFlowWidgets();
     auto* hud = engine.CreateObject("HUD")->AddComponent<MatchUIManager>();
     hud->BuildDefaultWidgets();
-    hud->hotRouteScript = hud->object()->AddComponent<HotRouteScript>();
+    auto* hotRoutes = engine.CreateObject("HotRoutes", hud->object())->AddComponent<HotRouteScript>();
+    hotRoutes->BuildDefaultWidgets();
+    hud->hotRouteScript = hotRoutes;
     engine.CreateObject("Message")->AddComponent<ShowMessageScript>();
     auto* camera = engine.CreateObject("Main Camera")->AddComponent<CameraMovement>();
     plat::Object* announcerObject = engine.CreateObject("Announcer");
