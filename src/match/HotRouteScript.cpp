@@ -109,6 +109,9 @@ int HotRouteScript::receiverCount() const {
     return n;
 }
 
+// Sorted once, when selection opens: sorting again each frame would make two receivers level
+// with each other trade places every frame (the later of equals wins), so a key or an open
+// route list could reach the other man.
 void HotRouteScript::SortReceivers() {
     const int n = receiverCount();
     for (int i = 0; i + 1 < n; ++i) {
@@ -139,7 +142,6 @@ void HotRouteScript::ToggleRecSelect() {
 
 void HotRouteScript::OnFrame() {
     if (!selectingHTRec) return;
-    SortReceivers();
     const int n = receiverCount();
     const plat::Screen& screen = engine().Use<plat::Screen>();
     if (cam) {

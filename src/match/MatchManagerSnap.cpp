@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "input/ControllerManagerGame.h"
 #include "input/MobileControllerManager.h"
 #include "match/BallScript.h"
+#include "match/HotRouteScript.h"
 #include "match/MatchManager.h"
 #include "match/PlayManager.h"
 #include "platform/core/Engine.h"
@@ -39,26 +41,14 @@ plat::Vector3 PositionOf(const PlayerAI& p) { return (p.trans ? p.trans.get() : 
 plat::Collider* Capsule(const plat::Ref<PlayerAI>& p) { return p && p->capCollider ? p->capCollider.get() : nullptr; }
 
 // Human control hands a steered player to a human; these are the calls it will take.
-void SteerReturnerP1(PlayersManager& /*players*/) {
-    // Controlled-player switching: players.SetUserPlayer(9).
+void SteerReturnerP1(PlayersManager& players) { players.SetUserPlayer(9); }
+void SteerReturnerP2(PlayersManager& players) { players.SetUserPlayerP2(9); }
+void ClearShifts(PlayersManager& players, bool userOnOffense) { players.ResetShifts(userOnOffense); }
+bool UsingController() { return ControllerManagerGame::usingController; }
+bool SelectingHotRouteReceiver(const MatchUIManager* hud) {
+    return hud && hud->hotRouteScript && hud->hotRouteScript->selectingHTRec;
 }
-void SteerReturnerP2(PlayersManager& /*players*/) {
-    // Controlled-player switching: players.SetUserPlayerP2(9).
-}
-void ClearShifts(PlayersManager& /*players*/, bool /*userOnOffense*/) {
-    // Pre-snap shifts: players.ResetShifts(userOnOffense).
-}
-bool UsingController() {
-    // Human control: ControllerManagerGame.usingController.
-    return false;
-}
-bool SelectingHotRouteReceiver(const MatchUIManager* /*hud*/) {
-    // Hot routes: hud->hotRouteScript->selectingHTRec.
-    return false;
-}
-void LaunchSnap(BallScript& /*ball*/) {
-    // The ball's flight: ball.snapBall().
-}
+void LaunchSnap(BallScript& ball) { ball.snapBall(); }
 
 }  // namespace
 
@@ -92,6 +82,7 @@ void MatchManager::SnapBall(plat::Vector2 inputPosition) {
     // Pass aids for the human who throws.
     bool humanThrows = false;
     bool buttonMode = false;
+    size_t buttonsShown = 0;
     if (type == PlayType::Pass && (kind == QuickMatchType::PlayerVsPlayer || kind == QuickMatchType::PlayerVsAI)) {
         if (userAttacks) {
             humanThrows = true;
@@ -130,6 +121,7 @@ void MatchManager::SnapBall(plat::Vector2 inputPosition) {
                 t->localRotation = plat::Quaternion::Euler({pitch, 0.0f, 0.0f});
                 button->object()->SetActive(true);
             }
+            buttonsShown = filled;
         } else {
             plat::Object* circle = players->passCircleTrans ? players->passCircleTrans.get() : players->passCircle.get();
             if (circle) {
@@ -175,7 +167,12 @@ void MatchManager::SnapBall(plat::Vector2 inputPosition) {
         }
     }
 
-    if (hud) hud->HideOnScreenButtons();
+    if (hud) {
+        hud->HideOnScreenButtons();
+        // That hide takes the receiver buttons too; the ones just armed for this play stay.
+        for (size_t b = 0; b < buttonsShown && b < hud->receiverButtons.size(); ++b)
+            if (hud->receiverButtons[b]) hud->receiverButtons[b]->object()->SetActive(true);
+    }
     if (pm) pm->playActive = true;
     if (players)
         for (size_t i = 0; i < PlayersManager::kSlots; ++i)

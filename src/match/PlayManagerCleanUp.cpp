@@ -4,6 +4,7 @@
 // offence chosen and the play-call panels reopened while time remains.
 #include "data/FormationPositions.h"
 #include "data/PlayDataOff.h"
+#include "input/ControllerManagerGame.h"
 #include "match/BallScript.h"
 #include "match/FatigueManager.h"
 #include "match/FieldObjectsManager.h"
@@ -30,15 +31,9 @@ constexpr float kTouchbackBeforeChange = 38.4f;  // becomes the receivers' 9.6
 constexpr float kTrySpot = 40.8f;
 constexpr int kQuarterback = 5;
 
-void ReleaseSteeredPlayer(PlayersManager& /*players*/) {
-    // Controlled-player switching: players.SetUserPlayer(-1).
-}
-void ReleaseSteeredPlayerP2(PlayersManager& /*players*/) {
-    // Controlled-player switching: players.SetUserPlayerP2(-1).
-}
-void ClearControllerPick() {
-    // Human control: ControllerManagerGame.playSelectedWithCont = false.
-}
+void ReleaseSteeredPlayer(PlayersManager& players) { players.SetUserPlayer(-1); }
+void ReleaseSteeredPlayerP2(PlayersManager& players) { players.SetUserPlayerP2(-1); }
+void ClearControllerPick() { ControllerManagerGame::playSelectedWithCont = false; }
 
 }  // namespace
 

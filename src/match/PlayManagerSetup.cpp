@@ -17,6 +17,7 @@
 #include "match/BlockZoneScript.h"
 #include "match/FieldObjectsManager.h"
 #include "match/KickControlScript.h"
+#include "match/HotRouteScript.h"
 #include "match/MatchManager.h"
 #include "match/MatchStatsManager.h"
 #include "match/PlayManager.h"
@@ -69,23 +70,16 @@ void Ignore(plat::PhysicsWorld* world, plat::Collider* a, plat::Collider* b, boo
 }
 
 // Calls that land with other parts of the match; each is the one place its caller waits.
-void SteerDefender(PlayersManager& /*players*/, int /*slot*/) {
-    // Controlled-player switching: players.SetUserPlayer(slot).
+void SteerDefender(PlayersManager& players, int slot) { players.SetUserPlayer(slot); }
+void SteerDefenderP2(PlayersManager& players, int slot) { players.SetUserPlayerP2(slot); }
+void OpenShiftWindow(PlayersManager& players) { players.SetAllowShifts(); }
+void EndAudibleGesture(PlayersManager& players, plat::Animator* qb) { players.ResetAudible(qb); }
+void ArmKickMeter(KickControlScript& meter, const PlayerAI& kicker) {
+    meter.SetAimSpeed(kicker.kickingAccuracy);
+    meter.Activate();
 }
-void SteerDefenderP2(PlayersManager& /*players*/, int /*slot*/) {
-    // Controlled-player switching: players.SetUserPlayerP2(slot).
-}
-void OpenShiftWindow(PlayersManager& /*players*/) {
-    // Pre-snap shifts: the players manager's allow-shifts routine (0.1 s).
-}
-void EndAudibleGesture(PlayersManager& /*players*/, plat::Animator* /*qb*/) {
-    // Pre-snap audibles: players.ResetAudible(qb).
-}
-void ArmKickMeter(KickControlScript& /*meter*/, const PlayerAI& /*kicker*/) {
-    // The kick meter: meter.SetAimSpeed(kicker.kickingAccuracy); meter.Activate().
-}
-void HideHotRouteReceiverButtons(MatchUIManager& /*hud*/) {
-    // Hot routes: hud.hotRouteScript->HideRecSelectBtns().
+void HideHotRouteReceiverButtons(MatchUIManager& hud) {
+    if (hud.hotRouteScript) hud.hotRouteScript->HideRecSelectBtns();
 }
 
 void ShowPreSnapButtons(MatchUIManager& hud, bool show) {
@@ -184,9 +178,8 @@ void PlayManager::SetupPlay(PlayDataOff* play, PlayDataDef* defPlay, bool flip, 
     MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
     PlayersManager* players = playersManager ? playersManager.get() : PlayersManager::instance.get();
     Plays* lib = Plays::self.get();
-    // Plays come from the built-in library; a missing one is a fault of the caller.
-    KESTRUNE_ASSERT(play && defPlay, "a play set up without an offence or a defence");
-    if (!mm || !players || !lib || !play || !defPlay) return;
+    // The computer's kickoff is chosen below, so its offence may still be missing here.
+    if (!mm || !players || !lib || !defPlay) return;
     MatchUIManager* hud = matchUIManager ? matchUIManager.get() : mm->matchUIManager.get();
     MatchStatsManager* stats = matchStatsManager ? matchStatsManager.get() : mm->matchStatsManager.get();
     FieldObjectsManager* field = fieldObjectsManager ? fieldObjectsManager.get() : mm->fieldObjectsManager.get();
@@ -274,6 +267,12 @@ void PlayManager::SetupPlay(PlayDataOff* play, PlayDataDef* defPlay, bool flip, 
             else if (isPunt) defPlay = &lib->dspc_puntBlock;
         }
     }
+
+    // Plays come from the built-in library; a missing one is a fault of the caller.
+    KESTRUNE_ASSERT(play, "a play set up without an offence");
+    if (!play) return;
+    setUpOffPlay = play;
+    setUpDefPlay = defPlay;
 
     // 4. Goal posts.
     if (field) field->SetFieldGoalsActive(mm->ballOn >= 4.0f);

@@ -194,8 +194,8 @@ public:
     void ResetAudible(plat::Animator* a);
     plat::Routine ResetAudibleRoutine(plat::Ref<plat::Animator> a);
     void CheckForBlitzers();
+    // Arms the match's computer snap: after 3 to 4.5 s of game time, retried while refused.
     void AISnapBall();
-    plat::Routine AISnapRoutine();
 
     // ---- human control: per-frame pass input and the touch press and release ----
     void UpdatePlayersForInput(bool userOnOffense, int playTimer);

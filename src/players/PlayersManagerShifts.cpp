@@ -1,7 +1,6 @@
 // Between plays: the defending human's pre-snap shifts, the end of the quarterback's audible
-// signal, the announcer's blitz call and the computer's snap.
+// signal, the announcer's blitz call and the computer's snap (a routine of the match).
 #include "data/PersistentData.h"
-#include "match/HotRouteScript.h"
 #include "match/MatchManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Object.h"
@@ -10,8 +9,6 @@
 #include "players/PlayerAI.h"
 #include "players/PlayersManager.h"
 #include "ui/AnnouncerScript.h"
-#include "ui/GUIManager.h"
-#include "ui/MatchUIManager.h"
 
 namespace kestrune {
 
@@ -121,25 +118,10 @@ void PlayersManager::CheckForBlitzers() {
     if (rushers > 5 && matchManager->announcerScript) matchManager->announcerScript->PlayBlitz();
 }
 
-void PlayersManager::AISnapBall() { StartRoutine(AISnapRoutine()); }
-
-plat::Routine PlayersManager::AISnapRoutine() {
-    co_await plat::WaitGame(engine().Gameplay().Range(3.0f, 4.5f));
-    MatchManager* mm = matchManager.get();
-    if (!mm || mm->timeoutCalled || mm->timeoutCalledP2) co_return;
-    const HotRouteScript* hot = matchUIManager ? matchUIManager->hotRouteScript.get() : nullptr;
-    const bool picking = hot && hot->selectingHTRec;
-    if (mm->allowSnap && !picking) {
-        const GUIManager* gui = GUIManager::self.get();
-        if (gui && gui->pauseWindow && gui->pauseWindow->activeInHierarchy()) {
-            AISnapBall();
-            co_return;
-        }
-        savedDefPlayer = userPlayerIndex;
-        // CALL SITE (the snap): mm->SnapBall(human::PointerPosition(engine()));
-        co_return;
-    }
-    AISnapBall();
+// The computer's snap is one routine of the match, so a new play's set-up can cancel a wait
+// still pending from the last one.
+void PlayersManager::AISnapBall() {
+    if (matchManager) matchManager->ArmComputerSnap();
 }
 
 }  // namespace kestrune

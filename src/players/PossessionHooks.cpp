@@ -5,19 +5,17 @@
 
 namespace kestrune::possession {
 
-// Controlled-player switching arrives with human control (SetUserPlayer / SetUserPlayerP2).
-void GiveControl(PlayersManager& /*pm*/, bool /*playerTwo*/, int /*index*/) {}
-
-// The computer defence's hand-off reaction (detectHandoff) arrives with the defence.
-void DefenderSeesHandoff(PlayerAI& /*defender*/) {}
-
-// Until the catch approach (gotoCatchPos) arrives, the receiver heads straight for the spot.
-void SendToCatchSpot(PlayerAI& receiver, plat::Vector3 spot) {
-    receiver.target = spot;
-    receiver.reachedGoal = false;
+void GiveControl(PlayersManager& pm, bool playerTwo, int index) {
+    if (playerTwo)
+        pm.SetUserPlayerP2(index);
+    else
+        pm.SetUserPlayer(index);
 }
 
-// Block contests (DisengageBlock) arrive with the block rules.
-void LeaveBlock(PlayerAI& /*p*/) {}
+void DefenderSeesHandoff(PlayerAI& defender) { defender.detectHandoff(); }
+
+void SendToCatchSpot(PlayerAI& receiver, plat::Vector3 spot) { receiver.gotoCatchPos(spot); }
+
+void LeaveBlock(PlayerAI& p) { p.DisengageBlock(); }
 
 }  // namespace kestrune::possession

@@ -10,8 +10,8 @@ namespace kestrune::runner {
 inline void TackleChecks(PlayerAI& /*p*/) {}
 // CALL SITE (interceptions and kick catches): p.CheckForInt();
 inline void CatchTry(PlayerAI& /*p*/) {}
-// CALL SITE (runner actions): p.StartRoutine(p.ResetRunnerAction(delay));
-inline void ResetRunnerAction(PlayerAI& /*p*/, float /*delay*/) {}
+// Runner actions.
+inline void ResetRunnerAction(PlayerAI& p, float delay) { p.StartRoutine(p.ResetRunnerAction(delay)); }
 // CALL SITE (block contests): p.DisengageBlock();
 inline void DisengageBlock(PlayerAI& /*p*/) {}
 // CALL SITE (block contests): return p.DetermineFinesseMove();
