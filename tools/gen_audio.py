@@ -28,30 +28,8 @@ import zlib
 
 RATE = 22050
 SEED = 0x4B455354  # "KEST"
-MASK = (1 << 64) - 1
-
-
-class Rng:
-    """splitmix64: small, fast and identical on every platform."""
-
-    def __init__(self, seed):
-        self.state = seed & MASK
-
-    def next(self):
-        self.state = (self.state + 0x9E3779B97F4A7C15) & MASK
-        z = self.state
-        z = ((z ^ (z >> 30)) * 0xBF58476D1CE4E5B9) & MASK
-        z = ((z ^ (z >> 27)) * 0x94D049BB133111EB) & MASK
-        return z ^ (z >> 31)
-
-    def unit(self):
-        return (self.next() >> 11) / float(1 << 53)
-
-    def uniform(self, lo, hi):
-        return lo + (hi - lo) * self.unit()
-
-    def signed(self):
-        return self.unit() * 2.0 - 1.0
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from kestrune_rng import MASK, Rng  # noqa: E402
 
 
 # --- The play-by-play lines ------------------------------------------------------------------

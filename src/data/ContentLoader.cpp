@@ -74,61 +74,63 @@ std::string LowerAscii(std::string_view s) {
 }
 
 // A key names a folder inside the content folder, and (for teams) its pictures in a case-blind
-// map: what is wrong with it, or empty.
-std::string CheckKey(std::string_view key, std::string_view forbidden,
-                     std::set<std::string>& seen) {
+// map: fails with what is wrong with it.
+plat::Status CheckKey(std::string_view key, std::string_view forbidden,
+                      std::set<std::string>& seen) {
     if (key.size() > kMaxKeyLength)
-        return "a key is at most " + std::to_string(kMaxKeyLength) + " characters";
-    if (key.find("..") != std::string_view::npos) return "a key may not hold \"..\"";
+        return plat::Fail("a key is at most " + std::to_string(kMaxKeyLength) + " characters");
+    if (key.find("..") != std::string_view::npos) return plat::Fail("a key may not hold \"..\"");
     if (key.find_first_of(forbidden) != std::string_view::npos)
-        return "a key may not hold any of " + std::string(forbidden);
+        return plat::Fail("a key may not hold any of " + std::string(forbidden));
     for (char c : key)
-        if (static_cast<unsigned char>(c) < 32 || c == 127) return "a key may not hold control characters";
-    if (!seen.insert(LowerAscii(key)).second) return "another entry has the same key ignoring case";
-    return {};
+        if (static_cast<unsigned char>(c) < 32 || c == 127)
+            return plat::Fail("a key may not hold control characters");
+    if (!seen.insert(LowerAscii(key)).second)
+        return plat::Fail("another entry has the same key ignoring case");
+    return plat::Ok();
 }
 
-// What is wrong with a team's roster texts, or empty: the layout, the numbers' ranges, the
-// skin tones the content has, the jersey numbers the art has.
-std::string CheckRoster(const std::string& file, const std::string& text, size_t skinTones) {
-    RosterGrid grid;
-    if (std::string e = TeamAssetManager::ParseRosterGrid(text, grid); !e.empty())
-        return file + ": " + e;
-    TeamAssetManager::TeamRating rating{};
-    if (std::string e = TeamAssetManager::ParseTeamRating(text, rating); !e.empty())
-        return file + ": " + e;
+// A team's roster texts: the layout, the numbers' ranges, the skin tones the content has, the
+// jersey numbers the art has.
+plat::Status CheckRoster(const std::string& file, const std::string& text, size_t skinTones) {
+    const plat::Result<RosterGrid> grid = TeamAssetManager::ParseRosterGrid(text);
+    if (!grid) return plat::Fail(file + ": " + grid.error());
+    if (const auto rating = TeamAssetManager::ParseTeamRating(text); !rating)
+        return plat::Fail(file + ": " + rating.error());
     TeamAttributes team;
-    if (plat::Status s = team.SetAttributes(grid); !s) return file + ": " + s.error();
+    if (plat::Status s = team.SetAttributes(*grid); !s) return plat::Fail(file + ": " + s.error());
     for (int r = 0; r < TeamAttributes::playersOnRoster; ++r) {
         const std::string where = file + " line " + std::to_string(r + 2) + ": ";
         if (team.skinColor[r] >= static_cast<int>(skinTones))
-            return where + "skin " + std::to_string(team.skinColor[r] + 1) + " is not one of the " +
-                   std::to_string(skinTones) + " skin tones";
+            return plat::Fail(where + "skin " + std::to_string(team.skinColor[r] + 1) +
+                              " is not one of the " + std::to_string(skinTones) + " skin tones");
         if (team.number[r] < 1 || team.number[r] > ProceduralArt::kJerseyNumberCount)
-            return where + "number " + std::to_string(team.number[r]) + " is outside 1.." +
-                   std::to_string(ProceduralArt::kJerseyNumberCount);
+            return plat::Fail(where + "number " + std::to_string(team.number[r]) +
+                              " is outside 1.." +
+                              std::to_string(ProceduralArt::kJerseyNumberCount));
     }
-    return {};
+    return plat::Ok();
 }
 
 // One number colour line per uniform, in the uniforms' order.
-std::string CheckNumberColours(const std::string& file, const std::string& text,
-                               const TeamArtRecipe& recipe) {
+plat::Status CheckNumberColours(const std::string& file, const std::string& text,
+                                const TeamArtRecipe& recipe) {
     const std::vector<ContentText::Record> records = ContentText::Records(text);
     for (size_t u = 0; u < recipe.uniforms.size(); ++u) {
         if (u >= records.size())
-            return file + ": no number colour for uniform " + std::to_string(u) + " (" +
-                   plat::Excerpt(recipe.uniforms[u].name) + ")";
+            return plat::Fail(file + ": no number colour for uniform " + std::to_string(u) +
+                              " (" + plat::Excerpt(recipe.uniforms[u].name) + ")");
         const ContentText::Record& r = records[u];
         const std::vector<std::string_view>& f = r.fields;
         const std::string where = file + " line " + std::to_string(r.line) + ": ";
         if (f.size() != 4 || !ContentText::ParseRgb(f[1], f[2], f[3]))
-            return where + "expected Uniform*R*G*B";
+            return plat::Fail(where + "expected Uniform*R*G*B");
         if (f[0] != recipe.uniforms[u].name)
-            return where + "names \"" + plat::Excerpt(f[0]) + "\", uniform " + std::to_string(u) +
-                   " is \"" + plat::Excerpt(recipe.uniforms[u].name) + "\"";
+            return plat::Fail(where + "names \"" + plat::Excerpt(f[0]) + "\", uniform " +
+                              std::to_string(u) + " is \"" +
+                              plat::Excerpt(recipe.uniforms[u].name) + "\"");
     }
-    return {};
+    return plat::Ok();
 }
 
 void LoadTeams(Reader& in, size_t skinTones, std::vector<TeamAsset>& teams) {
@@ -139,8 +141,8 @@ void LoadTeams(Reader& in, size_t skinTones, std::vector<TeamAsset>& teams) {
                                  "\" left out: ";
         // The key names the team's folder and its uniforms' pictures, and keys the
         // case-blind uniform map.
-        if (const std::string e = CheckKey(key, "./\\*", seen); !e.empty()) {
-            in.Fail(what + e);
+        if (const plat::Status checked = CheckKey(key, "./\\*", seen); !checked) {
+            in.Fail(what + checked.error());
             continue;
         }
         const std::string folder = "teams/" + key + "/";
@@ -150,20 +152,25 @@ void LoadTeams(Reader& in, size_t skinTones, std::vector<TeamAsset>& teams) {
         const auto art = in.Read(folder + TeamArtRecipe::kFileName);
         if (!nameText || !roster || !colours || !art) continue;
 
-        std::string nickname, abbrev, error;
-        error = TeamAssetManager::ParseTeamNameLine(*nameText, 1, nickname);
-        if (error.empty()) error = TeamAssetManager::ParseTeamNameLine(*nameText, 2, abbrev);
-        if (!error.empty()) error = folder + ContentLoader::kTeamNameFile + ": " + error;
-        TeamArtRecipe recipe;
-        if (error.empty()) {
-            error = TeamArtRecipe::Parse(*art, recipe);
-            if (!error.empty()) error = folder + TeamArtRecipe::kFileName + " " + error;
+        // Each file's first fault is reported, in the order the files are checked.
+        const auto nickname = TeamAssetManager::ParseTeamNameLine(*nameText, 1);
+        const auto abbrev = TeamAssetManager::ParseTeamNameLine(*nameText, 2);
+        if (!nickname || !abbrev) {
+            in.Fail(what + folder + ContentLoader::kTeamNameFile + ": " +
+                    (nickname ? abbrev : nickname).error());
+            continue;
         }
-        if (error.empty()) error = CheckRoster(folder + ContentLoader::kRosterFile, *roster, skinTones);
-        if (error.empty())
-            error = CheckNumberColours(folder + ContentLoader::kNumberColourFile, *colours, recipe);
-        if (!error.empty()) {
-            in.Fail(what + error);
+        const plat::Result<TeamArtRecipe> recipe = TeamArtRecipe::Parse(*art);
+        if (!recipe) {
+            in.Fail(what + folder + TeamArtRecipe::kFileName + " " + recipe.error());
+            continue;
+        }
+        plat::Status checked = CheckRoster(folder + ContentLoader::kRosterFile, *roster, skinTones);
+        if (checked)
+            checked =
+                CheckNumberColours(folder + ContentLoader::kNumberColourFile, *colours, *recipe);
+        if (!checked) {
+            in.Fail(what + checked.error());
             continue;
         }
         TeamAsset team;
@@ -171,7 +178,7 @@ void LoadTeams(Reader& in, size_t skinTones, std::vector<TeamAsset>& teams) {
         team.jerseyNumberTexturesText = *colours;
         team.rosterText = *roster;
         team.teamNameText = *nameText;
-        ProceduralArt::DressTeam(team, recipe, key, nickname, abbrev);
+        ProceduralArt::DressTeam(team, *recipe, key, *nickname, *abbrev);
         teams.push_back(std::move(team));
     }
 }
@@ -182,8 +189,8 @@ void LoadStadiums(Reader& in, std::vector<StadiumAsset>& stadiums) {
         const std::string what = std::string(ContentLoader::kStadiumList) + " line " +
                                  std::to_string(line) + ": stadium \"" + plat::Excerpt(key) +
                                  "\" left out: ";
-        if (const std::string e = CheckKey(key, "/\\*", seen); !e.empty()) {
-            in.Fail(what + e);
+        if (const plat::Status checked = CheckKey(key, "/\\*", seen); !checked) {
+            in.Fail(what + checked.error());
             continue;
         }
         const std::string folder = "stadiums/" + key + "/";
@@ -194,14 +201,14 @@ void LoadStadiums(Reader& in, std::vector<StadiumAsset>& stadiums) {
             in.Fail(what + folder + ContentLoader::kStadiumNameFile + " is empty");
             continue;
         }
-        StadiumArtRecipe recipe;
-        if (const std::string error = StadiumArtRecipe::Parse(*art, recipe); !error.empty()) {
-            in.Fail(what + folder + StadiumArtRecipe::kFileName + " " + error);
+        const plat::Result<StadiumArtRecipe> recipe = StadiumArtRecipe::Parse(*art);
+        if (!recipe) {
+            in.Fail(what + folder + StadiumArtRecipe::kFileName + " " + recipe.error());
             continue;
         }
         StadiumAsset stadium;
         stadium.stadiumNameText = *name;
-        ProceduralArt::DressStadium(stadium, recipe, key);
+        ProceduralArt::DressStadium(stadium, *recipe, key);
         stadiums.push_back(std::move(stadium));
     }
 }

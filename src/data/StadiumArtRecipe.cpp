@@ -7,7 +7,7 @@
 
 namespace kestrune {
 
-std::string StadiumArtRecipe::Parse(std::string_view text, StadiumArtRecipe& out) {
+plat::Result<StadiumArtRecipe> StadiumArtRecipe::Parse(std::string_view text) {
     StadiumArtRecipe next;
     for (const ContentText::Record& r : ContentText::Records(text)) {
         const std::vector<std::string_view>& f = r.fields;
@@ -21,12 +21,12 @@ std::string StadiumArtRecipe::Parse(std::string_view text, StadiumArtRecipe& out
                                          : nullptr;
         if (colour && f.size() == 4) {
             const std::optional<Rgb> c = ContentText::ParseRgb(f[1], f[2], f[3]);
-            if (!c) return where + "bad colour";
+            if (!c) return plat::Fail(where + "bad colour");
             *colour = *c;
         } else if (item == "banner" && f.size() == 7) {
             const std::optional<Rgb> back = ContentText::ParseRgb(f[1], f[2], f[3]);
             const std::optional<Rgb> fore = ContentText::ParseRgb(f[4], f[5], f[6]);
-            if (!back || !fore) return where + "bad colour";
+            if (!back || !fore) return plat::Fail(where + "bad colour");
             next.banner = *back;
             next.bannerText = *fore;
         } else if (item == "roof" && f.size() == 2 && (f[1] == "open" || f[1] == "dome")) {
@@ -34,11 +34,10 @@ std::string StadiumArtRecipe::Parse(std::string_view text, StadiumArtRecipe& out
         } else if (item == "sponsor" && f.size() == 2) {
             next.sponsor = f[1];
         } else {
-            return where + "cannot read \"" + std::string(r.text) + "\"";
+            return plat::Fail(where + "cannot read \"" + std::string(r.text) + "\"");
         }
     }
-    out = std::move(next);
-    return {};
+    return next;
 }
 
 }  // namespace kestrune

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "data/Rgb.h"
+#include "platform/core/Result.h"
 
 namespace kestrune {
 
@@ -20,9 +21,8 @@ struct StadiumArtRecipe {
     Rgb net{230, 230, 230};
     Rgb screen{18, 22, 30};
 
-    // Two header lines, then "item*values" lines. Empty on success; otherwise what is
-    // wrong, and `out` is unchanged.
-    static std::string Parse(std::string_view text, StadiumArtRecipe& out);
+    // Two header lines, then "item*values" lines: the recipe, or what is wrong.
+    static plat::Result<StadiumArtRecipe> Parse(std::string_view text);
 };
 
 }  // namespace kestrune

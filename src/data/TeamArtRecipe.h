@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/Rgb.h"
+#include "platform/core/Result.h"
 
 namespace kestrune {
 
@@ -31,9 +32,8 @@ struct TeamArtRecipe {
     bool helmetRight = false;
     std::vector<UniformRecipe> uniforms;
 
-    // Two header lines, then "item*values" lines. Empty on success; otherwise what is
-    // wrong, and `out` is unchanged.
-    static std::string Parse(std::string_view text, TeamArtRecipe& out);
+    // Two header lines, then "item*values" lines: the recipe, or what is wrong.
+    static plat::Result<TeamArtRecipe> Parse(std::string_view text);
 };
 
 }  // namespace kestrune

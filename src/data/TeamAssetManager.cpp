@@ -19,15 +19,6 @@ std::string TeamLabel(const std::vector<TeamAsset>& teams, int index) {
     return "team " + std::to_string(index) + " (" + teams[index].teamName + ")";
 }
 
-
-// The older form of a reader: the reason as the return value, `out` written on success only.
-template <class T>
-std::string Unpack(plat::Result<T> r, T& out) {
-    if (!r) return r.error();
-    out = std::move(r).value();
-    return {};
-}
-
 }  // namespace
 
 plat::Result<std::string> TeamAssetManager::ParseTeamNameLine(std::string_view teamNameText,
@@ -80,19 +71,6 @@ plat::Result<RosterGrid> TeamAssetManager::ParseRosterGrid(std::string_view rost
             row.emplace_back(ContentText::TrimSpaceTab(f[c]));
     }
     return grid;
-}
-
-std::string TeamAssetManager::ParseTeamNameLine(std::string_view teamNameText, int line,
-                                                std::string& out) {
-    return Unpack(ParseTeamNameLine(teamNameText, line), out);
-}
-
-std::string TeamAssetManager::ParseTeamRating(std::string_view rosterText, TeamRating& out) {
-    return Unpack(ParseTeamRating(rosterText), out);
-}
-
-std::string TeamAssetManager::ParseRosterGrid(std::string_view rosterText, RosterGrid& out) {
-    return Unpack(ParseRosterGrid(rosterText), out);
 }
 
 const TeamAsset* TeamAssetManager::Team(int index, std::string_view what) const {

@@ -64,12 +64,6 @@ public:
     static plat::Result<std::string> ParseTeamNameLine(std::string_view teamNameText, int line);
     static plat::Result<TeamRating> ParseTeamRating(std::string_view rosterText);
     static plat::Result<RosterGrid> ParseRosterGrid(std::string_view rosterText);
-    // The same for callers written against the older form: an empty text on success, otherwise
-    // what is wrong, leaving `out` unchanged.
-    static std::string ParseTeamNameLine(std::string_view teamNameText, int line,
-                                         std::string& out);
-    static std::string ParseTeamRating(std::string_view rosterText, TeamRating& out);
-    static std::string ParseRosterGrid(std::string_view rosterText, RosterGrid& out);
 
 private:
     std::string NameLine(int index, int line) const;

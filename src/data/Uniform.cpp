@@ -84,7 +84,7 @@ std::shared_ptr<plat::Texture2D> Uniform::createTexture() {
     }
     auto texture = std::make_shared<plat::Texture2D>(1, 1);
     if (const auto loaded = texture->LoadImage(*bytes); !loaded) {
-        plat::Log("Uniform picture " + UniformFilePath + " cannot be read: " + loaded.error);
+        plat::Log("Uniform picture " + UniformFilePath + " cannot be read: " + loaded.error());
         return nullptr;
     }
     texture->name = UniformName;

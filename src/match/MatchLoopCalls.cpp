@@ -5,14 +5,18 @@
 #include "input/ControllerManagerGame.h"
 #include "input/ControllerNotificationCenter.h"
 #include "input/UserManager.h"
+#include "match/BallScript.h"
 #include "match/HotRouteScript.h"
+#include "match/KickControlScript.h"
 #include "match/MatchManager.h"
+#include "players/HashIDs.h"
+#include "players/PlayerAI.h"
+#include "players/PlayersManager.h"
+#include "ui/CameraMovement.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/Pointer.h"
-#include "players/HashIDs.h"
-#include "players/PlayersManager.h"
 #include "ui/MatchUIManager.h"
 
 namespace kestrune::loopcalls {
@@ -23,7 +27,7 @@ void MovePlayer2(PlayersManager& pm) { pm.MovePlayer2(); }
 // Passing.
 void MovePassCirclePreSnap(PlayersManager&, bool, bool, bool) {}
 // Hand-offs and carrying poses.
-void UpdateBallHolder(PlayersManager&) {}
+void UpdateBallHolder(PlayersManager& pm) { pm.UpdateBallHolder(); }
 // Controlled-player switching.
 void SetClosestPlayer(PlayersManager& pm, int user) { pm.SetClosestPlayer(user); }
 void SetClosestPlayer2(PlayersManager& pm, int user) { pm.SetClosestPlayer2(user); }
@@ -34,13 +38,13 @@ void UpdatePlayersForInput(PlayersManager& pm, bool userOnOffense, int playTimer
 }
 // Pre-snap shifts and the computer's snap.
 void UpdatePlayersShift(PlayersManager& pm, bool userOnOffense, HashIDs* hash) {
-    if (const HashIDs* h = hash ? hash : HashIDs::self.get()) pm.UpdatePlayersShift(userOnOffense, *h);
+    if (hash) pm.UpdatePlayersShift(userOnOffense, *hash);
 }
 void AISnapBall(PlayersManager& pm) { pm.AISnapBall(); }
 void CheckForBlitzers(PlayersManager& pm) { pm.CheckForBlitzers(); }
 void SnapBall(MatchManager& mm, plat::Vector2 position) { mm.SnapBall(position); }
 // The kick meter's stages.
-void SetKickState(KickControlScript&, int) {}
+void SetKickState(KickControlScript& kick, int state) { kick.SetKickState(state); }
 
 // Users and bindings.
 bool Action1WasPressed(int user) { return UserManager::instance && UserManager::instance->Action1WasPressed(user); }
@@ -70,9 +74,9 @@ void Subscribe(MatchManager& mm, bool subscribe) {
     else centre->UnsubscribeToControllerNotification(&mm);
 }
 // The camera's moves.
-void CameraSetNewCamPos(CameraMovement&, float) {}
-void CameraBeginIntroPan(CameraMovement&) {}
-void CameraBeginHalfTimePan(CameraMovement&) {}
+void CameraSetNewCamPos(CameraMovement& camera, float ballOn) { camera.SetNewCamPos(ballOn); }
+void CameraBeginIntroPan(CameraMovement& camera) { camera.BeginIntroPan(); }
+void CameraBeginHalfTimePan(CameraMovement& camera) { camera.BeginHalfTimePan(); }
 // The matchup, player statistics and pause windows.
 void InitWindows(GUIManager&) {}
 
@@ -80,25 +84,29 @@ void InitWindows(GUIManager&) {}
 void SetKickerName(MatchUIManager&, bool) {}
 void SetPlayerName(MatchUIManager&) {}
 // Ball possession.
-void SetBlockZone(PlayersManager&) {}
-void EnableAllBlockers(PlayersManager&, int) {}
+void SetBlockZone(PlayersManager& pm) { pm.SetBlockZone(); }
+void EnableAllBlockers(PlayersManager& pm, int side) {
+    pm.EnableAllBlockers(side == 1 ? pm.curUserScriptRef : pm.curCompScriptRef);
+}
 // Hand-offs.
-void CheckForHandOffInit(PlayersManager&, HashIDs*) {}
+void CheckForHandOffInit(PlayersManager& pm, HashIDs* hash) {
+    if (hash) pm.CheckForHandOffInit(*hash);
+}
 // Passing.
-void UsePassCircleToThrow(PlayersManager&) {}
-void ExecuteThrow(PlayersManager&) {}
+void UsePassCircleToThrow(PlayersManager& pm) { pm.UsePassCircleToThrow(); }
+void ExecuteThrow(PlayersManager& pm) { pm.ExecuteThrow(); }
 // The ball's sounds.
-void PlayBallSound(BallScript&, int) {}
+void PlayBallSound(BallScript& ball, int i) { ball.PlayBallSound(i); }
 // Catch types.
-void ResetCatchTypes(PlayersManager&) {}
+void ResetCatchTypes(PlayersManager& pm) { pm.ResetCatchTypes(); }
 // Computer defence.
-void DetectHandoff(PlayerAI&) {}
-void RunDefense(PlayerAI&) {}
+void DetectHandoff(PlayerAI& p) { p.detectHandoff(); }
+void RunDefense(PlayerAI& p) { p.runDefense(); }
 // Computer offence, ball carrier and quarterback.
-void RunOffense(PlayerAI&) {}
-void RunOffenseBH(PlayerAI&) {}
+void RunOffense(PlayerAI& p) { p.runOffense(); }
+void RunOffenseBH(PlayerAI& p) { p.runOffenseBH(); }
 // Block contests.
-void CheckBlockZone(PlayerAI&, plat::Vector3) {}
+void CheckBlockZone(PlayerAI& p, plat::Vector3 carrier) { p.CheckBlockZone(carrier); }
 // Touch tutorial hints.
 void ShowPassingHint() {}
 void ShowRunningHint() {}

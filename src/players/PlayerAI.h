@@ -220,6 +220,51 @@ public:
     plat::Routine ResetRunnerAction(float delay);
     bool OnBallEvent(const std::string& name, int arg);
 
+    // ---- block contests ----
+    // Engages a block when a player with a blocking duty touches an opponent; makes a computer
+    // carrier sidestep a blocked defender he runs into.
+    void OnContactBegin(const plat::Collision& collision) override;
+    // Length of a new block in physics steps; also writes this blocker's and defScript's pushes.
+    int getBlockDuration(PlayerAI* defScript);
+    void BreakOutOfBlock();
+    void DisengageBlock();
+    plat::Routine BreakOffensiveBlock(plat::Ref<PlayerAI> offensiveBlocker);
+    plat::Routine SetAffectedByMove();
+    void CheckBlockZone(plat::Vector3 pos);
+    bool DetermineFinesseMove();
+    bool DeterminePowerMove();
+    int getStunDuration() const;
+
+    // ---- tackles, broken tackles and fumbles ----
+    bool checkForBeginTackle();
+    bool checkForApplyTackle();
+    bool breakTackle(int tackleBreak, int tackle);
+    bool checkForFumble(int fum);
+
+    // ---- computer offence without the ball (think step every 4th physics step) ----
+    void runOffense();
+    plat::Vector3 findBlockTarget();
+    void EnableNormalBlocking();
+    plat::Routine EnableNormalBlockingAfter(float delay);
+
+    // ---- computer ball carrier and quarterback ----
+    void runOffenseBH();
+    static void findOpenReceiver(bool forceThrow);
+    plat::Vector3 findPassRushers();
+    static plat::Vector3 findHole();
+    plat::Vector3 findPotTacklers();
+
+    // ---- computer defence ----
+    void runDefense();
+    void detectHandoff();
+    int findRecInZone();
+
+    // ---- catch approach and interception attempts ----
+    void gotoCatchPos(plat::Vector3 dest);
+    // The pass target's choice of catch type on his way to the catch spot.
+    void CatchApproach();
+    void CheckForInt();
+
     void OnCreate() override;
     void OnStep() override;
     bool OnEvent(const std::string& name, int arg) override;

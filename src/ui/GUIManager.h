@@ -42,6 +42,8 @@ public:
     plat::Ref<plat::Object> gsw_halftimeButton;
     plat::Ref<plat::Object> gsw_endGameButton;
     plat::Ref<plat::Object> formationSubs;
+    // The match camera: the on-screen toggle between the follow and coach views.
+    plat::Ref<plat::Object> cameraTypeButton;
     bool gameIsOver = false;
     bool showingUserTeam = true;
     plat::Ref<plat::Slider> sensitivitySliderP1;
@@ -77,7 +79,6 @@ public:
     plat::Ref<plat::Object> gsw_halfButton;
     plat::Ref<plat::Object> gsw_endButton;
     plat::Ref<plat::Text> secondHalfTimer;
-    plat::Ref<plat::Object> cameraTypeButton;
     plat::RoutineHandle secondHalfCountdown;
     // Creates the matchup window and the halftime and end controls when not wired.
     void BuildMatchFlowWidgets();

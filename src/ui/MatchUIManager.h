@@ -45,6 +45,9 @@ public:
     plat::Ref<plat::Text> playerTxtP2;
     plat::Ref<plat::Object> nameHolder;
     plat::Ref<plat::Object> nameHolderP2;
+    // The match camera: the texts inside the name tags, squared up when the view changes.
+    plat::Ref<plat::Object> playerTxtTrans;
+    plat::Ref<plat::Object> playerTxtP2Trans;
     plat::Ref<plat::Object> ins1;
     std::array<plat::Ref<ReceiverButton>, 5> receiverButtons;
     plat::Ref<AudibleScript> audibleSelection;

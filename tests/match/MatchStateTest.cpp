@@ -70,9 +70,9 @@ TEST_F(MatchState, KickMeterCameraAndASecondManager) {
     EXPECT_FLOAT_EQ(kick->aimBar->localPosition.y, 365.0f);
 
     mm->ShakeCamera();
-    EXPECT_FLOAT_EQ(camera->shake.magnitude, 0.75f);
-    EXPECT_FLOAT_EQ(camera->shake.duration, 0.2f);
-    EXPECT_FLOAT_EQ(camera->shake.smoothing, 0.05f);
+    EXPECT_FLOAT_EQ(camera->shakeMagn, 0.75f);
+    EXPECT_FLOAT_EQ(camera->shakeDur, 0.2f);
+    EXPECT_FLOAT_EQ(camera->shakeSmooth, 0.05f);
 
     plat::Ref<MatchManager> second = t->CreateObject("Match2")->AddComponent<MatchManager>();
     t->RunFrame();

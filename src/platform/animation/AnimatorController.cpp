@@ -90,28 +90,28 @@ int AnimatorController::AddTransition(int layer, AnimatorTransition transition) 
     return static_cast<int>(l.transitions.size()) - 1;
 }
 
-std::string AnimatorController::CheckCondition(AnimatorCondition& c) const {
+Status AnimatorController::CheckCondition(AnimatorCondition& c) const {
     const int index = FindParameter(c.parameter);
-    if (index < 0) return "unknown parameter \"" + c.parameter + "\" in a condition";
+    if (index < 0) return Error{"unknown parameter \"" + c.parameter + "\" in a condition"};
     const AnimatorParameter& p = parameters_[index];
     c.parameterIndex = index;
     const bool flag = p.type == AnimatorParameterType::Bool || p.type == AnimatorParameterType::Trigger;
     switch (c.mode) {
         case ConditionMode::If:
         case ConditionMode::IfNot:
-            if (!flag) return "parameter \"" + p.name + "\" is " + TypeName(p.type) + ", not bool or trigger";
+            if (!flag) return Error{"parameter \"" + p.name + "\" is " + TypeName(p.type) + ", not bool or trigger"};
             break;
         case ConditionMode::Greater:
         case ConditionMode::Less:
-            if (flag) return "parameter \"" + p.name + "\" is " + TypeName(p.type) + " and cannot be compared";
+            if (flag) return Error{"parameter \"" + p.name + "\" is " + TypeName(p.type) + " and cannot be compared"};
             break;
         case ConditionMode::Equals:
         case ConditionMode::NotEqual:
             if (p.type != AnimatorParameterType::Int)
-                return "parameter \"" + p.name + "\" is " + TypeName(p.type) + "; only ints compare equal";
+                return Error{"parameter \"" + p.name + "\" is " + TypeName(p.type) + "; only ints compare equal"};
             break;
     }
-    if (!Finite(c.threshold)) return "condition on \"" + p.name + "\" has no finite threshold";
+    if (!Finite(c.threshold)) return Error{"condition on \"" + p.name + "\" has no finite threshold"};
     c.slot = p.slot;
     c.onFloat = p.type == AnimatorParameterType::Float;
     c.trigger = p.type == AnimatorParameterType::Trigger;
@@ -119,23 +119,18 @@ std::string AnimatorController::CheckCondition(AnimatorCondition& c) const {
     return {};
 }
 
+// Error{...} rather than Fail(...) below: the member Fail records a fault while building.
 Status AnimatorController::Finish() {
-    std::string fault = FinishChecks();
-    if (!fault.empty()) return Error{std::move(fault)};
-    return {};
-}
-
-std::string AnimatorController::FinishChecks() {
     if (finished_) return {};
-    if (!error_.empty()) return error_;
+    if (!error_.empty()) return Error{error_};
 
     // Parameters: unique ids, slots by kind.
     floatCount_ = intCount_ = 0;
     for (AnimatorParameter& p : parameters_) {
-        if (p.name.empty()) return "a parameter has no name";
+        if (p.name.empty()) return Error{"a parameter has no name"};
         p.curve = false;
         p.id = Animator::StringToHash(p.name);
-        if (!Finite(p.defaultValue)) return "parameter \"" + p.name + "\" has no finite default";
+        if (!Finite(p.defaultValue)) return Error{"parameter \"" + p.name + "\" has no finite default"};
         if (p.type == AnimatorParameterType::Float) {
             p.slot = floatCount_++;
         } else {
@@ -155,8 +150,8 @@ std::string AnimatorController::FinishChecks() {
         const AnimatorParameter& p = parameters_[order[i]];
         if (i > 0 && sortedIds_.back() == p.id) {
             const AnimatorParameter& q = parameters_[sortedIndex_.back()];
-            if (q.name == p.name) return "parameter \"" + p.name + "\" is declared twice";
-            return "parameters \"" + q.name + "\" and \"" + p.name + "\" hash to the same id";
+            if (q.name == p.name) return Error{"parameter \"" + p.name + "\" is declared twice"};
+            return Error{"parameters \"" + q.name + "\" and \"" + p.name + "\" hash to the same id"};
         }
         sortedIds_.push_back(p.id);
         sortedIndex_.push_back(order[i]);
@@ -164,10 +159,10 @@ std::string AnimatorController::FinishChecks() {
 
     for (size_t i = 0; i < attachments_.size(); ++i) {
         AttachmentPoint& a = attachments_[i];
-        if (a.name.empty()) return "an attachment point has no name";
+        if (a.name.empty()) return Error{"an attachment point has no name"};
         a.id = Animator::StringToHash(a.name);
         for (size_t j = 0; j < i; ++j)
-            if (attachments_[j].id == a.id) return "attachment point \"" + a.name + "\" is declared twice";
+            if (attachments_[j].id == a.id) return Error{"attachment point \"" + a.name + "\" is declared twice"};
     }
 
     // Clips.
@@ -176,22 +171,22 @@ std::string AnimatorController::FinishChecks() {
     for (size_t ci = 0; ci < clips_.size(); ++ci) {
         AnimationClip& c = clips_[ci];
         const std::string where = "clip \"" + c.name + "\"";
-        if (c.name.empty()) return "a clip has no name";
+        if (c.name.empty()) return Error{"a clip has no name"};
         for (size_t j = 0; j < ci; ++j)
-            if (clips_[j].name == c.name) return where + " is declared twice";
-        if (!Finite(c.length) || c.length <= 0.0f) return where + " needs a length above 0";
+            if (clips_[j].name == c.name) return Error{where + " is declared twice"};
+        if (!Finite(c.length) || c.length <= 0.0f) return Error{where + " needs a length above 0"};
         std::stable_sort(c.events.begin(), c.events.end(),
                          [](const AnimationEvent& x, const AnimationEvent& y) { return x.time < y.time; });
         for (const AnimationEvent& e : c.events) {
-            if (e.function.empty()) return where + " has an event without an operation";
+            if (e.function.empty()) return Error{where + " has an event without an operation"};
             if (!Finite(e.time) || e.time < 0.0f || e.time > 1.0f)
-                return where + ": event " + e.function + " lies outside normalised time 0..1";
+                return Error{where + ": event " + e.function + " lies outside normalised time 0..1"};
         }
         if (c.hasBlendParameter()) {
             const int bp = FindParameter(c.blendParameter);
-            if (bp < 0) return where + ": unknown blend parameter \"" + c.blendParameter + "\"";
+            if (bp < 0) return Error{where + ": unknown blend parameter \"" + c.blendParameter + "\""};
             if (parameters_[bp].type != AnimatorParameterType::Float)
-                return where + ": blend parameter \"" + c.blendParameter + "\" must be a float";
+                return Error{where + ": blend parameter \"" + c.blendParameter + "\" must be a float"};
             c.blendParameterId = parameters_[bp].id;
         }
         if (!c.rootMotion.empty()) hasRootMotion_ = true;
@@ -199,23 +194,23 @@ std::string AnimatorController::FinishChecks() {
             const RootMotionKey& key = c.rootMotion[k];
             if (!Finite(key.blend) || !Finite(key.velocity.x) || !Finite(key.velocity.y) ||
                 !Finite(key.velocity.z))
-                return where + " has a root-motion key that is not finite";
+                return Error{where + " has a root-motion key that is not finite"};
             if (k > 0 && key.blend <= c.rootMotion[k - 1].blend)
-                return where + ": root-motion keys must rise in the blend parameter";
+                return Error{where + ": root-motion keys must rise in the blend parameter"};
         }
         for (FloatCurve& curve : c.curves) {
             const int pi = FindParameter(curve.parameter);
-            if (pi < 0) return where + ": curve of unknown parameter \"" + curve.parameter + "\"";
+            if (pi < 0) return Error{where + ": curve of unknown parameter \"" + curve.parameter + "\""};
             AnimatorParameter& p = parameters_[pi];
             if (p.type != AnimatorParameterType::Float)
-                return where + ": curve parameter \"" + p.name + "\" must be a float";
-            if (curve.keys.empty()) return where + ": curve \"" + p.name + "\" has no keys";
+                return Error{where + ": curve parameter \"" + p.name + "\" must be a float"};
+            if (curve.keys.empty()) return Error{where + ": curve \"" + p.name + "\" has no keys"};
             for (size_t k = 0; k < curve.keys.size(); ++k) {
                 const CurveKey& key = curve.keys[k];
                 if (!Finite(key.time) || !Finite(key.value) || key.time < 0.0f || key.time > 1.0f)
-                    return where + ": curve \"" + p.name + "\" has a key outside 0..1";
+                    return Error{where + ": curve \"" + p.name + "\" has a key outside 0..1"};
                 if (k > 0 && key.time <= curve.keys[k - 1].time)
-                    return where + ": curve \"" + p.name + "\" keys must rise in time";
+                    return Error{where + ": curve \"" + p.name + "\" keys must rise in time"};
             }
             curve.parameterId = p.id;
             if (!p.curve) {
@@ -226,62 +221,63 @@ std::string AnimatorController::FinishChecks() {
         for (AttachmentPose& pose : c.poses) {
             const int id = Animator::StringToHash(pose.attachment);
             if (FindAttachment(id) < 0)
-                return where + ": pose of unknown attachment point \"" + pose.attachment + "\"";
+                return Error{where + ": pose of unknown attachment point \"" + pose.attachment + "\""};
             pose.attachmentId = id;
         }
     }
 
     // Layers and states.
-    if (layers_.empty()) return "the controller has no layer";
+    if (layers_.empty()) return Error{"the controller has no layer"};
     size_t added = 0;
     std::vector<int> pathHashes;
     for (size_t li = 0; li < layers_.size(); ++li) {
         AnimatorLayer& l = layers_[li];
         const std::string where = "layer \"" + l.name + "\"";
-        if (l.name.empty()) return "a layer has no name";
-        if (!Finite(l.defaultWeight)) return where + " has no finite weight";
-        if (l.states.empty()) return where + " has no state";
+        if (l.name.empty()) return Error{"a layer has no name"};
+        if (!Finite(l.defaultWeight)) return Error{where + " has no finite weight"};
+        if (l.states.empty()) return Error{where + " has no state"};
         if (l.entryState < 0 || l.entryState >= static_cast<int>(l.states.size()))
-            return where + " has no valid entry state";
+            return Error{where + " has no valid entry state"};
         for (size_t si = 0; si < l.states.size(); ++si) {
             AnimatorState& s = l.states[si];
-            if (s.name.empty()) return where + " has a state without a name";
+            if (s.name.empty()) return Error{where + " has a state without a name"};
             for (size_t j = 0; j < si; ++j)
-                if (l.states[j].name == s.name) return where + ": state \"" + s.name + "\" is declared twice";
+                if (l.states[j].name == s.name) return Error{where + ": state \"" + s.name + "\" is declared twice"};
             s.fullPath = l.name + "." + s.name;
             s.fullPathHash = Animator::StringToHash(s.fullPath);
             s.shortNameHash = Animator::StringToHash(s.name);
             if (std::find(pathHashes.begin(), pathHashes.end(), s.fullPathHash) != pathHashes.end())
-                return "state \"" + s.fullPath + "\" hashes to the id of another state";
+                return Error{"state \"" + s.fullPath + "\" hashes to the id of another state"};
             pathHashes.push_back(s.fullPathHash);
-            if (!Finite(s.speed) || s.speed < 0.0f) return "state \"" + s.fullPath + "\" needs a speed of 0 or more";
+            if (!Finite(s.speed) || s.speed < 0.0f)
+                return Error{"state \"" + s.fullPath + "\" needs a speed of 0 or more"};
             s.transitions.clear();
         }
         l.anyStateTransitions.clear();
         for (size_t ti = 0; ti < l.transitions.size(); ++ti) {
             AnimatorTransition& t = l.transitions[ti];
             const int n = static_cast<int>(l.states.size());
-            if (t.to < 0 || t.to >= n) return where + ": a transition leads to a state that does not exist";
+            if (t.to < 0 || t.to >= n) return Error{where + ": a transition leads to a state that does not exist"};
             if (t.from != AnimatorTransition::kAnyState && (t.from < 0 || t.from >= n))
-                return where + ": a transition leaves a state that does not exist";
+                return Error{where + ": a transition leaves a state that does not exist"};
             const std::string tw = where + ": transition " +
                                    (t.from == AnimatorTransition::kAnyState ? std::string("any")
                                                                              : l.states[t.from].name) +
                                    " -> " + l.states[t.to].name;
-            if (!Finite(t.duration) || t.duration < 0.0f) return tw + " needs a duration of 0 or more";
-            if (!Finite(t.offset) || t.offset < 0.0f || t.offset > 1.0f) return tw + " needs an offset in 0..1";
+            if (!Finite(t.duration) || t.duration < 0.0f) return Error{tw + " needs a duration of 0 or more"};
+            if (!Finite(t.offset) || t.offset < 0.0f || t.offset > 1.0f) return Error{tw + " needs an offset in 0..1"};
             if (t.hasExitTime && (!Finite(t.exitTime) || t.exitTime < 0.0f))
-                return tw + " needs an exit time of 0 or more";
+                return Error{tw + " needs an exit time of 0 or more"};
             // Neither a condition nor an exit time: it would fire on every evaluation.
-            if (t.conditions.empty() && !t.hasExitTime) return tw + " has neither a condition nor an exit time";
+            if (t.conditions.empty() && !t.hasExitTime) return Error{tw + " has neither a condition nor an exit time"};
             if (t.from == AnimatorTransition::kAnyState && t.hasExitTime)
-                return tw + ": transitions from any state take no exit time";
+                return Error{tw + ": transitions from any state take no exit time"};
             if (t.from != AnimatorTransition::kAnyState && t.interrupts)
-                return tw + ": only transitions from any state interrupt";
+                return Error{tw + ": only transitions from any state interrupt"};
             t.reads = 0;
             for (AnimatorCondition& c : t.conditions) {
-                std::string e = CheckCondition(c);
-                if (!e.empty()) return tw + ": " + e;
+                if (Status checked = CheckCondition(c); !checked)
+                    return Error{tw + ": " + checked.error()};
                 t.reads |= ValueBit(c.slot, c.onFloat);
             }
             if (t.from == AnimatorTransition::kAnyState)
@@ -315,7 +311,7 @@ std::string AnimatorController::FinishChecks() {
     for (const auto& [li, si] : stateOrder_) {
         AnimatorState& s = layers_[li].states[si];
         const int clip = FindClip(stateClips_[added]);
-        if (clip < 0) return "state \"" + s.fullPath + "\": unknown clip \"" + stateClips_[added] + "\"";
+        if (clip < 0) return Error{"state \"" + s.fullPath + "\": unknown clip \"" + stateClips_[added] + "\""};
         s.clip = clip;
         ++added;
     }

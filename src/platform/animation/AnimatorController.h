@@ -11,14 +11,14 @@
 //   ...
 //   c.AddTransition(base, {.from = idle, .to = run, .duration = 0.1f,
 //                          .conditions = {{"Speed", ConditionMode::Greater, 0.1f}}});
-//   std::string error = c.Finish();
-#include "platform/core/Result.h"
+//   Status finished = c.Finish();  // finished.error() names the first fault
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/animation/AnimationClip.h"
+#include "platform/core/Result.h"
 
 namespace kestrune::plat {
 
@@ -162,9 +162,7 @@ public:
 
 private:
     void Fail(std::string message);
-    std::string CheckCondition(AnimatorCondition& c) const;
-    // Finish's work: empty when the definition is sound, else the first fault.
-    std::string FinishChecks();
+    Status CheckCondition(AnimatorCondition& c) const;
 
     std::string name_;
     std::vector<AnimatorParameter> parameters_;

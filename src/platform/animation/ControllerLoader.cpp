@@ -111,8 +111,7 @@ public:
                     return Fail(Where() + Q(t.text) + " is longer than " + std::to_string(kMaxWord) + " characters");
             if (!tokens_.empty()) {
                 ++statements_;
-                std::string error = Statement();
-                if (!error.empty()) return Fail(Where() + error);
+                if (Status read = Statement(); !read) return Fail(Where() + read.error());
             }
             start = end + 1;
         }
@@ -129,9 +128,9 @@ private:
         return i < tokens_.size() && !tokens_[i].quoted && tokens_[i].text == k;
     }
 
-    std::string Statement() {
+    Status Statement() {
         const std::string& head = At(0);
-        if (tokens_[0].quoted) return "a line must start with a keyword";
+        if (tokens_[0].quoted) return Fail("a line must start with a keyword");
         if (head == "controller") return ControllerLine();
         if (head == "parameter") return ParameterLine();
         if (head == "attachment") return AttachmentLine();
@@ -141,28 +140,28 @@ private:
         if (head == "state") return StateLine();
         if (head == "entry") return EntryLine();
         if (head == "transition") return TransitionLine();
-        return "unknown keyword " + Q(head);
+        return Fail("unknown keyword " + Q(head));
     }
 
-    std::string ControllerLine() {
-        if (tokens_.size() != 2) return "controller takes one name";
-        if (statements_ > 1) return "controller must be the first statement";
+    Status ControllerLine() {
+        if (tokens_.size() != 2) return Fail("controller takes one name");
+        if (statements_ > 1) return Fail("controller must be the first statement");
         *controller_ = AnimatorController(At(1));
         return {};
     }
 
-    std::string ParameterLine() {
-        if (tokens_.size() < 3 || tokens_.size() > 4) return "parameter takes a type, a name and a default";
+    Status ParameterLine() {
+        if (tokens_.size() < 3 || tokens_.size() > 4) return Fail("parameter takes a type, a name and a default");
         AnimatorParameterType type;
         const std::string& t = At(1);
         if (t == "float") type = AnimatorParameterType::Float;
         else if (t == "int") type = AnimatorParameterType::Int;
         else if (t == "bool") type = AnimatorParameterType::Bool;
         else if (t == "trigger") type = AnimatorParameterType::Trigger;
-        else return "unknown parameter type " + Q(t);
+        else return Fail("unknown parameter type " + Q(t));
         const std::string& name = At(2);
         if (controller_->FindParameter(std::string_view(name)) >= 0)
-            return "parameter " + Q(name) + " is declared twice";
+            return Fail("parameter " + Q(name) + " is declared twice");
         float def = 0.0f;
         if (tokens_.size() == 4) {
             const std::string& d = At(3);
@@ -170,14 +169,14 @@ private:
                 def = d == "true" ? 1.0f : 0.0f;
             } else if (type == AnimatorParameterType::Int) {
                 auto v = Integer(d);
-                if (!v) return "the default of " + Q(name) + " is not a whole number";
+                if (!v) return Fail("the default of " + Q(name) + " is not a whole number");
                 def = static_cast<float>(*v);
             } else if (type == AnimatorParameterType::Float) {
                 auto v = Number(d);
-                if (!v) return "the default of " + Q(name) + " is not a number";
+                if (!v) return Fail("the default of " + Q(name) + " is not a number");
                 def = *v;
             } else {
-                return "the default of " + Q(name) + " must be true or false";
+                return Fail("the default of " + Q(name) + " must be true or false");
             }
         }
         controller_->AddParameter(name, type, def);
@@ -185,15 +184,15 @@ private:
     }
 
     // X Y Z [PITCH YAW ROLL] from token `from` to the end of the line.
-    std::string Pose(size_t from, Vector3& position, Quaternion& rotation) {
+    Status Pose(size_t from, Vector3& position, Quaternion& rotation) {
         const size_t n = tokens_.size() - from;
-        if (n != 3 && n != 6) return "a pose is X Y Z, optionally followed by PITCH YAW ROLL";
+        if (n != 3 && n != 6) return Fail("a pose is X Y Z, optionally followed by PITCH YAW ROLL");
         float v[6] = {0, 0, 0, 0, 0, 0};
         for (size_t i = 0; i < n; ++i) {
             auto x = Number(At(from + i));
-            if (!x) return Q(At(from + i)) + " is not a number";
+            if (!x) return Fail(Q(At(from + i)) + " is not a number");
             if (i < 3 && !Within(*x, -kMaxPosition, kMaxPosition))
-                return "a pose lies within " + std::to_string(static_cast<int>(kMaxPosition)) + " units";
+                return Fail("a pose lies within " + std::to_string(static_cast<int>(kMaxPosition)) + " units");
             v[i] = *x;
         }
         position = {v[0], v[1], v[2]};
@@ -201,12 +200,11 @@ private:
         return {};
     }
 
-    std::string AttachmentLine() {
-        if (tokens_.size() < 2) return "attachment takes a name";
+    Status AttachmentLine() {
+        if (tokens_.size() < 2) return Fail("attachment takes a name");
         Vector3 p;
         Quaternion r;
-        std::string e = Pose(2, p, r);
-        if (!e.empty()) return e;
+        if (Status read = Pose(2, p, r); !read) return read;
         controller_->AddAttachment(At(1), p, r);
         return {};
     }
@@ -216,15 +214,15 @@ private:
                Keyword(i, "curve");
     }
 
-    std::string ClipLine() {
-        if (tokens_.size() < 3) return "clip takes a name and a length";
+    Status ClipLine() {
+        if (tokens_.size() < 3) return Fail("clip takes a name and a length");
         AnimationClip clip;
         clip.name = At(1);
-        if (FindClip(clip.name)) return "clip " + Q(clip.name) + " is declared twice";
+        if (FindClip(clip.name)) return Fail("clip " + Q(clip.name) + " is declared twice");
         auto length = Number(At(2));
-        if (!length || !(*length > 0.0f)) return "the length of clip " + Q(clip.name) + " must be above 0";
+        if (!length || !(*length > 0.0f)) return Fail("the length of clip " + Q(clip.name) + " must be above 0");
         if (!Within(*length, kMinClipLength, kMaxClipLength))
-            return "the length of clip " + Q(clip.name) + " lies in 0.02..600 seconds";
+            return Fail("the length of clip " + Q(clip.name) + " lies in 0.02..600 seconds");
         clip.length = *length;
         size_t i = 3;
         while (i < tokens_.size()) {
@@ -232,71 +230,72 @@ private:
                 clip.loop = true;
                 ++i;
             } else if (Keyword(i, "velocity")) {
-                if (!clip.rootMotion.empty()) return "clip " + Q(clip.name) + " has two root motions";
-                if (i + 1 >= tokens_.size()) return "velocity takes X,Z";
+                if (!clip.rootMotion.empty()) return Fail("clip " + Q(clip.name) + " has two root motions");
+                if (i + 1 >= tokens_.size()) return Fail("velocity takes X,Z");
                 RootMotionKey key;
-                std::string e = Planar(At(i + 1), key.velocity);
-                if (!e.empty()) return e;
+                if (Status read = Planar(At(i + 1), key.velocity); !read) return read;
                 clip.rootMotion.push_back(key);
                 i += 2;
             } else if (Keyword(i, "motion")) {
-                if (!clip.rootMotion.empty()) return "clip " + Q(clip.name) + " has two root motions";
-                if (i + 2 >= tokens_.size()) return "motion takes a parameter and keys BLEND:X,Z";
+                if (!clip.rootMotion.empty()) return Fail("clip " + Q(clip.name) + " has two root motions");
+                if (i + 2 >= tokens_.size()) return Fail("motion takes a parameter and keys BLEND:X,Z");
                 clip.blendParameter = At(i + 1);
                 i += 2;
                 while (i < tokens_.size() && !ClipKeyword(i)) {
                     std::string_view b, xz;
-                    if (!SplitPair(At(i), ':', b, xz)) return Q(At(i)) + " is not a key BLEND:X,Z";
+                    if (!SplitPair(At(i), ':', b, xz)) return Fail(Q(At(i)) + " is not a key BLEND:X,Z");
                     auto blend = Number(b);
-                    if (!blend) return Q(At(i)) + " is not a key BLEND:X,Z";
+                    if (!blend) return Fail(Q(At(i)) + " is not a key BLEND:X,Z");
                     RootMotionKey key;
                     key.blend = *blend;
-                    std::string e = Planar(xz, key.velocity);
-                    if (!e.empty()) return e;
+                    if (Status read = Planar(xz, key.velocity); !read) return read;
                     clip.rootMotion.push_back(key);
-                    if (clip.rootMotion.size() > kMaxKeys) return "clip " + Q(clip.name) + " has too many motion keys";
+                    if (clip.rootMotion.size() > kMaxKeys)
+                        return Fail("clip " + Q(clip.name) + " has too many motion keys");
                     ++i;
                 }
-                if (clip.rootMotion.empty()) return "motion needs at least one key BLEND:X,Z";
+                if (clip.rootMotion.empty()) return Fail("motion needs at least one key BLEND:X,Z");
             } else if (Keyword(i, "event")) {
-                if (i + 2 >= tokens_.size()) return "event takes a time and an operation";
+                if (i + 2 >= tokens_.size()) return Fail("event takes a time and an operation");
                 auto time = Number(At(i + 1));
-                if (!time) return Q(At(i + 1)) + " is not an event time";
+                if (!time) return Fail(Q(At(i + 1)) + " is not an event time");
                 AnimationEvent e;
                 e.time = *time;
                 std::string_view op = At(i + 2);
                 const size_t open = op.find('(');
                 if (open != std::string_view::npos) {
-                    if (op.back() != ')') return Q(At(i + 2)) + " is not OPERATION(INT)";
+                    if (op.back() != ')') return Fail(Q(At(i + 2)) + " is not OPERATION(INT)");
                     auto arg = Integer(op.substr(open + 1, op.size() - open - 2));
-                    if (!arg) return Q(At(i + 2)) + " is not OPERATION(INT)";
+                    if (!arg) return Fail(Q(At(i + 2)) + " is not OPERATION(INT)");
                     e.intParameter = *arg;
                     op = op.substr(0, open);
                 }
                 e.function = std::string(op);
                 clip.events.push_back(std::move(e));
                 if (clip.events.size() > kMaxEventsPerClip)
-                    return "clip " + Q(clip.name) + " has more than " + std::to_string(kMaxEventsPerClip) + " events";
+                    return Fail("clip " + Q(clip.name) + " has more than " + std::to_string(kMaxEventsPerClip) +
+                                " events");
                 i += 3;
             } else if (Keyword(i, "curve")) {
-                if (i + 2 >= tokens_.size()) return "curve takes a parameter and keys TIME:VALUE";
+                if (i + 2 >= tokens_.size()) return Fail("curve takes a parameter and keys TIME:VALUE");
                 FloatCurve curve;
                 curve.parameter = At(i + 1);
                 i += 2;
                 while (i < tokens_.size() && !ClipKeyword(i)) {
                     std::string_view t, v;
-                    if (!SplitPair(At(i), ':', t, v)) return Q(At(i)) + " is not a key TIME:VALUE";
+                    if (!SplitPair(At(i), ':', t, v)) return Fail(Q(At(i)) + " is not a key TIME:VALUE");
                     auto tt = Number(t);
                     auto vv = Number(v);
-                    if (!tt || !vv) return Q(At(i)) + " is not a key TIME:VALUE";
+                    if (!tt || !vv) return Fail(Q(At(i)) + " is not a key TIME:VALUE");
                     curve.keys.push_back({*tt, *vv});
-                    if (curve.keys.size() > kMaxKeys) return "clip " + Q(clip.name) + " has a curve with too many keys";
+                    if (curve.keys.size() > kMaxKeys)
+                        return Fail("clip " + Q(clip.name) + " has a curve with too many keys");
                     ++i;
                 }
-                if (curve.keys.empty()) return "curve needs at least one key TIME:VALUE";
+                if (curve.keys.empty()) return Fail("curve needs at least one key TIME:VALUE");
                 clip.curves.push_back(std::move(curve));
             } else {
-                return "unknown clip item " + Q(At(i));
+                return Fail("unknown clip item " + Q(At(i)));
             }
         }
         clips_.push_back(std::move(clip));
@@ -304,30 +303,29 @@ private:
     }
 
     // "X,Z" -> (X, 0, Z).
-    std::string Planar(std::string_view s, Vector3& out) {
+    Status Planar(std::string_view s, Vector3& out) {
         std::string_view a, b;
         auto x = SplitPair(s, ',', a, b) ? Number(a) : std::nullopt;
         auto z = x ? Number(b) : std::nullopt;
         if (!x || !z) {
-            return Q(s) + " is not a velocity X,Z";
+            return Fail(Q(s) + " is not a velocity X,Z");
         }
         if (!Within(*x, -kMaxVelocity, kMaxVelocity) || !Within(*z, -kMaxVelocity, kMaxVelocity))
-            return "a root-motion velocity lies within 100 units a second";
+            return Fail("a root-motion velocity lies within 100 units a second");
         out = {*x, 0.0f, *z};
         return {};
     }
 
-    std::string PoseLine() {
-        if (tokens_.size() < 3) return "pose takes a clip, an attachment point and a pose";
+    Status PoseLine() {
+        if (tokens_.size() < 3) return Fail("pose takes a clip, an attachment point and a pose");
         AnimationClip* clip = FindClip(At(1));
-        if (!clip) return "unknown clip " + Q(At(1));
+        if (!clip) return Fail("unknown clip " + Q(At(1)));
         AttachmentPose pose;
         pose.attachment = At(2);
-        std::string e = Pose(3, pose.localPosition, pose.localRotation);
-        if (!e.empty()) return e;
+        if (Status read = Pose(3, pose.localPosition, pose.localRotation); !read) return read;
         for (const AttachmentPose& p : clip->poses)
             if (p.attachment == pose.attachment)
-                return "clip " + Q(clip->name) + " has two poses of " + Q(pose.attachment);
+                return Fail("clip " + Q(clip->name) + " has two poses of " + Q(pose.attachment));
         clip->poses.push_back(std::move(pose));
         return {};
     }
@@ -338,66 +336,66 @@ private:
         return nullptr;
     }
 
-    std::string LayerLine() {
-        if (tokens_.size() != 2 && tokens_.size() != 4) return "layer takes a name and optionally weight W";
+    Status LayerLine() {
+        if (tokens_.size() != 2 && tokens_.size() != 4) return Fail("layer takes a name and optionally weight W");
         float weight = 1.0f;
         if (tokens_.size() == 4) {
-            if (!Keyword(2, "weight")) return "unknown layer item " + Q(At(2));
+            if (!Keyword(2, "weight")) return Fail("unknown layer item " + Q(At(2)));
             auto w = Number(At(3));
-            if (!w || *w < 0.0f || *w > 1.0f) return "a layer weight lies in 0..1";
+            if (!w || *w < 0.0f || *w > 1.0f) return Fail("a layer weight lies in 0..1");
             weight = *w;
         }
-        if (controller_->FindLayer(At(1)) >= 0) return "layer " + Q(At(1)) + " is declared twice";
+        if (controller_->FindLayer(At(1)) >= 0) return Fail("layer " + Q(At(1)) + " is declared twice");
         layer_ = controller_->AddLayer(At(1), weight);
         return {};
     }
 
-    std::string StateLine() {
-        if (layer_ < 0) return "a state must follow a layer";
-        if (tokens_.size() < 2) return "state takes a name";
+    Status StateLine() {
+        if (layer_ < 0) return Fail("a state must follow a layer");
+        if (tokens_.size() < 2) return Fail("state takes a name");
         const std::string& name = At(1);
-        if (name == "any" && !tokens_[1].quoted) return "\"any\" is not a state name";
-        if (controller_->FindState(layer_, name) >= 0) return "state " + Q(name) + " is declared twice";
+        if (name == "any" && !tokens_[1].quoted) return Fail("\"any\" is not a state name");
+        if (controller_->FindState(layer_, name) >= 0) return Fail("state " + Q(name) + " is declared twice");
         std::string clip = name;
         float speed = 1.0f;
         for (size_t i = 2; i < tokens_.size(); i += 2) {
-            if (i + 1 >= tokens_.size()) return Q(At(i)) + " needs a value";
+            if (i + 1 >= tokens_.size()) return Fail(Q(At(i)) + " needs a value");
             if (Keyword(i, "clip")) {
                 clip = At(i + 1);
             } else if (Keyword(i, "speed")) {
                 auto s = Number(At(i + 1));
-                if (!s || !Within(*s, 0.0f, kMaxStateSpeed)) return "a state speed lies in 0..10";
+                if (!s || !Within(*s, 0.0f, kMaxStateSpeed)) return Fail("a state speed lies in 0..10");
                 speed = *s;
             } else {
-                return "unknown state item " + Q(At(i));
+                return Fail("unknown state item " + Q(At(i)));
             }
         }
-        if (!FindClip(clip)) return "unknown clip " + Q(clip);
+        if (!FindClip(clip)) return Fail("unknown clip " + Q(clip));
         controller_->AddState(layer_, name, clip, speed);
         return {};
     }
 
-    std::string EntryLine() {
-        if (layer_ < 0) return "entry must follow a layer";
-        if (tokens_.size() != 2) return "entry takes a state";
+    Status EntryLine() {
+        if (layer_ < 0) return Fail("entry must follow a layer");
+        if (tokens_.size() != 2) return Fail("entry takes a state");
         const int s = controller_->FindState(layer_, At(1));
-        if (s < 0) return "unknown state " + Q(At(1));
+        if (s < 0) return Fail("unknown state " + Q(At(1)));
         controller_->SetEntryState(layer_, s);
         return {};
     }
 
-    std::string TransitionLine() {
-        if (layer_ < 0) return "a transition must follow a layer";
-        if (tokens_.size() < 3) return "transition takes a source (or any) and a destination";
+    Status TransitionLine() {
+        if (layer_ < 0) return Fail("a transition must follow a layer");
+        if (tokens_.size() < 3) return Fail("transition takes a source (or any) and a destination");
         AnimatorTransition t;
         if (Keyword(1, "any")) {
             t.from = AnimatorTransition::kAnyState;
         } else {
             t.from = controller_->FindState(layer_, At(1));
-            if (t.from < 0) return "unknown state " + Q(At(1));
+            if (t.from < 0) return Fail("unknown state " + Q(At(1)));
         }
         t.to = controller_->FindState(layer_, At(2));
-        if (t.to < 0) return "unknown state " + Q(At(2));
+        if (t.to < 0) return Fail("unknown state " + Q(At(2)));
         size_t i = 3;
         while (i < tokens_.size()) {
             if (Keyword(i, "self")) {
@@ -411,21 +409,21 @@ private:
                 continue;
             }
             if (Keyword(i, "when")) return Conditions(i + 1, t);
-            if (i + 1 >= tokens_.size()) return Q(At(i)) + " needs a value";
+            if (i + 1 >= tokens_.size()) return Fail(Q(At(i)) + " needs a value");
             auto v = Number(At(i + 1));
-            if (!v) return Q(At(i + 1)) + " is not a number";
+            if (!v) return Fail(Q(At(i + 1)) + " is not a number");
             if (Keyword(i, "exit")) {
-                if (!Within(*v, 0.0f, kMaxExitTime)) return "an exit time lies in 0..100";
+                if (!Within(*v, 0.0f, kMaxExitTime)) return Fail("an exit time lies in 0..100");
                 t.hasExitTime = true;
                 t.exitTime = *v;
             } else if (Keyword(i, "duration")) {
-                if (!Within(*v, 0.0f, kMaxDuration)) return "a transition duration lies in 0..60 seconds";
+                if (!Within(*v, 0.0f, kMaxDuration)) return Fail("a transition duration lies in 0..60 seconds");
                 t.duration = *v;
             } else if (Keyword(i, "offset")) {
-                if (!Within(*v, 0.0f, 1.0f)) return "a transition offset lies in 0..1";
+                if (!Within(*v, 0.0f, 1.0f)) return Fail("a transition offset lies in 0..1");
                 t.offset = *v;
             } else {
-                return "unknown transition item " + Q(At(i));
+                return Fail("unknown transition item " + Q(At(i)));
             }
             i += 2;
         }
@@ -442,9 +440,9 @@ private:
         return true;
     }
 
-    std::string Conditions(size_t i, AnimatorTransition& t) {
+    Status Conditions(size_t i, AnimatorTransition& t) {
         for (;;) {
-            if (i >= tokens_.size()) return "a condition is missing after \"when\" or \"and\"";
+            if (i >= tokens_.size()) return Fail("a condition is missing after \"when\" or \"and\"");
             AnimatorCondition c;
             std::string name = At(i);
             if (!tokens_[i].quoted && !name.empty() && name.front() == '!') {
@@ -453,9 +451,9 @@ private:
                 ++i;
             } else if (i + 1 < tokens_.size() && Comparison(At(i + 1), c.mode)) {
                 const std::string& op = At(i + 1);
-                if (i + 2 >= tokens_.size()) return "comparison " + Q(op) + " needs a value";
+                if (i + 2 >= tokens_.size()) return Fail("comparison " + Q(op) + " needs a value");
                 auto v = Number(At(i + 2));
-                if (!v) return Q(At(i + 2)) + " is not a number";
+                if (!v) return Fail(Q(At(i + 2)) + " is not a number");
                 c.parameter = name;
                 c.threshold = *v;
                 i += 3;
@@ -465,10 +463,10 @@ private:
                 ++i;
             }
             if (controller_->FindParameter(std::string_view(c.parameter)) < 0)
-                return "unknown parameter " + Q(c.parameter);
+                return Fail("unknown parameter " + Q(c.parameter));
             t.conditions.push_back(std::move(c));
             if (i >= tokens_.size()) break;
-            if (!Keyword(i, "and")) return "conditions are joined by \"and\", not " + Q(At(i));
+            if (!Keyword(i, "and")) return Fail("conditions are joined by \"and\", not " + Q(At(i)));
             ++i;
         }
         controller_->AddTransition(layer_, std::move(t));

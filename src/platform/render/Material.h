@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/math/Vector2.h"
 #include "platform/render/Color.h"
 #include "platform/render/Texture2D.h"
 
@@ -16,6 +17,11 @@ public:
     std::string name;
     Color color = Color::white();
     std::shared_ptr<Texture2D> mainTexture;
+    // How the texture lies on the mesh: repeats and shift of its coordinates.
+    Vector2 mainTextureScale{1.0f, 1.0f};
+    Vector2 mainTextureOffset{0.0f, 0.0f};
+    // Drawn at its own colour, without light or shade (sky domes, crowd pictures at night).
+    bool unlit = false;
 };
 
 }  // namespace kestrune::plat

@@ -2,6 +2,6 @@
 
 namespace kestrune::plat {
 
-void NullRenderer::RenderFrame(Engine& /*engine*/) { ++frames_; }
+void NullRenderer::RenderFrame(const DrawList& /*frame*/) { ++frames_; }
 
 }  // namespace kestrune::plat

@@ -8,7 +8,7 @@ namespace kestrune::plat {
 
 class NullRenderer : public Renderer {
 public:
-    void RenderFrame(Engine& engine) override;
+    void RenderFrame(const DrawList& frame) override;
     bool headless() const override { return true; }
     uint64_t framesRendered() const { return frames_; }
 

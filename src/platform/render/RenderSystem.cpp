@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/render/NullRenderer.h"
+#include "platform/ui/WidgetDrawList.h"
 
 namespace kestrune::plat {
 
@@ -20,7 +21,17 @@ void RenderSystem::PollInput() {
     }
 }
 
-void RenderSystem::Render() { renderer_->RenderFrame(*engine_); }
+void RenderSystem::Render() {
+    if (!renderer_->headless() || recordDrawList) BuildDrawList();
+    renderer_->RenderFrame(frame_);
+}
+
+const DrawList& RenderSystem::BuildDrawList() {
+    frame_.Clear();
+    BuildSceneDrawList(*engine_, sceneSettings(), frame_);
+    AppendWidgetDrawList(*engine_, frame_);
+    return frame_;
+}
 
 RenderSettings& RenderSystem::sceneSettings() { return settings_[engine_->activeSceneName()]; }
 

@@ -1,11 +1,14 @@
 #pragma once
 // The drawing stage of the frame (order 400): keeps the sky and fog settings of every loaded
-// scene and hands each frame to the back end (the null renderer unless a window sets another).
+// scene, builds the frame's draw list (scene and widgets) and hands it to the back end (the
+// null renderer unless a window sets another). Headless, the list is built only when
+// `recordDrawList` is set, so headless matches pay nothing for it.
 #include <map>
 #include <memory>
 #include <string>
 
 #include "platform/core/System.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 
@@ -26,11 +29,17 @@ public:
     RenderSettings& SettingsOf(const std::string& scene) { return settings_[scene]; }
 
     Renderer& renderer() { return *renderer_; }
+    // The list of the last frame drawn (or built by BuildDrawList).
+    const DrawList& lastFrame() const { return frame_; }
+    // Builds the list of what the current state shows, as the next frame would draw it.
+    const DrawList& BuildDrawList();
+    bool recordDrawList = false;
     void SetRenderer(std::unique_ptr<Renderer> renderer);
 
 private:
     std::map<std::string, RenderSettings> settings_;
     std::unique_ptr<Renderer> renderer_;
+    DrawList frame_;
 };
 
 }  // namespace kestrune::plat

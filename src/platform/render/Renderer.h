@@ -1,16 +1,15 @@
 #pragma once
-// The drawing back end. The render system hands it the engine once per frame; it reads cameras,
-// renderers, lights, the scene's sky and fog and the widget tree, and must change nothing the
-// game reads.
+// The drawing back end. Each frame the render system hands it the frame's draw list, which the
+// render and UI layers built from the game's state; the back end draws exactly that.
 namespace kestrune::plat {
 
-class Engine;
+class DrawList;
 
 class Renderer {
 public:
     virtual ~Renderer() = default;
-    virtual void RenderFrame(Engine& engine) = 0;
-    // True when nothing is shown (tests, headless runs).
+    virtual void RenderFrame(const DrawList& frame) = 0;
+    // True when nothing is shown (tests, headless runs): the list is then built only on request.
     virtual bool headless() const = 0;
 };
 

@@ -45,21 +45,21 @@ int Texture2D::mipmapCount() const {
     return levels;
 }
 
-Texture2D::LoadResult Texture2D::LoadImage(std::string_view bytes) {
-    if (bytes.empty()) return {false, "no image data"};
-    if (bytes.size() > static_cast<size_t>(INT_MAX)) return {false, "image data too large"};
+Status Texture2D::LoadImage(std::string_view bytes) {
+    if (bytes.empty()) return Fail("no image data");
+    if (bytes.size() > static_cast<size_t>(INT_MAX)) return Fail("image data too large");
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int len = static_cast<int>(bytes.size());
     int w = 0, h = 0, channels = 0;
     // Look at the header first so an oversized image is refused before anything is allocated.
     if (!stbi_info_from_memory(data, len, &w, &h, &channels))
-        return {false, "not a readable image: " + Reason()};
+        return Fail("not a readable image: " + Reason());
     if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide)
-        return {false, "image size " + std::to_string(w) + "x" + std::to_string(h) +
-                           " is outside 1.." + std::to_string(kMaxSide)};
+        return Fail("image size " + std::to_string(w) + "x" + std::to_string(h) +
+                    " is outside 1.." + std::to_string(kMaxSide));
     const int want = BytesPerPixel(format_) == 1 ? 4 : BytesPerPixel(format_);
     std::unique_ptr<stbi_uc, StbFree> decoded(stbi_load_from_memory(data, len, &w, &h, &channels, want));
-    if (!decoded) return {false, "image did not decode: " + Reason()};
+    if (!decoded) return Fail("image did not decode: " + Reason());
 
     const int bpp = BytesPerPixel(format_);
     std::vector<uint8_t> out(static_cast<size_t>(w) * h * bpp);
@@ -78,7 +78,7 @@ Texture2D::LoadResult Texture2D::LoadImage(std::string_view bytes) {
     pixels_.swap(out);
     compressed_ = false;
     ++revision_;
-    return {true, {}};
+    return Ok();
 }
 
 void Texture2D::Compress(bool highQuality) {

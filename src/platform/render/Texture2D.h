@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Result.h"
 #include "platform/render/Color32.h"
 
 namespace kestrune::plat {
@@ -16,12 +17,6 @@ enum class FilterMode { Point, Bilinear, Trilinear };
 
 class Texture2D {
 public:
-    struct LoadResult {
-        bool ok = false;
-        std::string error;  // why decoding failed; empty on success
-        explicit operator bool() const { return ok; }
-    };
-
     // Largest side accepted from the constructor or a decoded image; a bigger image is refused
     // so a crafted file cannot make us allocate gigabytes.
     static constexpr int kMaxSide = 8192;
@@ -45,7 +40,7 @@ public:
 
     // Decodes PNG or JPEG bytes into this texture, converted to its format. On failure nothing
     // changes and the result says why.
-    LoadResult LoadImage(std::string_view bytes);
+    Status LoadImage(std::string_view bytes);
 
     // Marks the texture for compressed upload; the pixels stay readable here.
     void Compress(bool highQuality);

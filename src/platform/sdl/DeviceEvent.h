@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sdl/BackEndOnly.h"
 // One keyboard, mouse, touch or game-controller event from the window, in plain terms:
 // our key and pad-control names, positions in pixels from the bottom-left corner.
 #include <cstdint>

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sdl/BackEndOnly.h"
 // Text with a TrueType font (DejaVu Sans by default): glyphs of Latin-1 baked per pixel size
 // into atlas textures on first use, laid out in lines inside a rectangle.
 #include <array>
@@ -8,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/render/DrawList.h"
 #include "platform/sdl/GlMatrix.h"
 #include "platform/sdl/GlTexture.h"
 #include "platform/sdl/GlUiBatch.h"
@@ -19,13 +21,7 @@ public:
     // Where fonts-dejavu-core puts the font.
     static constexpr const char* kDefaultPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-    struct Layout {
-        float x0, y0, x1, y1;  // the text's rectangle, pixels, y up
-        float alignX = 0.0f;   // 0 left, 0.5 centre, 1 right
-        float alignY = 1.0f;   // 0 bottom, 0.5 middle, 1 top
-        bool wrap = true;      // break lines at spaces to fit the width
-        float lineSpacing = 1.0f;
-    };
+    using Layout = TextLayout;
 
     GlFont();
     ~GlFont();

@@ -1,35 +1,10 @@
 #pragma once
-// A 4x4 matrix in OpenGL's column-major layout, for the drawing back end only. Conventions are
-// the game's: y up, +z forward, left-handed; the view looks along +z.
-#include "platform/math/Quaternion.h"
-#include "platform/math/Vector3.h"
+#include "platform/sdl/BackEndOnly.h"
+// The back end's name for the drawing matrix.
+#include "platform/math/Matrix4x4.h"
 
 namespace kestrune::plat {
 
-struct GlMatrix {
-    float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};  // m[column * 4 + row]
-
-    static GlMatrix Identity() { return {}; }
-    static GlMatrix Translation(Vector3 t);
-    static GlMatrix Scaling(Vector3 s);
-    static GlMatrix Rotation(Quaternion q);
-    // Translation * rotation * scale.
-    static GlMatrix TRS(Vector3 position, Quaternion rotation, Vector3 scale);
-    // World to view for a camera at `position` with `rotation` (view space: x right, y up, +z
-    // forward).
-    static GlMatrix View(Vector3 position, Quaternion rotation);
-    // Vertical field of view in degrees; depth maps near..far to -1..1 with +z into the screen.
-    static GlMatrix Perspective(float fovDegrees, float aspect, float nearPlane, float farPlane);
-    // Pixels (0,0 bottom left) to clip space.
-    static GlMatrix Orthographic(float width, float height);
-
-    GlMatrix operator*(const GlMatrix& o) const;
-    Vector3 TransformPoint(Vector3 p) const;      // with the perspective divide
-    Vector3 TransformDirection(Vector3 d) const;  // upper 3x3 only
-    float At(int row, int column) const { return m[column * 4 + row]; }
-    // Inverse transpose of the upper 3x3 (column-major mat3), so normals stay normal under a
-    // non-uniform scale. A singular matrix gives the plain upper 3x3.
-    void NormalMatrix(float out[9]) const;
-};
+using GlMatrix = Matrix4x4;
 
 }  // namespace kestrune::plat

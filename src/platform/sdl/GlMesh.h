@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sdl/BackEndOnly.h"
 // A procedural mesh uploaded to the GPU (vertex array, vertex and index buffers).
 #include <cstddef>
 

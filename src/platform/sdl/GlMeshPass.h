@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sdl/BackEndOnly.h"
 // Draws the 3D view of one camera: lit, textured, coloured meshes (rigid or jointed) under one
 // directional light, with fog, opaque items first and see-through ones after, back to front.
 #include <array>

@@ -5,26 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/animation/Animator.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/input/InputSystem.h"
-#include "platform/render/Camera.h"
-#include "platform/render/Light.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/RenderSystem.h"
-#include "platform/render/Screen.h"
+#include "platform/render/DrawList.h"
 #include "platform/sdl/PngWriter.h"
 #include "platform/sdl/SdlWindow.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Dropdown.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollView.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UISystem.h"
 
 namespace kestrune::plat {
 
@@ -32,54 +16,10 @@ namespace {
 
 GlColor ToGl(Color c) { return {c.r, c.g, c.b, c.a}; }
 
-GlColor Mix(GlColor a, GlColor b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-            a.a + (b.a - a.a) * t};
-}
-
 // Colours of the humanoid's fixed slots: trousers, skin, boots and face guard.
 constexpr GlColor kTrousers{0.86f, 0.84f, 0.78f, 1.0f};
 constexpr GlColor kSkin{0.78f, 0.58f, 0.44f, 1.0f};
 constexpr GlColor kBoots{0.08f, 0.08f, 0.09f, 1.0f};
-
-// The world transform of an object as a matrix (the scale as the object reports it).
-GlMatrix WorldMatrix(const Object* o) {
-    return GlMatrix::TRS(o->position(), o->rotation(), o->lossyScale());
-}
-
-// The four corners of a widget's rectangle on the screen, lower left first, counter-clockwise;
-// `toScreen` takes the canvas's world space to pixels (identity for an overlay, whose world
-// space is the screen). Reads the rectangle as laid out; changes nothing.
-void Corners(const GlMatrix& toScreen, const Object* o, const RectTransform& rt, Vector2 out[4]) {
-    const Rect r = rt.rect();
-    const Vector3 local[4] = {{r.xMin(), r.yMin(), 0.0f},
-                              {r.xMax(), r.yMin(), 0.0f},
-                              {r.xMax(), r.yMax(), 0.0f},
-                              {r.xMin(), r.yMax(), 0.0f}};
-    for (int i = 0; i < 4; ++i) {
-        const Vector3 p = toScreen.TransformPoint(o->TransformPoint(local[i]));
-        out[i] = {p.x, p.y};
-    }
-}
-
-// Clip space of a camera's viewport to screen pixels.
-GlMatrix ViewportMatrix(const Rect& px) {
-    return GlMatrix::Translation({px.x + px.width * 0.5f, px.y + px.height * 0.5f, 0.0f}) *
-           GlMatrix::Scaling({px.width * 0.5f, px.height * 0.5f, 1.0f});
-}
-
-Vector2 Lerp2(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
-
-// A point of the quad `c` (lower left, lower right, upper right, upper left) at (u, v) in 0..1.
-Vector2 At(const Vector2 c[4], float u, float v) {
-    return Lerp2(Lerp2(c[0], c[1], u), Lerp2(c[3], c[2], u), v);
-}
-
-void Align(TextAnchor a, float& x, float& y) {
-    const int i = static_cast<int>(a);
-    x = (i % 3) * 0.5f;
-    y = 1.0f - (i / 3) * 0.5f;
-}
 
 void ToRgba(const Texture2D& t, std::vector<uint8_t>& out) {
     const auto& d = t.data();
@@ -112,7 +52,6 @@ void ToRgba(const Texture2D& t, std::vector<uint8_t>& out) {
 GlRenderer::GlRenderer(std::shared_ptr<SdlWindow> window) : window_(std::move(window)) {
     items_.reserve(512);
     poses_.reserve(64);
-    poseOf_.reserve(512);
 }
 
 // window_ is the first member, so it is released last: the GL context outlives every GL object.
@@ -167,326 +106,158 @@ const GlTexture* GlRenderer::TextureFor(const std::shared_ptr<Texture2D>& textur
     return e.texture.get();
 }
 
-void GlRenderer::Gather(Engine& engine) {
-    items_.clear();
-    poses_.clear();
-    poseOf_.clear();
-
-    // The scene's light: the first live directional light; ambient light only without one.
+void GlRenderer::DrawViews(const DrawList& frame) {
+    const DrawEnvironment& env = frame.environment;
     environment_ = GlEnvironment{};
-    environment_.lightIntensity = 0.0f;
-    for (Light* l : engine.FindComponents<Light>()) {
-        if (!l->isActiveAndEnabled() || l->type != LightType::Directional) continue;
-        environment_.lightDirection = l->object()->forward();
-        environment_.lightColour = ToGl(l->color);
-        environment_.lightIntensity = l->intensity;
-        break;
-    }
-    if (auto* rs = engine.GetSystem<RenderSystem>()) {
-        const RenderSettings& s = rs->sceneSettings();
-        environment_.ambient = ToGl(s.ambientLight);
-        environment_.fog = s.fog;
-        environment_.fogMode = s.fogMode == FogMode::Linear        ? 1
-                               : s.fogMode == FogMode::Exponential ? 2
-                                                                   : 3;
-        environment_.fogColour = ToGl(s.fogColor);
-        environment_.fogStart = s.fogStartDistance;
-        environment_.fogEnd = s.fogEndDistance;
-        environment_.fogDensity = s.fogDensity;
-    }
+    environment_.lightIntensity = env.hasLight ? env.lightIntensity : 0.0f;
+    environment_.lightDirection = env.lightDirection;
+    environment_.lightColour = ToGl(env.lightColour);
+    environment_.ambient = ToGl(env.ambient);
+    environment_.fog = env.fog;
+    environment_.fogMode = env.fogMode == FogMode::Linear        ? 1
+                           : env.fogMode == FogMode::Exponential ? 2
+                                                                 : 3;
+    environment_.fogColour = ToGl(env.fogColour);
+    environment_.fogStart = env.fogStart;
+    environment_.fogEnd = env.fogEnd;
+    environment_.fogDensity = env.fogDensity;
 
-    for (MeshRenderer* r : engine.FindComponents<MeshRenderer>()) {
-        if (!r->isActiveAndEnabled()) continue;
-        Object* o = r->object();
-        const MeshFilter* filter = o->GetComponent<MeshFilter>();
-        if (!filter) continue;
+    poses_.resize(frame.poses.size());
+    for (size_t i = 0; i < frame.poses.size(); ++i) rig_.Evaluate(frame.poses[i], poses_[i]);
+    items_.clear();
+    for (const DrawMesh& m : frame.meshes) {
         GlDrawItem item;
-        switch (filter->mesh) {
+        switch (m.mesh) {
             case PrimitiveType::Plane: item.mesh = &plane_; break;
             case PrimitiveType::Box: item.mesh = &box_; break;
             case PrimitiveType::Sphere: item.mesh = &sphere_; break;
             case PrimitiveType::Capsule: item.mesh = &capsule_; break;
             case PrimitiveType::Humanoid: item.mesh = &humanoid_; break;
         }
-        item.model = WorldMatrix(o);
-        const Material* m = r->sharedMaterial().get();
-        item.colours[0] = m ? ToGl(m->color) : GlColor{};
-        if (m && m->mainTexture) item.texture = TextureFor(m->mainTexture);
-        size_t pose = SIZE_MAX;
-        if (filter->mesh == PrimitiveType::Humanoid) {
+        item.model = m.model;
+        item.colours[0] = ToGl(m.colour);
+        item.texture = TextureFor(m.texture);
+        item.uvScale[0] = m.uvScale.x;
+        item.uvScale[1] = m.uvScale.y;
+        item.uvOffset[0] = m.uvOffset.x;
+        item.uvOffset[1] = m.uvOffset.y;
+        item.lit = m.lit;
+        if (m.mesh == PrimitiveType::Humanoid && m.pose >= 0 &&
+            static_cast<size_t>(m.pose) < poses_.size()) {
             item.colours[1] = kTrousers;
             item.colours[2] = kSkin;
             item.colours[3] = kBoots;
             item.colours[1].a = item.colours[2].a = item.colours[3].a = item.colours[0].a;
-            // The joints follow the animator.
-            const Animator* a = o->GetComponent<Animator>();
-            const HumanoidPose p =
-                a && a->isActiveAndEnabled() ? HumanoidPose::Following(*a) : HumanoidPose{};
-            poses_.emplace_back();
-            rig_.Evaluate(p, poses_.back());
-            pose = poses_.size() - 1;
+            item.joints = poses_[static_cast<size_t>(m.pose)].data();
+            item.jointCount = HumanoidRig::kJoints;
         }
         items_.push_back(item);
-        poseOf_.push_back(pose);
     }
-    // poses_ has stopped growing: point the jointed items at their poses.
-    for (size_t i = 0; i < items_.size(); ++i)
-        if (poseOf_[i] != SIZE_MAX) {
-            items_[i].joints = poses_[poseOf_[i]].data();
-            items_[i].jointCount = HumanoidRig::kJoints;
-        }
-}
 
-void GlRenderer::DrawCameras(Engine& engine) {
-    // Cameras draw in the order they were made.
-    std::vector<Camera*> cameras;
-    for (Camera* c : engine.FindComponents<Camera>())
-        if (c->isActiveAndEnabled()) cameras.push_back(c);
-
-    const RenderSettings* settings = nullptr;
-    if (auto* rs = engine.GetSystem<RenderSystem>()) settings = &rs->sceneSettings();
-    const GlColor sky = settings ? ToGl(settings->skyColor) : GlColor{0.45f, 0.62f, 0.85f, 1.0f};
-    const Material* skybox = settings && settings->skybox ? settings->skybox.get() : nullptr;
-
-    for (Camera* cam : cameras) {
-        const Rect px = cam->pixelRect();
+    const GlColor sky = ToGl(env.skyColour);
+    for (const DrawView& v : frame.views) {
         GlCameraView view;
-        view.x = static_cast<int>(std::lround(px.x));
-        view.y = static_cast<int>(std::lround(px.y));
-        view.width = static_cast<int>(std::lround(px.width));
-        view.height = static_cast<int>(std::lround(px.height));
+        view.x = static_cast<int>(std::lround(v.pixels.x));
+        view.y = static_cast<int>(std::lround(v.pixels.y));
+        view.width = static_cast<int>(std::lround(v.pixels.width));
+        view.height = static_cast<int>(std::lround(v.pixels.height));
         if (view.width <= 0 || view.height <= 0) continue;
-        const Object* o = cam->object();
-        view.position = o->position();
-        view.view = GlMatrix::View(view.position, o->rotation());
-        view.projection = GlMatrix::Perspective(cam->fieldOfView, cam->aspect(), cam->nearClipPlane,
-                                                cam->farClipPlane);
+        view.position = v.position;
+        view.view = v.view;
+        view.projection = v.projection;
         // Every camera paints the sky into its own viewport (split screens, insets).
         view.clear = true;
         view.clearColour = sky;
-        if (skybox) {
+        if (env.skybox) {
             glViewport(view.x, view.y, view.width, view.height);
             glEnable(GL_SCISSOR_TEST);
             glScissor(view.x, view.y, view.width, view.height);
             glClear(GL_DEPTH_BUFFER_BIT);
             glDisable(GL_SCISSOR_TEST);
-            const GlColor zenith = ToGl(skybox->color);
-            const GlColor horizon =
-                environment_.fog ? environment_.fogColour : Mix(zenith, {1, 1, 1, 1}, 0.45f);
-            skyPass_.Draw(view.view, view.projection, zenith, horizon);
+            skyPass_.Draw(view.view, view.projection, ToGl(env.skyZenith), ToGl(env.skyHorizon));
             view.clear = false;
         }
         meshPass_.Draw(view, environment_, items_);
         stats_.meshes += static_cast<int>(items_.size());
         stats_.drawCalls += meshPass_.drawCalls();
         ++stats_.cameras;
+        DrawWeather(frame, v);
     }
 }
 
-void GlRenderer::DrawImage(const Image& image, Object* o) {
-    const auto* rt = o->GetComponent<RectTransform>();
-    if (!rt) return;
-    Vector2 c[4];
-    Corners(canvasToScreen_, o, *rt, c);
-    const GlColor colour = ToGl(image.DisplayColor());
-    if (colour.a <= 0.0f) return;
-    const GlTexture* texture = nullptr;
-    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
-    if (image.sprite && image.sprite->texture()) {
-        const auto& t = image.sprite->texture();
-        texture = TextureFor(t);
-        const Rect& r = image.sprite->rect();
-        u0 = r.xMin() / static_cast<float>(t->width());
-        u1 = r.xMax() / static_cast<float>(t->width());
-        v0 = r.yMin() / static_cast<float>(t->height());
-        v1 = r.yMax() / static_cast<float>(t->height());
+void GlRenderer::DrawWeather(const DrawList& frame, const DrawView& v) {
+    if (frame.particles.empty()) return;
+    // Each streak a flat ribbon turned towards the camera, all in one see-through mesh per
+    // effect.
+    for (const DrawParticles& p : frame.particles) {
+        particleMesh_.vertices.clear();
+        particleMesh_.indices.clear();
+        const Vector3 streak = p.streak;
+        for (int i = 0; i < p.count; ++i) {
+            const Vector3 a = p.positions[i];
+            Vector3 side = Vector3::Cross(streak, v.position - a);
+            const float len = side.magnitude();
+            if (len < 1e-6f) continue;
+            side = side * (p.width * 0.5f / len);
+            const Vector3 b = a + streak;
+            const Vector3 n = (v.position - a).normalized();
+            const auto base = static_cast<uint32_t>(particleMesh_.vertices.size());
+            particleMesh_.vertices.push_back({a - side, n, {0, 0}, 0, 0});
+            particleMesh_.vertices.push_back({a + side, n, {1, 0}, 0, 0});
+            particleMesh_.vertices.push_back({b + side, n, {1, 1}, 0, 0});
+            particleMesh_.vertices.push_back({b - side, n, {0, 1}, 0, 0});
+            for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) particleMesh_.indices.push_back(base + k);
+        }
+        if (particleMesh_.indices.empty()) continue;
+        particles_.Upload(particleMesh_);
+        GlCameraView view;
+        view.x = static_cast<int>(std::lround(v.pixels.x));
+        view.y = static_cast<int>(std::lround(v.pixels.y));
+        view.width = static_cast<int>(std::lround(v.pixels.width));
+        view.height = static_cast<int>(std::lround(v.pixels.height));
+        view.position = v.position;
+        view.view = v.view;
+        view.projection = v.projection;
+        view.clear = false;
+        std::vector<GlDrawItem> one(1);
+        one[0].mesh = &particles_;
+        one[0].colours[0] = ToGl(p.colour);
+        if (one[0].colours[0].a >= 1.0f) one[0].colours[0].a = 0.999f;  // drawn after the solids
+        one[0].lit = false;
+        meshPass_.Draw(view, environment_, one);
+        stats_.drawCalls += meshPass_.drawCalls();
     }
-    auto uvAt = [&](float u, float v) { return Vector2{u0 + (u1 - u0) * u, v0 + (v1 - v0) * v}; };
-    const float fill = image.type == ImageType::Filled ? Mathf::Clamp01(image.fillAmount()) : 1.0f;
-    if (fill <= 0.0f) return;
-    if (image.type != ImageType::Filled || fill >= 1.0f ||
-        image.fillMethod != FillMethod::Radial360) {
-        float fu = 1.0f, fv = 1.0f;
-        if (image.type == ImageType::Filled && image.fillMethod == FillMethod::Horizontal)
-            fu = fill;
-        if (image.type == ImageType::Filled && image.fillMethod == FillMethod::Vertical) fv = fill;
-        const Vector2 corners[4] = {c[0], At(c, fu, 0), At(c, fu, fv), At(c, 0, fv)};
-        const Vector2 uvs[4] = {uvAt(0, 0), uvAt(fu, 0), uvAt(fu, fv), uvAt(0, fv)};
-        uiBatch_.Quad(texture, corners, uvs, colour);
-        ++stats_.widgets;
-        return;
-    }
-    // Radial: clockwise from the top, as a fan of slices cut at the rectangle's edges.
-    auto edgePoint = [](float degrees) {
-        const float a = degrees * Mathf::Deg2Rad;
-        const float dx = std::sin(a), dy = std::cos(a);
-        const float k = 0.5f / std::max(std::fabs(dx), std::fabs(dy));
-        return Vector2{0.5f + dx * k, 0.5f + dy * k};
-    };
-    const float end = fill * 360.0f;
-    float from = 0.0f;
-    while (from < end) {
-        // Slices stop at every corner (45, 135, ...), so each stays inside the rectangle.
-        const float to = std::min(end, std::floor((from + 45.0f) / 90.0f) * 90.0f + 45.0f);
-        const Vector2 a = edgePoint(from), b = edgePoint(to);
-        const Vector2 corners[4] = {At(c, 0.5f, 0.5f), At(c, a.x, a.y), At(c, b.x, b.y),
-                                    At(c, b.x, b.y)};
-        const Vector2 uvs[4] = {uvAt(0.5f, 0.5f), uvAt(a.x, a.y), uvAt(b.x, b.y), uvAt(b.x, b.y)};
-        uiBatch_.Quad(texture, corners, uvs, colour);
-        from = to;
-    }
-    ++stats_.widgets;
 }
 
-void GlRenderer::DrawText(const Text& text, Object* o) {
-    if (!fontLoaded_ || text.text.empty()) return;
-    const auto* rt = o->GetComponent<RectTransform>();
-    if (!rt) return;
-    const GlColor colour = ToGl(text.DisplayColor());
-    if (colour.a <= 0.0f) return;
-    // Glyphs are rasterised at the size they cover on the screen: laid out in the widget's own
-    // space scaled to pixels, then carried to the screen by the widget's transform.
-    const Vector3 origin = canvasToScreen_.TransformPoint(o->TransformPoint({0.0f, 0.0f, 0.0f}));
-    const Vector3 up = canvasToScreen_.TransformPoint(o->TransformPoint({0.0f, 1.0f, 0.0f}));
-    const float s = std::max((up - origin).magnitude(), 1e-6f);  // pixels per widget unit
-    const float pixelSize = static_cast<float>(text.fontSize) * s;
-    if (pixelSize < 1.0f) return;
-    const Rect r = rt->rect();
-    GlFont::Layout layout;
-    layout.x0 = r.xMin() * s;
-    layout.y0 = r.yMin() * s;
-    layout.x1 = r.xMax() * s;
-    layout.y1 = r.yMax() * s;
-    Align(text.alignment, layout.alignX, layout.alignY);
-    const GlMatrix toScreen =
-        canvasToScreen_ * WorldMatrix(o) * GlMatrix::Scaling({1.0f / s, 1.0f / s, 1.0f});
-    font_.Draw(uiBatch_, text.text, pixelSize, layout, colour, toScreen);
-    ++stats_.widgets;
-}
-
-void GlRenderer::DrawTree(Object* o) {
-    if (!o->activeSelf()) return;
-    // Content of a scroll view shows only inside its viewport.
-    const bool clips = std::find(clipObjects_.begin(), clipObjects_.end(), o) != clipObjects_.end();
-    if (clips) {
-        Clip c{0, 0, screenWidth_, screenHeight_};
-        if (const auto* rt = o->GetComponent<RectTransform>()) {
-            Vector2 corners[4];
-            Corners(canvasToScreen_, o, *rt, corners);
-            float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-            for (const Vector2& p : corners) {
-                x0 = std::min(x0, p.x);
-                x1 = std::max(x1, p.x);
-                y0 = std::min(y0, p.y);
-                y1 = std::max(y1, p.y);
+void GlRenderer::DrawWidgets(const DrawList& frame) {
+    bool open = false;
+    for (const DrawWidget& w : frame.widgets) {
+        switch (w.kind) {
+            case DrawWidget::Kind::Begin:
+                if (open) uiBatch_.End();
+                glViewport(0, 0, screenWidth_, screenHeight_);
+                uiBatch_.Begin(screenWidth_, screenHeight_);
+                open = true;
+                break;
+            case DrawWidget::Kind::Clip:
+                if (open) uiBatch_.SetClip(w.clip[0], w.clip[1], w.clip[2], w.clip[3]);
+                break;
+            case DrawWidget::Kind::Quad:
+            case DrawWidget::Kind::Disc: {
+                if (!open) break;
+                const GlTexture* t = w.kind == DrawWidget::Kind::Disc ? &disc_ : TextureFor(w.texture);
+                uiBatch_.Quad(t, w.corners.data(), w.uvs.data(), ToGl(w.colour));
+                ++stats_.widgets;
+                break;
             }
-            c = {static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
-                 static_cast<int>(std::ceil(x1) - std::floor(x0)),
-                 static_cast<int>(std::ceil(y1) - std::floor(y0))};
-        }
-        if (!clips_.empty()) {  // inside another viewport: the overlap
-            const Clip& p = clips_.back();
-            const int x0 = std::max(c.x, p.x), y0 = std::max(c.y, p.y);
-            const int x1 = std::min(c.x + c.w, p.x + p.w), y1 = std::min(c.y + c.h, p.y + p.h);
-            c = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-        }
-        clips_.push_back(c);
-        uiBatch_.SetClip(c.x, c.y, c.w, c.h);
-    }
-    for (const auto& comp : o->components()) {
-        if (!comp->isActiveAndEnabled()) continue;
-        if (const auto* image = dynamic_cast<const Image*>(comp.get()))
-            DrawImage(*image, o);
-        else if (const auto* text = dynamic_cast<const Text*>(comp.get()))
-            DrawText(*text, o);
-    }
-    for (Object* child : o->children()) DrawTree(child);
-    if (clips) {
-        clips_.pop_back();
-        if (clips_.empty())
-            uiBatch_.SetClip(0, 0, -1, -1);
-        else
-            uiBatch_.SetClip(clips_.back().x, clips_.back().y, clips_.back().w, clips_.back().h);
-    }
-}
-
-void GlRenderer::DrawWidgets(Engine& engine) {
-    auto* ui = engine.GetSystem<UISystem>();
-    if (!ui) return;
-    clipObjects_.clear();
-    for (ScrollView* sv : engine.FindComponents<ScrollView>())
-        if (sv->isActiveAndEnabled())
-            clipObjects_.push_back(sv->viewport ? sv->viewport->object() : sv->object());
-    std::vector<Canvas*> canvases = ui->RootCanvasesTopFirst();
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        Canvas* canvas = *it;
-        if (!canvas->isActiveAndEnabled()) continue;
-        canvasToScreen_ = GlMatrix::Identity();
-        if (canvas->renderMode == RenderMode::WorldSpace) {
-            // Drawn over the view of its camera, its corners carried to the screen by that view.
-            const Camera* cam = canvas->worldCamera.get();
-            if (!cam || !cam->isActiveAndEnabled()) continue;
-            const Object* co = cam->object();
-            if (cam->WorldToScreenPoint(canvas->object()->position()).z <= cam->nearClipPlane)
-                continue;
-            canvasToScreen_ = ViewportMatrix(cam->pixelRect()) *
-                              GlMatrix::Perspective(cam->fieldOfView, cam->aspect(),
-                                                    cam->nearClipPlane, cam->farClipPlane) *
-                              GlMatrix::View(co->position(), co->rotation());
-        }
-        glViewport(0, 0, screenWidth_, screenHeight_);
-        uiBatch_.Begin(screenWidth_, screenHeight_);
-        clips_.clear();
-        DrawTree(canvas->object());
-        uiBatch_.End();
-    }
-}
-
-void GlRenderer::DrawOpenDropdown(Engine& engine) {
-    auto* events = engine.GetSystem<EventSystem>();
-    const Dropdown* dropdown = events ? events->openDropdown() : nullptr;
-    if (!dropdown || !dropdown->isActiveAndEnabled() || !dropdown->expanded()) return;
-    glViewport(0, 0, screenWidth_, screenHeight_);
-    uiBatch_.Begin(screenWidth_, screenHeight_);
-    const int count = static_cast<int>(dropdown->options().size());
-    for (int i = 0; i < count; ++i) {
-        Rect r;
-        if (!dropdown->ItemScreenRect(i, r)) continue;
-        const bool lit = i == dropdown->highlightedOption();
-        const GlColor row = lit ? GlColor{0.78f, 0.86f, 1.0f, 1.0f} : GlColor{0.96f, 0.96f, 0.96f, 1.0f};
-        uiBatch_.Rect(nullptr, r.xMin(), r.yMin(), r.xMax(), r.yMax(), 0, 0, 1, 1, row);
-        if (!fontLoaded_) continue;
-        GlFont::Layout layout{r.xMin() + r.height * 0.25f, r.yMin(), r.xMax(), r.yMax()};
-        layout.alignY = 0.5f;
-        layout.wrap = false;
-        font_.Draw(uiBatch_, dropdown->options()[static_cast<size_t>(i)].text, r.height * 0.55f,
-                   layout, GlColor{0.1f, 0.1f, 0.12f, 1.0f});
-        ++stats_.widgets;
-    }
-    uiBatch_.End();
-}
-
-void GlRenderer::DrawOnScreenControls(Engine& engine) {
-    const auto* input = engine.GetSystem<InputSystem>();
-    if (!input || !input->onScreenControls().enabled()) return;
-    const OnScreenControls& controls = input->onScreenControls();
-    glViewport(0, 0, screenWidth_, screenHeight_);
-    uiBatch_.Begin(screenWidth_, screenHeight_);
-    auto disc = [&](Vector2 centre, float radius, GlColor colour) {
-        uiBatch_.Rect(&disc_, centre.x - radius, centre.y - radius, centre.x + radius,
-                      centre.y + radius, 0, 0, 1, 1, colour);
-    };
-    for (const auto& c : controls.controls()) {
-        if (c.isStick) {
-            disc(c.centre, c.radius, {1, 1, 1, 0.18f});
-            const Vector2 knob = c.centre + controls.device().GetStick(c.stick) * c.radius;
-            disc(knob, c.radius * 0.45f, {1, 1, 1, c.currentTouch ? 0.55f : 0.35f});
-        } else {
-            disc(c.centre, c.radius,
-                 {1, 1, 1, controls.device().IsPressed(c.control) ? 0.55f : 0.25f});
+            case DrawWidget::Kind::Text:
+                if (!open || !fontLoaded_ || !w.text) break;
+                font_.Draw(uiBatch_, *w.text, w.pixelSize, w.layout, ToGl(w.colour), w.toScreen);
+                ++stats_.widgets;
+                break;
         }
     }
-    uiBatch_.End();
+    if (open) uiBatch_.End();
 }
 
 void GlRenderer::ReadPixels(int width, int height) {
@@ -513,7 +284,7 @@ bool GlRenderer::WriteCapture(const std::string& path, std::string& error) const
     return PngWriter::Write(path, captureWidth_, captureHeight_, capture_, error);
 }
 
-void GlRenderer::RenderFrame(Engine& engine) {
+void GlRenderer::RenderFrame(const DrawList& frame) {
     if (!window_ || !window_->isOpen()) return;
     stats_ = {};
     uiBatch_.ResetCounters();
@@ -525,11 +296,8 @@ void GlRenderer::RenderFrame(Engine& engine) {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    Gather(engine);
-    DrawCameras(engine);
-    DrawWidgets(engine);
-    DrawOpenDropdown(engine);  // over every canvas, as the open list takes the next press
-    DrawOnScreenControls(engine);
+    DrawViews(frame);
+    DrawWidgets(frame);
     stats_.drawCalls += uiBatch_.drawCalls();
 
     if (captureNext_) {

@@ -1,8 +1,8 @@
 #pragma once
-// The OpenGL drawing back end. Each frame it reads the scene (cameras in creation order with their
-// viewports, mesh renderers with their materials and textures, the directional light, the active
-// scene's sky and fog) and draws it, then the widget tree of every canvas over it, bottom canvas
-// first, and the on-screen touch controls while they are on. It only reads the game's state.
+#include "platform/sdl/BackEndOnly.h"
+// The OpenGL drawing back end. Each frame it draws the frame's draw list as it stands: every
+// view with the sky, the meshes (humanoids in their poses) and the weather particles, then the
+// widget passes over them. It decides nothing about what is shown.
 #include <array>
 #include <map>
 #include <memory>
@@ -21,10 +21,9 @@
 
 namespace kestrune::plat {
 
-class Image;
-class Object;
+class DrawList;
+struct DrawView;
 class SdlWindow;
-class Text;
 
 class GlRenderer : public Renderer {
 public:
@@ -41,7 +40,7 @@ public:
     // Shaders, built-in meshes and the font (a missing font is logged: text is then not drawn).
     bool Init(std::string& error);
 
-    void RenderFrame(Engine& engine) override;
+    void RenderFrame(const DrawList& frame) override;
     bool headless() const override { return false; }
 
     // Keeps the pixels of the next frame drawn (for a screenshot).
@@ -65,14 +64,9 @@ private:
         std::unique_ptr<GlTexture> texture;
     };
 
-    void Gather(Engine& engine);
-    void DrawCameras(Engine& engine);
-    void DrawWidgets(Engine& engine);
-    void DrawTree(Object* o);
-    void DrawImage(const Image& image, Object* o);
-    void DrawText(const Text& text, Object* o);
-    void DrawOpenDropdown(Engine& engine);
-    void DrawOnScreenControls(Engine& engine);
+    void DrawViews(const DrawList& frame);
+    void DrawWeather(const DrawList& frame, const DrawView& view);
+    void DrawWidgets(const DrawList& frame);
     const GlTexture* TextureFor(const std::shared_ptr<Texture2D>& texture);
     void ReadPixels(int width, int height);
 
@@ -90,13 +84,8 @@ private:
     GlEnvironment environment_;
     std::vector<GlDrawItem> items_;
     std::vector<std::array<GlMatrix, HumanoidRig::kJoints>> poses_;
-    std::vector<size_t> poseOf_;        // item index -> pose index, or SIZE_MAX
-    std::vector<Object*> clipObjects_;  // scroll views' viewports: their subtrees are clipped
-    struct Clip {
-        int x, y, w, h;
-    };
-    std::vector<Clip> clips_;
-    GlMatrix canvasToScreen_;  // the canvas being drawn: its world space to screen pixels
+    ProceduralMesh particleMesh_;  // scratch, rebuilt per view
+    GlMesh particles_;
     int screenWidth_ = 1, screenHeight_ = 1;
 
     bool captureNext_ = false;

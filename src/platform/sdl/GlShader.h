@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sdl/BackEndOnly.h"
 // A linked GLSL program. Needs a current GL context for every call but the constructor.
 #include <string>
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sdl/BackEndOnly.h"
 // The sky behind a camera's view: the sky material's colour overhead, paling towards the horizon
 // (or fading into the fog's colour when there is fog), drawn over the whole viewport.
 #include <string>

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sdl/BackEndOnly.h"
 // A 2D texture on the GPU, filled from RGBA8 pixels whose first row is the bottom of the image.
 #include <cstdint>
 

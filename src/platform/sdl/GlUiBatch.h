@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sdl/BackEndOnly.h"
 // Batches the 2D quads of the widget layer (images, texts) in screen pixels, origin at the
 // bottom left, drawn in submission order; a draw call is issued whenever the texture changes.
 #include <cstdint>

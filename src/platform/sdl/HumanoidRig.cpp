@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/animation/Animator.h"
 
 namespace kestrune::plat {
 
@@ -77,35 +76,10 @@ HumanoidRig::HumanoidRig() {
 void HumanoidRig::Evaluate(const HumanoidPose& pose, std::array<GlMatrix, kJoints>& out) const {
     for (const JointPart& p : kParts) {
         const int j = Index(p.joint);
-        GlMatrix local = GlMatrix::TRS(offsets_[j], pose.rotations[j], Vector3::one());
+        const Vector3 at = p.joint == p.parent ? offsets_[j] + pose.hipsOffset : offsets_[j];
+        GlMatrix local = GlMatrix::TRS(at, pose.rotations[j], Vector3::one());
         out[j] = p.joint == p.parent ? local : out[Index(p.parent)] * local;
     }
-}
-
-HumanoidPose HumanoidPose::Run(float phase, float amount) {
-    HumanoidPose pose;
-    const float k = Mathf::Clamp01(amount);
-    const float s = std::sin(phase * 2.0f * Mathf::PI) * k;
-    // Limbs swing about x: positive pitch tilts a hanging limb backwards (knees bend that way),
-    // negative forwards (elbows). Arms swing against the legs.
-    pose[HumanoidJoint::Spine] = Quaternion::Euler(8.0f * k, 0.0f, 0.0f);
-    pose[HumanoidJoint::ThighL] = Quaternion::Euler(-35.0f * s, 0.0f, 0.0f);
-    pose[HumanoidJoint::ThighR] = Quaternion::Euler(35.0f * s, 0.0f, 0.0f);
-    pose[HumanoidJoint::ShinL] = Quaternion::Euler(30.0f * k + 30.0f * s, 0.0f, 0.0f);
-    pose[HumanoidJoint::ShinR] = Quaternion::Euler(30.0f * k - 30.0f * s, 0.0f, 0.0f);
-    // Arms hang a little away from the body even when standing.
-    pose[HumanoidJoint::UpperArmL] = Quaternion::Euler(30.0f * s, 0.0f, -8.0f);
-    pose[HumanoidJoint::UpperArmR] = Quaternion::Euler(-30.0f * s, 0.0f, 8.0f);
-    pose[HumanoidJoint::ForearmL] = Quaternion::Euler(-15.0f - 35.0f * k, 0.0f, 0.0f);
-    pose[HumanoidJoint::ForearmR] = Quaternion::Euler(-15.0f - 35.0f * k, 0.0f, 0.0f);
-    return pose;
-}
-
-HumanoidPose HumanoidPose::Following(const Animator& a) {
-    if (!a.controller() || a.layerCount() == 0) return {};
-    const float phase = a.GetCurrentStateInfo(0).normalizedTime;
-    const float speed = a.rootVelocity().magnitude() * std::max(0.0f, a.speed);
-    return Run(phase - std::floor(phase), speed / kFullStrideSpeed);
 }
 
 }  // namespace kestrune::plat

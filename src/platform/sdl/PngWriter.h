@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sdl/BackEndOnly.h"
 // Writes RGBA8 images as PNG files (stb_image_write).
 #include <cstdint>
 #include <string>

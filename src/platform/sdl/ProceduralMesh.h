@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sdl/BackEndOnly.h"
 // Triangle meshes built in code: the field plane, boxes, capsules, spheres and the jointed
 // humanoid. Plain data; the GL back end uploads it. Front faces wind so that the cross product
 // (b - a) x (c - a) points out of the surface.
@@ -10,7 +11,8 @@
 
 namespace kestrune::plat {
 
-struct GlMatrix;
+struct Matrix4x4;
+using GlMatrix = Matrix4x4;
 
 struct MeshVertex {
     Vector3 position;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sdl/BackEndOnly.h"
 // Sends the process's stderr to /dev/null for one scope. The sound and display libraries under
 // SDL print their own diagnostics straight to stderr while they probe for devices; the game
 // reports the outcome itself, in one line.

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sdl/BackEndOnly.h"
 // Turns SDL's input events into DeviceEvents. Knows the drawable size (to flip y and scale touch
 // positions) and opens game controllers as they are plugged in, through SDL's game controller
 // API and its mapping database.

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sdl/BackEndOnly.h"
 // The sound back end: SDL2_mixer, one mixer channel per sounding source (more channels are
 // made when all are busy). Clips play from their own samples; WAV, OGG and MP3 files decode
 // into clips. A clip with no samples (lengths only) keeps time without sound.

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sdl/BackEndOnly.h"
 // Puts an engine on the desktop: opens the window (at the stored screen size and mode, when
 // there are stored keys) and installs the GL renderer, the SDL2_mixer sound, the SDL input
 // devices (game controllers with SDL's mapping database and a gamecontrollerdb.txt beside the

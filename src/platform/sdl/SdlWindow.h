@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sdl/BackEndOnly.h"
 // The game's window with its OpenGL 3.3 core context (SDL2 and libepoxy): size, full screen,
 // display modes, vsync, the close button, and the event pump that hands input on as
 // DeviceEvents.

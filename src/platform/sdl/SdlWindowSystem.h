@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sdl/BackEndOnly.h"
 // Keeps the engine and the window in step, first thing each frame: drains the window's events
 // (the close button ends the run; input events wait for the input back end), follows the game's
 // screen requests (size, full screen) and writes them to the stored screen keys, and tells the

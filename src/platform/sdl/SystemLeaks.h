@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/sdl/BackEndOnly.h"
 // The GL driver, the X and session bus libraries keep allocations for the life of the process
 // that the leak checker would report at exit. They are pinned in memory (so the report can name
 // them) and left out of the report; leaks of our own code are still reported. The executable

@@ -233,8 +233,10 @@ TEST_F(ContentCheck, TeamRatingsAreDerivedFromTheStartersAndSpreadOut) {
     int lowest = 99, highest = 0;
     for (size_t i = 0; i < teams.teamAssets.size(); ++i) {
         SCOPED_TRACE(teams.teamAssets[i].teamName);
-        TeamAssetManager::TeamRating rating{};
-        ASSERT_EQ(TeamAssetManager::ParseTeamRating(teams.teamAssets[i].rosterText, rating), "");
+        const plat::Result<TeamAssetManager::TeamRating> read =
+            TeamAssetManager::ParseTeamRating(teams.teamAssets[i].rosterText);
+        ASSERT_TRUE(read.ok()) << read.error();
+        const TeamAssetManager::TeamRating& rating = *read;
         TeamAttributes team;
         ASSERT_TRUE(team.SetAttributes(teams.LoadTeamRoster(static_cast<int>(i))).ok());
         const int off = keep(mean(team, 0, 14)), def = keep(mean(team, 14, 28));

@@ -144,6 +144,27 @@ INSTANTIATE_TEST_SUITE_P(
                          "h\nUniform*R*G*B\nAlternate*1*2*3\nAway*1*2*300\nHome*1*2*3\n");
              },
              "Jersey Number Textures.txt line 3: expected Uniform*R*G*B", 1, 2},
+        Case{"TeamNameWithOneLine",
+             [](const SmallContent& c) { c.Write("teams/Alpiners/Team Name.txt", "Salt Lake City"); },
+             "team \"Alpiners\" left out: teams/Alpiners/Team Name.txt: team name text has no line 1", 1, 2},
+        Case{"TeamNameWithoutAbbreviation",
+             [](const SmallContent& c) { c.Write("teams/Alpiners/Team Name.txt", "Salt Lake City\nAlpiners"); },
+             "teams/Alpiners/Team Name.txt: team name text has no line 2", 1, 2},
+        Case{"TeamArtWithAnUnknownLogo",
+             [](const SmallContent& c) {
+                 c.Write("teams/Alpiners/Art.txt",
+                         "art\nItem*Values\ncolor*primary*200*40*60\ncolor*secondary*30*40*70\nlogo*teapot\n"
+                         "uniform*Home*200*40*60*30*40*70*245*245*245\n");
+             },
+             "team \"Alpiners\" left out: teams/Alpiners/Art.txt line 4: unknown logo \"teapot\"", 1, 2},
+        Case{"TeamArtWithoutAUniform",
+             [](const SmallContent& c) {
+                 c.Write("teams/Bramblers/Art.txt", "art\nItem*Values\ncolor*primary*1*2*3\ncolor*secondary*4*5*6\n");
+             },
+             "teams/Bramblers/Art.txt needs at least one uniform", 1, 2},
+        Case{"StadiumArtWithAnUnknownRoof",
+             [](const SmallContent& c) { c.Write("stadiums/FoundryPark/Art.txt", "art\nItem*Values\nroof*glass\n"); },
+             "stadium \"FoundryPark\" left out: stadiums/FoundryPark/Art.txt line 2: cannot read \"roof*glass\"", 2, 1},
         Case{"SponsorTooLongToRead",
              [](const SmallContent& c) {
                  c.Append("stadiums/FoundryPark/Art.txt", "sponsor*" + std::string(120u << 20, 'S') + "\n");

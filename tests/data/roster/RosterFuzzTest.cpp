@@ -44,12 +44,11 @@ TEST(RosterFuzz, MutatedRostersAreRefusedOrLoadedWithinRange) {
     int loaded = 0;
     for (int i = 0; i < iterations; ++i) {
         const std::string text = Mutate(*original, rng);
-        TeamAssetManager::TeamRating rating{};
-        TeamAssetManager::ParseTeamRating(text, rating);
-        RosterGrid grid;
-        if (!TeamAssetManager::ParseRosterGrid(text, grid).empty()) continue;
+        (void)TeamAssetManager::ParseTeamRating(text);
+        const plat::Result<RosterGrid> grid = TeamAssetManager::ParseRosterGrid(text);
+        if (!grid) continue;
         TeamAttributes team;
-        if (!team.SetAttributes(grid).ok()) continue;
+        if (!team.SetAttributes(*grid).ok()) continue;
         ++loaded;
         for (int row = 0; row < TeamAttributes::playersOnRoster; ++row) {
             ASSERT_GE(team.height[row], 60) << text;

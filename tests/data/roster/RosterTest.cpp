@@ -47,10 +47,9 @@ struct RosterText {
 
 // Roster text -> grid -> attributes, as team creation does it.
 TeamAttributes::LoadResult Load(TeamAttributes& team, const std::string& text) {
-    RosterGrid grid;
-    const std::string error = TeamAssetManager::ParseRosterGrid(text, grid);
-    if (!error.empty()) return plat::Fail(error);
-    return team.SetAttributes(grid);
+    const plat::Result<RosterGrid> grid = TeamAssetManager::ParseRosterGrid(text);
+    if (!grid) return plat::Fail(grid.error());
+    return team.SetAttributes(*grid);
 }
 
 class RosterTest : public ::testing::Test {
@@ -291,23 +290,27 @@ TEST(TeamRating, FieldsAreTrimmedAndParsed) {
     for (const auto& c : cases) {
         RosterText roster;
         roster.ratings = c.line;
-        TeamAssetManager::TeamRating out{};
-        EXPECT_EQ(TeamAssetManager::ParseTeamRating(roster.Text(), out), "") << c.line;
-        EXPECT_EQ(out, c.expected) << c.line;
+        const plat::Result<TeamAssetManager::TeamRating> out =
+            TeamAssetManager::ParseTeamRating(roster.Text());
+        ASSERT_TRUE(out.ok()) << c.line << ": " << out.error();
+        EXPECT_EQ(*out, c.expected) << c.line;
     }
 }
 
-TEST(TeamRating, MalformedLineIsAnErrorAndLeavesTheResultAlone) {
+TEST(TeamRating, MalformedLineIsAnErrorWithAReason) {
     const char* lines[] = {"84*80*88", "84*x*88*79", "84**88*79", "40000*80*88*79", "84 80 88 79"};
     for (const char* line : lines) {
         RosterText roster;
         roster.ratings = line;
-        TeamAssetManager::TeamRating out{1, 2, 3, 4};
-        EXPECT_NE(TeamAssetManager::ParseTeamRating(roster.Text(), out), "") << line;
-        EXPECT_EQ(out, (TeamAssetManager::TeamRating{1, 2, 3, 4})) << line;
+        const plat::Result<TeamAssetManager::TeamRating> out =
+            TeamAssetManager::ParseTeamRating(roster.Text());
+        EXPECT_FALSE(out.ok()) << line;
+        EXPECT_NE(out.error(), "") << line;
     }
-    TeamAssetManager::TeamRating out{};
-    EXPECT_NE(TeamAssetManager::ParseTeamRating("just\na few\nlines\n", out), "");
+    const plat::Result<TeamAssetManager::TeamRating> out =
+        TeamAssetManager::ParseTeamRating("just\na few\nlines\n");
+    EXPECT_FALSE(out.ok());
+    EXPECT_NE(out.error(), "");
 }
 
 TEST(TeamNameText, LinesAreUpperCasedAndOnlyLineFeedsSeparate) {

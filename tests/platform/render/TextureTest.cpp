@@ -96,7 +96,7 @@ TEST_P(PngDecode, TwoByTwoGivesItsPixelsBottomRowFirst) {
     tex.filterMode = FilterMode::Point;
     tex.anisoLevel = 0;
     auto r = tex.LoadImage(png);
-    ASSERT_TRUE(r) << r.error;
+    ASSERT_TRUE(r) << r.error();
     EXPECT_EQ(tex.width(), 2);
     EXPECT_EQ(tex.height(), 2);
     EXPECT_EQ(tex.format(), c.format);
@@ -173,8 +173,8 @@ TEST_P(BadImage, GivesAnErrorAndLeavesTheTextureAsItWas) {
     const uint64_t revision = tex.revision();
     auto r = tex.LoadImage(GetParam().bytes);
     EXPECT_FALSE(r);
-    EXPECT_FALSE(r.error.empty());
-    EXPECT_NE(r.error.find(GetParam().errorPart), std::string::npos) << r.error;
+    EXPECT_FALSE(r.error().empty());
+    EXPECT_NE(r.error().find(GetParam().errorPart), std::string::npos) << r.error();
     EXPECT_EQ(tex.width(), 4);
     EXPECT_EQ(tex.height(), 3);
     EXPECT_EQ(tex.data(), before);
@@ -202,7 +202,7 @@ TEST(Texture, JpegDecodesTheRightWayUp) {
     ASSERT_TRUE(stbi_write_jpg_to_func(Append, &jpg, 16, 16, 3, px.data(), 100));
     Texture2D tex(425, 200, TextureFormat::RGB24, false);
     auto r = tex.LoadImage(jpg);
-    ASSERT_TRUE(r) << r.error;
+    ASSERT_TRUE(r) << r.error();
     EXPECT_EQ(tex.width(), 16);
     EXPECT_EQ(tex.height(), 16);
     const Color32 top = tex.GetPixel(4, 12), bottom = tex.GetPixel(4, 3);

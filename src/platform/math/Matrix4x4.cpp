@@ -1,29 +1,29 @@
-#include "platform/sdl/GlMatrix.h"
+#include "platform/math/Matrix4x4.h"
 
 #include <cmath>
 
 namespace kestrune::plat {
 
-GlMatrix GlMatrix::Translation(Vector3 t) {
-    GlMatrix r;
+Matrix4x4 Matrix4x4::Translation(Vector3 t) {
+    Matrix4x4 r;
     r.m[12] = t.x;
     r.m[13] = t.y;
     r.m[14] = t.z;
     return r;
 }
 
-GlMatrix GlMatrix::Scaling(Vector3 s) {
-    GlMatrix r;
+Matrix4x4 Matrix4x4::Scaling(Vector3 s) {
+    Matrix4x4 r;
     r.m[0] = s.x;
     r.m[5] = s.y;
     r.m[10] = s.z;
     return r;
 }
 
-GlMatrix GlMatrix::Rotation(Quaternion q) {
+Matrix4x4 Matrix4x4::Rotation(Quaternion q) {
     // The columns are the rotated basis vectors, so this agrees with Quaternion * Vector3.
     const Vector3 cols[3] = {q * Vector3::right(), q * Vector3::up(), q * Vector3::forward()};
-    GlMatrix r;
+    Matrix4x4 r;
     for (int c = 0; c < 3; ++c) {
         r.m[c * 4 + 0] = cols[c].x;
         r.m[c * 4 + 1] = cols[c].y;
@@ -32,8 +32,8 @@ GlMatrix GlMatrix::Rotation(Quaternion q) {
     return r;
 }
 
-GlMatrix GlMatrix::TRS(Vector3 position, Quaternion rotation, Vector3 scale) {
-    GlMatrix r = Rotation(rotation);
+Matrix4x4 Matrix4x4::TRS(Vector3 position, Quaternion rotation, Vector3 scale) {
+    Matrix4x4 r = Rotation(rotation);
     const float s[3] = {scale.x, scale.y, scale.z};
     for (int c = 0; c < 3; ++c)
         for (int row = 0; row < 3; ++row) r.m[c * 4 + row] *= s[c];
@@ -43,10 +43,10 @@ GlMatrix GlMatrix::TRS(Vector3 position, Quaternion rotation, Vector3 scale) {
     return r;
 }
 
-GlMatrix GlMatrix::View(Vector3 position, Quaternion rotation) {
+Matrix4x4 Matrix4x4::View(Vector3 position, Quaternion rotation) {
     // Inverse of a rigid transform: transposed rotation, then the rotated, negated translation.
-    GlMatrix rot = Rotation(rotation);
-    GlMatrix r;
+    Matrix4x4 rot = Rotation(rotation);
+    Matrix4x4 r;
     for (int c = 0; c < 3; ++c)
         for (int row = 0; row < 3; ++row) r.m[c * 4 + row] = rot.m[row * 4 + c];
     Vector3 t = r.TransformDirection(position);
@@ -56,9 +56,9 @@ GlMatrix GlMatrix::View(Vector3 position, Quaternion rotation) {
     return r;
 }
 
-GlMatrix GlMatrix::Perspective(float fovDegrees, float aspect, float nearPlane, float farPlane) {
+Matrix4x4 Matrix4x4::Perspective(float fovDegrees, float aspect, float nearPlane, float farPlane) {
     const float f = 1.0f / std::tan(fovDegrees * 0.5f * Mathf::Deg2Rad);
-    GlMatrix r;
+    Matrix4x4 r;
     r.m[0] = f / aspect;
     r.m[5] = f;
     r.m[10] = (farPlane + nearPlane) / (farPlane - nearPlane);
@@ -68,8 +68,8 @@ GlMatrix GlMatrix::Perspective(float fovDegrees, float aspect, float nearPlane, 
     return r;
 }
 
-GlMatrix GlMatrix::Orthographic(float width, float height) {
-    GlMatrix r;
+Matrix4x4 Matrix4x4::Orthographic(float width, float height) {
+    Matrix4x4 r;
     r.m[0] = 2.0f / width;
     r.m[5] = 2.0f / height;
     r.m[10] = -1.0f;
@@ -78,8 +78,8 @@ GlMatrix GlMatrix::Orthographic(float width, float height) {
     return r;
 }
 
-GlMatrix GlMatrix::operator*(const GlMatrix& o) const {
-    GlMatrix r;
+Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
+    Matrix4x4 r;
     for (int c = 0; c < 4; ++c)
         for (int row = 0; row < 4; ++row) {
             float s = 0.0f;
@@ -89,7 +89,7 @@ GlMatrix GlMatrix::operator*(const GlMatrix& o) const {
     return r;
 }
 
-Vector3 GlMatrix::TransformPoint(Vector3 p) const {
+Vector3 Matrix4x4::TransformPoint(Vector3 p) const {
     float v[4];
     for (int row = 0; row < 4; ++row)
         v[row] = m[row] * p.x + m[4 + row] * p.y + m[8 + row] * p.z + m[12 + row];
@@ -97,12 +97,12 @@ Vector3 GlMatrix::TransformPoint(Vector3 p) const {
     return {v[0], v[1], v[2]};
 }
 
-Vector3 GlMatrix::TransformDirection(Vector3 d) const {
+Vector3 Matrix4x4::TransformDirection(Vector3 d) const {
     return {m[0] * d.x + m[4] * d.y + m[8] * d.z, m[1] * d.x + m[5] * d.y + m[9] * d.z,
             m[2] * d.x + m[6] * d.y + m[10] * d.z};
 }
 
-void GlMatrix::NormalMatrix(float out[9]) const {
+void Matrix4x4::NormalMatrix(float out[9]) const {
     auto a = [this](int row, int col) { return m[col * 4 + row]; };
     // Cofactors of the upper 3x3; (M^-1)^T = cofactor matrix / determinant.
     float cof[3][3];
