@@ -146,7 +146,7 @@ void MatchManager::SpotBall() {
             Message("2PT GOOD");
         } else {
             Message("TOUCHDOWN");
-            if (clockTimer >= static_cast<float>(gameLength)) extendTime = true;
+            if (TimeIsUp()) extendTime = true;
             ScoringStats(true);
         }
         pm->playEndType = PlayEndType::Touchdown;
