@@ -25,3 +25,25 @@ TEST(KickRelease, TheKickerNoLongerCarriesTheBall) {
 
 }  // namespace
 }  // namespace kestrune::test
+
+namespace kestrune::test {
+namespace {
+
+TEST(LooseBall, APlayerStandingOnABallOnTheGroundTouchesIt) {
+    AiScene s;
+    s.play->playActive = true;
+    s.play->playType = PlayType::Punt;
+    s.players->ballThrown = true;
+    s.match->ballState = BallState::Loose;
+    s.ball->Transform()->SetPosition({3.0f, 0.08f, 40.0f});
+    PlayerAI& returner = s.Comp(9);
+    returner.onOffense = false;
+    s.Snap();
+    for (int i = 0; i < 5; ++i) s.t->RunFrame();  // out of the stance into the standing state
+    AiScene::Place(returner, 3.0f, 40.0f, 180.0f);
+    for (int i = 0; i < 3 && !s.players->ballHolderScript; ++i) s.t->RunFrame();
+    EXPECT_EQ(s.players->ballHolderScript.get(), &returner);
+}
+
+}  // namespace
+}  // namespace kestrune::test
