@@ -38,7 +38,7 @@ void PlayerAI::OnContactBegin(const plat::Collision& collision) {
     PlayersManager* pm = players::Manager(*this);
     MatchManager* mm = players::Match(*this);
     if (!pm || !mm) return;
-    PlayerAI* carrier = pm->ballHolderScript.get();
+    PlayerAI* carrier = players::Carrier(*pm);
 
     if (mm->ballState != BallState::Loose && blockType != 0 && other->tackleTimer == 30 &&
         onUserTeam != other->onUserTeam && !affectedByMove && carrier != this && carrier &&

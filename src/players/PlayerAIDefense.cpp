@@ -52,7 +52,7 @@ void PlayerAI::runDefense() {
     MatchManager* mm = players::Match(*this);
     if (!pm || !mm || !hash || !anim || !trans) return;
     const HashIDs& h = *hash;
-    PlayerAI* carrier = pm->ballHolderScript.get();
+    PlayerAI* carrier = players::Carrier(*pm);
     const plat::Vector3 me = trans->position();
     const PlayType playType = players::CurrentPlayType(*this);
 

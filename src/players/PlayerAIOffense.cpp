@@ -54,7 +54,7 @@ void PlayerAI::runOffense() {
     MatchManager* mm = players::Match(*this);
     if (!pm || !mm || !hash || !anim || !trans) return;
     const HashIDs& h = *hash;
-    PlayerAI* carrier = pm->ballHolderScript.get();
+    PlayerAI* carrier = players::Carrier(*pm);
     const plat::Vector3 me = trans->position();
 
     // A. After a turnover the whole side hunts the new carrier.

@@ -36,8 +36,7 @@ void Earn(int achievement) {
 
 bool PlayerAI::checkForBeginTackle() {
     PlayersManager* pm = players::Manager(*this);
-    // The last carrier stays named after a throw, hand-off or kick; only a held ball is tackled.
-    PlayerAI* c = pm && pm->ballHolder ? pm->ballHolderScript.get() : nullptr;
+    PlayerAI* c = pm ? players::Carrier(*pm) : nullptr;
     if (isBlocking || disableRotation || tackleType != 0 || !c || c->isTackled || !hash) return false;
     const plat::Vector3 me = players::Pos(*this);
     const plat::Vector3 cp = players::Pos(*c);
@@ -71,7 +70,7 @@ bool PlayerAI::checkForBeginTackle() {
 bool PlayerAI::checkForApplyTackle() {
     PlayersManager* pm = players::Manager(*this);
     MatchManager* mm = players::Match(*this);
-    PlayerAI* c = pm && pm->ballHolder ? pm->ballHolderScript.get() : nullptr;
+    PlayerAI* c = pm ? players::Carrier(*pm) : nullptr;
     if (tackleType >= 0 || isBlocking || !c || c->isTackled || !mm || !hash) return false;
     const HashIDs& h = *hash;
     if (!(plat::Vector3::Distance(players::Pos(*this), players::Pos(*c)) < distToAllowTackle)) return false;
@@ -196,7 +195,7 @@ bool PlayerAI::checkForApplyTackle() {
 bool PlayerAI::breakTackle(int tackleBreak, int tackle) {
     const PlayersManager* pm = players::Manager(*this);
     const MatchManager* mm = players::Match(*this);
-    const PlayerAI* c = pm ? pm->ballHolderScript.get() : nullptr;
+    const PlayerAI* c = pm ? players::Carrier(*pm) : nullptr;
     if (!c || !mm || c->isDiving) return false;
     const float tb = static_cast<float>(tackleBreak);
     int b = static_cast<int>(std::max(tb / 6.0f, (tb - static_cast<float>(tackle)) * 2.5f));
@@ -216,7 +215,7 @@ bool PlayerAI::breakTackle(int tackleBreak, int tackle) {
 bool PlayerAI::checkForFumble(int fum) {
     const PlayersManager* pm = players::Manager(*this);
     const MatchManager* mm = players::Match(*this);
-    const PlayerAI* c = pm ? pm->ballHolderScript.get() : nullptr;
+    const PlayerAI* c = pm ? players::Carrier(*pm) : nullptr;
     if (!c || !mm) return false;
     if (mm->runningPat || players::CurrentPlayType(*this) == PlayType::Punt || mm->turnover || mm->fumbleOccured)
         return false;

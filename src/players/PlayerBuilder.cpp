@@ -60,9 +60,9 @@ PlayerAI* PlayerBuilder::BuildPlayer(plat::Engine& engine,
     auto* capsule = root->AddComponent<plat::CapsuleCollider>();
     capsule->radius = 0.1f;
     capsule->height = kCapsuleHeight;
-    // Standing on the turf, so a loose ball lying on the ground can be picked up; the ground
-    // does not collide with capsules, so a taller rush-move capsule may reach below it.
-    capsule->center = plat::Vector3(0.0f, 0.6f, 0.0f);
+    // Low enough that a ball lying on the ground touches it (a loose ball can be picked up),
+    // high enough that the capsule still reaches a ball at shoulder height.
+    capsule->center = plat::Vector3(0.0f, 0.7f, 0.0f);
     auto* anim = root->AddComponent<plat::Animator>(std::move(controller));
     auto* aud = root->AddComponent<plat::AudioSource>();
 

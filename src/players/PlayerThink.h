@@ -22,6 +22,9 @@ inline MatchManager* Match(const PlayerAI& p) {
     return p.matchManager ? p.matchManager.get() : MatchManager::instance.get();
 }
 
+// The player who holds the ball, or null while nobody does (a kick, pass or pitch in the air).
+inline PlayerAI* Carrier(const PlayersManager& pm) { return pm.ballHolder ? pm.ballHolderScript.get() : nullptr; }
+
 // A whole number drawn uniformly from lo to hi, both ends included (gameplay random source).
 inline int RollInclusive(plat::Engine& e, int lo, int hi) { return e.Gameplay().Range(lo, hi + 1); }
 inline float RollFloat(plat::Engine& e, float lo, float hi) { return e.Gameplay().Range(lo, hi); }

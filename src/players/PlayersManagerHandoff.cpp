@@ -88,6 +88,7 @@ void PlayersManager::HandOffBall(bool toss) {
         if (ids) q->anim->SetBool(ids->hasBallBool, false);
     }
     ballHolder = nullptr;
+    ballHolderScript = nullptr;
     ballThrown = true;
 
     if (toss) {

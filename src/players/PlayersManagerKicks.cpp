@@ -165,6 +165,7 @@ void PlayersManager::ExecuteKick() {
             world->IgnoreCollision(b->ballCollider.get(), k[6]->capCollider.get(), true);
     }
     ballHolder = nullptr;
+    ballHolderScript = nullptr;
     if (BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get()) ball->kickBall(t);
     if (meter) meter->Deactivate();
 

@@ -275,6 +275,7 @@ void PlayersManager::ExecuteThrow() {
         if (passer->anim && ids) passer->anim->SetBool(ids->throwBallBool, false);
     }
     ballHolder = nullptr;
+    ballHolderScript = nullptr;
 }
 
 plat::Vector3 PlayersManager::GetPassLocation(plat::Object* receiver) {
