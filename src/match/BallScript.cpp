@@ -58,6 +58,8 @@ float BallScript::StepLength() const { return engine().time.fixedDeltaTime; }
 
 void BallScript::PlaceAtRest(plat::Vector3 position, plat::Vector3 euler) {
     plat::Object* t = Transform();
+    // A ball still in last play's carrier's hand would follow his hand, not lie on the spot.
+    t->SetParent(nullptr, false);
     t->SetPosition(position);
     t->SetRotation(plat::Quaternion::Euler(euler));
     if (plat::Rigidbody* body = Body()) {

@@ -57,7 +57,8 @@ public:
     // The ball's transform: `trans` when wired, else its own object.
     plat::Object* Transform() const { return trans ? trans.get() : object(); }
     plat::Rigidbody* Body() const;
-    // Puts the ball at rest at `position` with `euler` angles: kinematic, no velocity or spin.
+    // Puts the ball at rest at `position` with `euler` angles, out of any hand: kinematic, no
+    // velocity or spin.
     void PlaceAtRest(plat::Vector3 position, plat::Vector3 euler);
 
     // ---- sounds: 0 hits the ground, 1 kicked, 2 caught ----

@@ -48,9 +48,7 @@ bool UsingController() { return ControllerManagerGame::usingController; }
 bool SelectingHotRouteReceiver(const MatchUIManager* hud) {
     return hud && hud->hotRouteScript && hud->hotRouteScript->selectingHTRec;
 }
-void LaunchSnap(BallScript& /*ball*/) {
-    // The ball's flight: ball.snapBall().
-}
+void LaunchSnap(BallScript& ball) { ball.snapBall(); }
 
 }  // namespace
 
@@ -84,6 +82,7 @@ void MatchManager::SnapBall(plat::Vector2 inputPosition) {
     // Pass aids for the human who throws.
     bool humanThrows = false;
     bool buttonMode = false;
+    size_t buttonsShown = 0;
     if (type == PlayType::Pass && (kind == QuickMatchType::PlayerVsPlayer || kind == QuickMatchType::PlayerVsAI)) {
         if (userAttacks) {
             humanThrows = true;
@@ -122,6 +121,7 @@ void MatchManager::SnapBall(plat::Vector2 inputPosition) {
                 t->localRotation = plat::Quaternion::Euler({pitch, 0.0f, 0.0f});
                 button->object()->SetActive(true);
             }
+            buttonsShown = filled;
         } else {
             plat::Object* circle = players->passCircleTrans ? players->passCircleTrans.get() : players->passCircle.get();
             if (circle) {
@@ -167,7 +167,12 @@ void MatchManager::SnapBall(plat::Vector2 inputPosition) {
         }
     }
 
-    if (hud) hud->HideOnScreenButtons();
+    if (hud) {
+        hud->HideOnScreenButtons();
+        // That hide takes the receiver buttons too; the ones just armed for this play stay.
+        for (size_t b = 0; b < buttonsShown && b < hud->receiverButtons.size(); ++b)
+            if (hud->receiverButtons[b]) hud->receiverButtons[b]->object()->SetActive(true);
+    }
     if (pm) pm->playActive = true;
     if (players)
         for (size_t i = 0; i < PlayersManager::kSlots; ++i)

@@ -67,6 +67,10 @@ public:
     // Player one's side kicks off / receives, with the panels on their kick pages.
     void ShowKickoffPlays();
     void ShowKickReturnPlays();
+
+    // The play log: the plays of the last set-up.
+    const PlayDataOff* setUpOffPlay = nullptr;
+    const PlayDataDef* setUpDefPlay = nullptr;
 };
 
 }  // namespace kestrune

@@ -74,8 +74,9 @@ void SteerDefender(PlayersManager& players, int slot) { players.SetUserPlayer(sl
 void SteerDefenderP2(PlayersManager& players, int slot) { players.SetUserPlayerP2(slot); }
 void OpenShiftWindow(PlayersManager& players) { players.SetAllowShifts(); }
 void EndAudibleGesture(PlayersManager& players, plat::Animator* qb) { players.ResetAudible(qb); }
-void ArmKickMeter(KickControlScript& /*meter*/, const PlayerAI& /*kicker*/) {
-    // The kick meter: meter.SetAimSpeed(kicker.kickingAccuracy); meter.Activate().
+void ArmKickMeter(KickControlScript& meter, const PlayerAI& kicker) {
+    meter.SetAimSpeed(kicker.kickingAccuracy);
+    meter.Activate();
 }
 void HideHotRouteReceiverButtons(MatchUIManager& hud) {
     if (hud.hotRouteScript) hud.hotRouteScript->HideRecSelectBtns();
@@ -177,9 +178,8 @@ void PlayManager::SetupPlay(PlayDataOff* play, PlayDataDef* defPlay, bool flip, 
     MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
     PlayersManager* players = playersManager ? playersManager.get() : PlayersManager::instance.get();
     Plays* lib = Plays::self.get();
-    // Plays come from the built-in library; a missing one is a fault of the caller.
-    KESTRUNE_ASSERT(play && defPlay, "a play set up without an offence or a defence");
-    if (!mm || !players || !lib || !play || !defPlay) return;
+    // The computer's kickoff is chosen below, so its offence may still be missing here.
+    if (!mm || !players || !lib || !defPlay) return;
     MatchUIManager* hud = matchUIManager ? matchUIManager.get() : mm->matchUIManager.get();
     MatchStatsManager* stats = matchStatsManager ? matchStatsManager.get() : mm->matchStatsManager.get();
     FieldObjectsManager* field = fieldObjectsManager ? fieldObjectsManager.get() : mm->fieldObjectsManager.get();
@@ -267,6 +267,12 @@ void PlayManager::SetupPlay(PlayDataOff* play, PlayDataDef* defPlay, bool flip, 
             else if (isPunt) defPlay = &lib->dspc_puntBlock;
         }
     }
+
+    // Plays come from the built-in library; a missing one is a fault of the caller.
+    KESTRUNE_ASSERT(play, "a play set up without an offence");
+    if (!play) return;
+    setUpOffPlay = play;
+    setUpDefPlay = defPlay;
 
     // 4. Goal posts.
     if (field) field->SetFieldGoalsActive(mm->ballOn >= 4.0f);

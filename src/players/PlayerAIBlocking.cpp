@@ -21,17 +21,9 @@ namespace kestrune {
 
 namespace players {
 
-plat::Routine EndRunnerActionAfter(plat::Ref<PlayerAI> p, float delay) {
-    co_await plat::WaitGame(delay);
-    if (!p || !p->anim || !PlayerAI::hash) co_return;
-    p->anim->SetInteger(PlayerAI::hash->runnerActionInt, 0);
-}
-
 void StartRunnerAction(PlayerAI& p, int action, float delay) {
     if (p.anim && PlayerAI::hash) p.anim->SetInteger(PlayerAI::hash->runnerActionInt, action);
-    // The move's stamina cost and its timed end.
-    FatigueManager::DoSpecialAction(&p);
-    p.StartRoutine(EndRunnerActionAfter(plat::Ref<PlayerAI>(&p), delay));
+    p.StartRoutine(p.ResetRunnerAction(delay));
 }
 
 }  // namespace players

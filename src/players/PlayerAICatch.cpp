@@ -23,14 +23,6 @@ const BallScript* Ball(const PlayersManager& pm) {
 
 float TanDeg(float degrees) { return std::tan(degrees * plat::Mathf::Deg2Rad); }
 
-// Starts catch type `type` on p.
-void StartCatch(PlayerAI& p, int type) {
-    // The catch types' own rules (facing, body) come with the catch itself; this is the least
-    // that ends the choice for the rest of the flight.
-    p.disableRotation = true;
-    if (p.anim && PlayerAI::hash) p.anim->SetInteger(PlayerAI::hash->catchTypeInt, type);
-}
-
 // The catch type a player in `state` would choose now, 0 for none.
 int ChooseCatchType(const PlayerAI& p, const HashIDs& h, int state, plat::Vector3 ball, bool endZone) {
     const plat::Vector3 s = players::Pos(p);
@@ -91,7 +83,7 @@ void PlayerAI::CatchApproach() {
     const plat::Vector3 b = ball->Transform()->position();
     const int state = anim->GetCurrentStateInfo(0).fullPathHash;
     const int type = ChooseCatchType(*this, *hash, state, b, true);
-    if (type != 0) StartCatch(*this, type);
+    if (type != 0) setCatchType(type);
     if (state == hash->idleState) players::Face(*this, plat::Vector3(b.x, 0.0f, b.z) - players::Pos(*this));
 }
 
@@ -115,7 +107,7 @@ void PlayerAI::CheckForInt() {
     if (!(plat::Vector3::Distance(s, pm->passDestination) < 1.5f)) return;
     const int state = anim->GetCurrentStateInfo(0).fullPathHash;
     const int type = ChooseCatchType(*this, *hash, state, b, false);
-    if (type != 0) StartCatch(*this, type);
+    if (type != 0) setCatchType(type);
     if (state == hash->idleState) players::Face(*this, plat::Vector3(b.x, 0.0f, b.z) - s);
 }
 

@@ -157,7 +157,10 @@ bool PlayerAI::checkForApplyTackle() {
     BallScript* ball = pm->ballScript ? pm->ballScript.get() : BallScript::self.get();
     if (ball && ball->ballCollider) ball->ballCollider->radius = 0.2f;
     if (announcer) announcer->PlayFumble();
-    // Human steering of the side with the ball is released with the controlled-player switching.
+    if (mm->IsUserOnOffense())
+        pm->SetUserPlayer(-1);
+    else
+        pm->SetUserPlayerP2(-1);
     if (c->circle) c->circle->SetActive(false);
     c->tackleTimer = 0;
     if (pm->passCircle)

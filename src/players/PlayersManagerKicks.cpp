@@ -12,6 +12,8 @@
 #include "platform/core/Object.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/Text.h"
 #include "players/HashIDs.h"
 #include "players/PlayerAI.h"
@@ -155,7 +157,13 @@ void PlayersManager::ExecuteKick() {
         if (!userKicks && !pvp && kicker->circle) kicker->circle->SetActive(false);
     }
 
-    // 6.
+    // 6. The kicker never touches his own kick: the ball leaves from inside his reach, and the
+    // collisions enabled again above would hand it straight back to him.
+    if (auto* world = engine().GetSystem<plat::PhysicsWorld>()) {
+        BallScript* b = ballScript ? ballScript.get() : BallScript::self.get();
+        if (b && b->ballCollider && k[6] && k[6]->capCollider)
+            world->IgnoreCollision(b->ballCollider.get(), k[6]->capCollider.get(), true);
+    }
     ballHolder = nullptr;
     if (BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get()) ball->kickBall(t);
     if (meter) meter->Deactivate();

@@ -6,20 +6,16 @@
 namespace kestrune::possession {
 
 void GiveControl(PlayersManager& pm, bool playerTwo, int index) {
-    if (playerTwo) pm.SetUserPlayerP2(index);
-    else pm.SetUserPlayer(index);
+    if (playerTwo)
+        pm.SetUserPlayerP2(index);
+    else
+        pm.SetUserPlayer(index);
 }
 
-// The computer defence's hand-off reaction (detectHandoff) arrives with the defence.
-void DefenderSeesHandoff(PlayerAI& /*defender*/) {}
+void DefenderSeesHandoff(PlayerAI& defender) { defender.detectHandoff(); }
 
-// Until the catch approach (gotoCatchPos) arrives, the receiver heads straight for the spot.
-void SendToCatchSpot(PlayerAI& receiver, plat::Vector3 spot) {
-    receiver.target = spot;
-    receiver.reachedGoal = false;
-}
+void SendToCatchSpot(PlayerAI& receiver, plat::Vector3 spot) { receiver.gotoCatchPos(spot); }
 
-// Block contests (DisengageBlock) arrive with the block rules.
-void LeaveBlock(PlayerAI& /*p*/) {}
+void LeaveBlock(PlayerAI& p) { p.DisengageBlock(); }
 
 }  // namespace kestrune::possession

@@ -1,10 +1,12 @@
 #include "scenes/GamePresentation.h"
 
 #include "scenes/GameScene.h"
+#include "ui/MatchPresentation.h"
 
 namespace kestrune {
 
-// Nothing drawn yet: the match runs the same without its presentation.
-void BuildGamePresentation(plat::Engine&, const GameSceneObjects&) {}
+void BuildGamePresentation(plat::Engine& engine, const GameSceneObjects& objects) {
+    MatchPresentation::Build(engine, {objects.match.get(), objects.players.get(), objects.field.get()});
+}
 
 }  // namespace kestrune

@@ -6,24 +6,27 @@
 #include "data/ModManager.h"
 #include "data/PersistentData.h"
 #include "data/Plays.h"
+#include "input/ADManager.h"
+#include "input/AchievementManager.h"
 #include "input/ControllerManagerGame.h"
 #include "input/ControllerNotificationCenter.h"
 #include "input/InputController.h"
-#include "input/UserManager.h"
-#include "match/HotRouteScript.h"
-#include "input/ADManager.h"
-#include "input/AchievementManager.h"
 #include "input/MobileControllerManager.h"
+#include "input/UserManager.h"
 #include "match/BallScript.h"
 #include "match/BlockZoneScript.h"
 #include "match/FatigueManager.h"
 #include "match/FieldObjectsManager.h"
 #include "match/HeatMapManager.h"
+#include "match/HotRouteScript.h"
 #include "match/KickControlScript.h"
+#include "match/LandingSpotScript.h"
 #include "match/MatchManager.h"
 #include "match/MatchStatsManager.h"
 #include "match/PlayLog.h"
 #include "match/PlayManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/ControllerLoader.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -67,14 +70,13 @@ void EnsureKeptRecords(plat::Engine& engine) {
 }
 
 BallScript* BuildBall(plat::Engine& engine) {
-    plat::Object* o = engine.CreateObject("Ball");
-    auto* ball = o->AddComponent<BallScript>();
-    ball->trans = o;
-    ball->rigidbd = o->AddComponent<plat::Rigidbody>();
-    auto* sphere = o->AddComponent<plat::SphereCollider>();
-    sphere->radius = ball->normalColliderSize;
-    ball->ballCollider = sphere;
-    ball->aud = o->AddComponent<plat::AudioSource>();
+    auto body = BallScript::LoadBody(engine.files);
+    if (!body.ok()) engine.log.Write("Ball body: " + body.error());
+    auto controller = plat::ControllerLoader::Load(
+        engine.files, plat::ControllerLoader::ContentPath(engine.files, "ball.controller"));
+    if (!controller.ok()) engine.log.Write("Ball controller: " + controller.error());
+    BallScript* ball = BallScript::Build(engine, body.ok() ? body.value() : BallScript::BodyTable{},
+                                         controller.ok() ? controller.value() : nullptr);
     if (AssetManager::instance) ball->audioPool = AssetManager::instance->audioPool;
     return ball;
 }
@@ -123,6 +125,7 @@ GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& op
     // HUD, windows, camera, sound and services.
     auto* gui = engine.CreateObject("GUI")->AddComponent<GUIManager>();
     gui->BuildDefaultWidgets();
+    gui->BuildMatchFlowWidgets();
     auto* hud = engine.CreateObject("HUD")->AddComponent<MatchUIManager>();
     hud->BuildDefaultWidgets();
     auto* hotRoutes = engine.CreateObject("HotRoutes", hud->object())->AddComponent<HotRouteScript>();
@@ -149,8 +152,12 @@ GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& op
     field->lineOfScrimTrans = field->lineOfScrimmage;
     field->firstDownLine = engine.CreateObject("FirstDownLine");
     field->firstDownTrans = field->firstDownLine;
-    plat::Object* landing = engine.CreateObject("LandingSpot");
+    plat::Object* landing = engine.CreateObject("Kick Landing Spot");
     landing->SetActive(false);
+    plat::Object* passSpot = engine.CreateObject("Pass Landing Spot");
+    auto* passLanding = passSpot->AddComponent<LandingSpotScript>();
+    passLanding->mat = std::make_shared<plat::Material>("Landing");
+    passLanding->trans = passSpot;
 
     // The simulation: the 22 players and what moves with them.
     PlayerBuilder::BuildTeams(engine, *players, PlayerBuilder::LoadController(engine.files));
@@ -187,6 +194,8 @@ GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& op
     mm->qbAudioScript = qbAudio;
     mm->ballScript = ball;
     mm->landingSpot = landing;
+    mm->landingSpotScript = passLanding;
+    if (auto* ballAnimator = ball->object()->GetComponent<plat::Animator>()) mm->ballAnim = ballAnimator;
     mm->cameraScript = camera;
     mm->hash = ids;
     mm->playsSelection = p1Panel;

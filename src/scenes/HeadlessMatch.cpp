@@ -179,7 +179,7 @@ HeadlessMatchResult PlayHeadlessMatch(const HeadlessMatchOptions& o) {
     PlayersManager& players = *mm->playersManager;
     PlayManager& play = *mm->playManager;
     BallScript* ball = mm->ballScript.get();
-    mm->StartAIVsAIGame();
+    gui->StartAIVsAIGame();  // the matchup window's button
 
     const double frameSeconds = 1.0 / 60.0;
     const long stallFrames = static_cast<long>(o.stallSeconds / frameSeconds);

@@ -117,6 +117,7 @@ void BuildSceneDrawList(Engine& engine, const RenderSettings& s, DrawList& out) 
             m.uvScale = mat->mainTextureScale;
             m.uvOffset = mat->mainTextureOffset;
             m.lit = !mat->unlit;
+            m.blend = mat->blend;
         }
         if (filter->mesh == PrimitiveType::Humanoid) {
             // The joints follow the animator of the player it belongs to.

@@ -55,6 +55,7 @@ struct DrawMesh {
     Vector2 uvScale{1.0f, 1.0f}, uvOffset{0.0f, 0.0f};
     int pose = -1;  // index into DrawList::poses for the humanoid
     bool lit = true;
+    bool blend = false;
     const Object* object = nullptr;
 };
 

@@ -22,6 +22,9 @@ public:
     Vector2 mainTextureOffset{0.0f, 0.0f};
     // Drawn at its own colour, without light or shade (sky domes, crowd pictures at night).
     bool unlit = false;
+    // Blended over what lies behind, after the solid meshes, even at full alpha: pictures with
+    // clear parts (numbers, logos) that game code recolours.
+    bool blend = false;
 };
 
 }  // namespace kestrune::plat

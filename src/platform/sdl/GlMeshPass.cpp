@@ -52,7 +52,8 @@ uniform vec3 uFogParams;
 uniform int uLit;
 out vec4 fragColour;
 void main() {
-    vec4 base = texture(uTexture, vUv) * uSlotColours[vSlot];
+    // Skin and boots keep their own colour; the texture dresses the rest.
+    vec4 base = (vSlot <= 1 ? texture(uTexture, vUv) : vec4(1.0)) * uSlotColours[vSlot];
     vec3 colour = base.rgb;
     if (uLit != 0) {
         vec3 n = normalize(vNormal);
@@ -133,21 +134,24 @@ void GlMeshPass::Draw(const GlCameraView& camera, const GlEnvironment& env,
     glUniform1i(u_.texture, 0);
 
     transparent_.clear();
+    opaque_.clear();
     for (size_t i = 0; i < items.size(); ++i) {
         const GlDrawItem& item = items[i];
         bool seeThrough = false;
         for (const GlColor& c : item.colours) seeThrough = seeThrough || c.a < 0.999f;
-        if (seeThrough) {
-            transparent_.push_back(i);
-            continue;
-        }
-        DrawItem(item);
+        (seeThrough ? transparent_ : opaque_).push_back(i);
     }
+    auto distance = [&](size_t i) {
+        const GlMatrix& m = items[i].model;
+        return (Vector3{m.m[12], m.m[13], m.m[14]} - camera.position).sqrMagnitude();
+    };
+    // Solids nearest first, so the depth test spares the software rasteriser the shading of
+    // what they hide (the turf under the players, the grass under the field); equal distances
+    // keep the list's order.
+    std::stable_sort(opaque_.begin(), opaque_.end(),
+                     [&](size_t a, size_t b) { return distance(a) < distance(b); });
+    for (size_t i : opaque_) DrawItem(items[i]);
     if (!transparent_.empty()) {
-        auto distance = [&](size_t i) {
-            const GlMatrix& m = items[i].model;
-            return (Vector3{m.m[12], m.m[13], m.m[14]} - camera.position).sqrMagnitude();
-        };
         std::sort(transparent_.begin(), transparent_.end(),
                   [&](size_t a, size_t b) { return distance(a) > distance(b); });
         glEnable(GL_BLEND);

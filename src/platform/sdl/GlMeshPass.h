@@ -69,6 +69,7 @@ private:
     } u_{};
     std::array<GlMatrix, GlDrawItem::kMaxJoints> identityJoints_{};
     std::vector<size_t> transparent_;  // scratch
+    std::vector<size_t> opaque_;       // scratch
     Vector3 cameraPosition_;
     int drawCalls_ = 0;
 };

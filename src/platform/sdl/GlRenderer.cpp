@@ -136,6 +136,8 @@ void GlRenderer::DrawViews(const DrawList& frame) {
         }
         item.model = m.model;
         item.colours[0] = ToGl(m.colour);
+        // The mesh pass blends what is not fully opaque.
+        if (m.blend && item.colours[0].a >= 1.0f) item.colours[0].a = 0.999f;
         item.texture = TextureFor(m.texture);
         item.uvScale[0] = m.uvScale.x;
         item.uvScale[1] = m.uvScale.y;
@@ -144,7 +146,8 @@ void GlRenderer::DrawViews(const DrawList& frame) {
         item.lit = m.lit;
         if (m.mesh == PrimitiveType::Humanoid && m.pose >= 0 &&
             static_cast<size_t>(m.pose) < poses_.size()) {
-            item.colours[1] = kTrousers;
+            // A uniform picture brings the trousers' colour; plain players get the fixed one.
+            item.colours[1] = m.texture ? GlColor{1, 1, 1, 1} : kTrousers;
             item.colours[2] = kSkin;
             item.colours[3] = kBoots;
             item.colours[1].a = item.colours[2].a = item.colours[3].a = item.colours[0].a;

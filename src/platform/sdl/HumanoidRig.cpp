@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/math/Mathf.h"
+
 
 namespace kestrune::plat {
 
@@ -70,6 +72,20 @@ HumanoidRig::HumanoidRig() {
         mesh_.Append(ProceduralMesh::Box({0.09f, 0.05f, 0.17f}),
                      GlMatrix::Translation({0.0f, -0.225f, 0.03f}), Index(shin),
                      Slot(HumanoidSlot::Boots));
+    }
+    MapUniformUvs();
+}
+
+void HumanoidRig::MapUniformUvs() {
+    // A uniform picture has the jersey above three fifths of its height (collar at the top,
+    // sleeve bands at the sides) and the trousers below it: jersey parts sample the clear middle
+    // of the shirt, trouser parts the trousers beside their stripe.
+    for (MeshVertex& v : mesh_.vertices) {
+        const float u = v.uv.x - std::floor(v.uv.x), w = Mathf::Clamp01(v.uv.y);
+        if (static_cast<int>(v.slot + 0.5f) == Slot(HumanoidSlot::Team))
+            v.uv = {0.3f + 0.4f * u, 0.5f + 0.3f * w};
+        else if (static_cast<int>(v.slot + 0.5f) == Slot(HumanoidSlot::Trousers))
+            v.uv = {0.1f + 0.25f * u, 0.08f + 0.22f * w};
     }
 }
 

@@ -27,6 +27,8 @@ public:
     HumanoidJoint parent(HumanoidJoint j) const { return parents_[static_cast<int>(j)]; }
 
 private:
+    void MapUniformUvs();
+
     ProceduralMesh mesh_;
     std::array<Vector3, kJoints> offsets_{};
     std::array<HumanoidJoint, kJoints> parents_{};

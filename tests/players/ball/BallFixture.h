@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "match/BallScript.h"
 #include "match/KickControlScript.h"
@@ -22,9 +23,11 @@ class LoopStandIn : public plat::Component {
 public:
     PlayersManager* players = nullptr;
     HashIDs* ids = nullptr;
-    bool moveAll = true;
+    bool moveAll = false;
+    std::function<void()> beforeStep;
     void OnStep() override {
         if (!PlayManager::instance || !PlayManager::instance->playActive) return;
+        if (beforeStep) beforeStep();
         if (moveAll)
             for (int i = 0; i < PlayersManager::kSlots; ++i)
                 for (PlayerAI* p : {players->curUserScriptRef[i].get(), players->curCompScriptRef[i].get()})

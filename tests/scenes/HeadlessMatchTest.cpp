@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "scenes/CommandLine.h"
+#include "scenes/HeadlessMatch.h"
+#include "support/TestEngine.h"
+
+using namespace kestrune;
+
+namespace {
+
+HeadlessMatchOptions Short(uint64_t seed) {
+    HeadlessMatchOptions o;
+    o.quarters = 0;
+    o.seed = seed;
+    o.stallSeconds = 60.0;
+    return o;
+}
+
+TEST(HeadlessMatch, SameSeedSameMatch) {
+    const HeadlessMatchResult a = PlayHeadlessMatch(Short(7));
+    const HeadlessMatchResult b = PlayHeadlessMatch(Short(7));
+    EXPECT_EQ(a.hash, b.hash);
+    EXPECT_EQ(a.playLog, b.playLog);
+    EXPECT_EQ(MatchJson(a).dump(), MatchJson(b).dump());
+    EXPECT_EQ(a.hungPlays, 0);
+    EXPECT_EQ(a.nanFrames, 0);
+    // A match that cannot go on stops and says why; it never hangs.
+    if (!a.finished) {
+        EXPECT_FALSE(a.stopReason.empty());
+    }
+    EXPECT_FALSE(a.home.name.empty());
+}
+
+TEST(HeadlessMatch, OptionsOutOfRangeAreRefused) {
+    const struct {
+        const char* name;
+        HeadlessMatchOptions options;
+        const char* reason;
+    } cases[] = {
+        {"home team", {.home = 32}, "unknown team 32"},
+        {"away team", {.away = -1}, "unknown team -1"},
+        {"quarters", {.quarters = 4}, "quarters must be 0 to 3"},
+        {"difficulty", {.difficulty = 0}, "difficulty must be 1"},
+    };
+    const int teams = HeadlessTeamCount();
+    ASSERT_EQ(teams, 32);
+    for (const auto& c : cases) {
+        const plat::Status s = CheckHeadlessOptions(c.options, teams);
+        EXPECT_FALSE(s.ok()) << c.name;
+        EXPECT_NE(s.error().find(c.reason), std::string::npos) << s.error();
+    }
+    EXPECT_TRUE(CheckHeadlessOptions({.home = 31, .away = 0, .quarters = 3, .difficulty = 10}, teams).ok());
+}
+
+ParsedCommandLine Parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "kestrune");
+    return ParseCommandLine(static_cast<int>(args.size()), args.data());
+}
+
+TEST(CommandLine, BadValuesExitWithTwo) {
+    const struct {
+        std::vector<const char*> args;
+        const char* message;
+    } cases[] = {
+        {{"--headless", "--match", "aivsai", "--quarters", "4"}, "--quarters"},
+        {{"--headless", "--match", "aivsai", "--quarters", "-1"}, "--quarters"},
+        {{"--headless", "--match", "aivsai", "--seed", "abc"}, "--seed"},
+        {{"--headless", "--match", "aivsai", "--home", "two"}, "--home"},
+        {{"--headless", "--match", "aivsai", "--matches", "0"}, "--matches"},
+        {{"--headless", "--match", "pvp"}, "--match"},
+        {{"--match", "aivsai"}, "--match needs --headless"},
+        {{"--headless", "--json"}, "need --headless --match aivsai"},
+        {{"--headless", "--match", "aivsai", "--frames", "10"}, "do not go with --match"},
+        {{"--screenshot", "a.png"}, "--screenshot needs --frames"},
+        {{"--frobnicate"}, "frobnicate"},
+    };
+    for (const auto& c : cases) {
+        const ParsedCommandLine p = Parse(c.args);
+        EXPECT_EQ(p.exitCode, 2) << c.message;
+        EXPECT_NE(p.err.find(c.message), std::string::npos) << p.err;
+    }
+}
+
+TEST(CommandLine, MatchOptionsAreRead) {
+    const ParsedCommandLine p = Parse({"--headless", "--match", "aivsai", "--home", "4", "--away", "9", "--quarters",
+                                       "0", "--difficulty", "3", "--seed", "11", "--matches", "5", "--json",
+                                       "--hash", "--log", "plays.txt"});
+    ASSERT_EQ(p.exitCode, -1) << p.err;
+    const CommandLineOptions& o = p.options;
+    EXPECT_EQ(o.match, "aivsai");
+    EXPECT_EQ(o.home, 4);
+    EXPECT_EQ(o.away, 9);
+    EXPECT_EQ(o.quarters, 0);
+    EXPECT_EQ(o.difficulty, 3);
+    EXPECT_EQ(o.seed, 11u);
+    EXPECT_EQ(o.matches, 5);
+    EXPECT_TRUE(o.json && o.hash);
+    EXPECT_EQ(o.log, "plays.txt");
+    EXPECT_EQ(Parse({"--help"}).exitCode, 0);
+}
+
+std::string ReadAll(std::FILE* f) {
+    std::rewind(f);
+    std::string s;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+    return s;
+}
+
+TEST(CommandLine, UnknownTeamAndUnwritableLogExitWithTwo) {
+    const struct {
+        std::vector<const char*> args;
+        const char* message;
+    } cases[] = {
+        {{"--headless", "--match", "aivsai", "--home", "32"}, "unknown team 32"},
+        {{"--headless", "--match", "aivsai", "--log", "/nonexistent-folder/plays.txt"}, "cannot write the play log"},
+    };
+    for (const auto& c : cases) {
+        const ParsedCommandLine p = Parse(c.args);
+        ASSERT_EQ(p.exitCode, -1);
+        std::FILE* out = std::tmpfile();
+        std::FILE* err = std::tmpfile();
+        EXPECT_EQ(RunMatchCommand(p.options, out, err), 2);
+        EXPECT_NE(ReadAll(err).find(c.message), std::string::npos);
+        std::fclose(out);
+        std::fclose(err);
+    }
+}
+
+// --json prints one object per match and the totals; the play log gets a line per play.
+TEST(CommandLine, JsonAndLogOfTwoMatches) {
+    test::TempDir dir;
+    const std::string log = dir.path + "/plays.txt";
+    const ParsedCommandLine p = Parse({"--headless", "--match", "aivsai", "--quarters", "0", "--seed", "3",
+                                       "--matches", "2", "--json", "--log", log.c_str()});
+    ASSERT_EQ(p.exitCode, -1);
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    const int code = RunMatchCommand(p.options, out, err);
+    const nlohmann::json doc = nlohmann::json::parse(ReadAll(out));
+    ASSERT_EQ(doc["matches"].size(), 2u);
+    EXPECT_EQ(doc["matches"][0]["seed"], 3);
+    EXPECT_EQ(doc["matches"][1]["seed"], 4);
+    EXPECT_EQ(doc["totals"]["matches"], 2);
+    EXPECT_EQ(doc["totals"]["hungPlays"], 0);
+    for (const char* field : {"home", "away", "hungPlays", "plays", "hash", "finished"})
+        EXPECT_TRUE(doc["matches"][0].contains(field)) << field;
+    const bool allFinished = doc["totals"]["finished"] == 2;
+    EXPECT_EQ(code, allFinished ? 0 : 1) << "an unfinished match is not reported as success";
+    std::FILE* f = std::fopen(log.c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    const std::string lines = ReadAll(f);
+    std::fclose(f);
+    EXPECT_NE(lines.find("# seed 3"), std::string::npos);
+    EXPECT_NE(lines.find("# seed 4"), std::string::npos);
+    std::fclose(out);
+    std::fclose(err);
+}
+
+}  // namespace
