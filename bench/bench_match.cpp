@@ -8,6 +8,11 @@
 // One iteration is six headless frames (1/60 s each), which run five steps, so the per-step
 // figure includes the frames' share (60 frames per 50 steps). Targets: at most 4 microseconds per
 // step (Release, one core), and the 31-ray hole search at most 3 microseconds.
+//
+// BM_WholeMatch plays whole computer-against-computer matches headless (5-minute quarters, one
+// seed per iteration) with all the game's code: rules, computer players, physics, animation and
+// the HUD. Targets: at most 1 s per match (1500 times real time or faster), at most 10
+// microseconds per physics step, peak memory at most 100 MB.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -15,6 +20,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+
+#include <sys/resource.h>
 
 #include "platform/animation/Animator.h"
 #include "platform/animation/ControllerLoader.h"
@@ -26,6 +33,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/HeadlessMatch.h"
 
 // Counts heap allocations, so the benchmark shows whether the frame allocates.
 namespace {
@@ -279,5 +287,37 @@ void BM_HoleSearch31Rays(benchmark::State& state) {
         static_cast<double>(hits) / std::max<double>(1.0, static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_HoleSearch31Rays)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// One whole match per iteration, seeds 1, 2, ...
+void BM_WholeMatch(benchmark::State& state) {
+    double steps = 0.0, gameSeconds = 0.0, matches = 0.0, unfinished = 0.0, hung = 0.0;
+    uint64_t seed = 1;
+    for (auto _ : state) {
+        kestrune::HeadlessMatchOptions o;
+        o.quarters = 1;
+        o.seed = seed++;
+        const kestrune::HeadlessMatchResult r = kestrune::PlayHeadlessMatch(o);
+        steps += static_cast<double>(r.steps);
+        gameSeconds += r.gameSeconds;
+        matches += 1.0;
+        unfinished += r.finished ? 0.0 : 1.0;
+        hung += r.hungPlays;
+        benchmark::DoNotOptimize(r.hash);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["steps_per_match"] = steps / std::max(1.0, matches);
+    state.counters["time_per_step"] =
+        benchmark::Counter(steps, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["realtime_ratio"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    state.counters["unfinished"] = unfinished;
+    state.counters["hung_plays"] = hung;
+}
+BENCHMARK(BM_WholeMatch)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -29,7 +29,9 @@ namespace kestrune::loopcalls {
 void MovePlayer1(PlayersManager& pm) { pm.MovePlayer1(); }
 void MovePlayer2(PlayersManager& pm) { pm.MovePlayer2(); }
 // Passing: the pre-snap pass circle has no operation yet.
-void MovePassCirclePreSnap(PlayersManager&, bool, bool, bool) {}
+void MovePassCirclePreSnap(PlayersManager& pm, bool userOnOffense, bool buttonPassing, bool buttonPassingP2) {
+    pm.MovePassCirclePreSnap(userOnOffense, buttonPassing, buttonPassingP2);
+}
 void UpdateBallHolder(PlayersManager& pm) { pm.UpdateBallHolder(); }
 void SetClosestPlayer(PlayersManager& pm, int user) { pm.SetClosestPlayer(user); }
 void SetClosestPlayer2(PlayersManager& pm, int user) { pm.SetClosestPlayer2(user); }

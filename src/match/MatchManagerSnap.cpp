@@ -5,8 +5,8 @@
 
 #include "input/ControllerManagerGame.h"
 #include "input/MobileControllerManager.h"
-#include "match/BallScript.h"
 #include "match/HotRouteScript.h"
+#include "match/BallScript.h"
 #include "match/MatchManager.h"
 #include "match/PlayManager.h"
 #include "platform/core/Engine.h"
@@ -40,15 +40,9 @@ plat::Vector3 PositionOf(const PlayerAI& p) { return (p.trans ? p.trans.get() : 
 
 plat::Collider* Capsule(const plat::Ref<PlayerAI>& p) { return p && p->capCollider ? p->capCollider.get() : nullptr; }
 
-// Human control hands a steered player to a human; these are the calls it will take.
-void SteerReturnerP1(PlayersManager& players) { players.SetUserPlayer(9); }
-void SteerReturnerP2(PlayersManager& players) { players.SetUserPlayerP2(9); }
-void ClearShifts(PlayersManager& players, bool userOnOffense) { players.ResetShifts(userOnOffense); }
-bool UsingController() { return ControllerManagerGame::usingController; }
 bool SelectingHotRouteReceiver(const MatchUIManager* hud) {
     return hud && hud->hotRouteScript && hud->hotRouteScript->selectingHTRec;
 }
-void LaunchSnap(BallScript& ball) { ball.snapBall(); }
 
 }  // namespace
 
@@ -75,7 +69,7 @@ void MatchManager::SnapBall(plat::Vector2 inputPosition) {
     // A kickoff's clock starts at the catch; tries are untimed.
     if (!runningPat && type != PlayType::Kickoff) runClock = true;
     if (hud && hud->ins1) hud->ins1->SetActive(false);
-    if (players) ClearShifts(*players, userAttacks);
+    if (players) players->ResetShifts(userAttacks);
 
     if (type == PlayType::Pass && (!userAttacks || watching)) StartRoutine(ForceQBToScramble());
 
@@ -126,7 +120,7 @@ void MatchManager::SnapBall(plat::Vector2 inputPosition) {
             plat::Object* circle = players->passCircleTrans ? players->passCircleTrans.get() : players->passCircle.get();
             if (circle) {
                 const plat::PhysicsWorld* world = engine().GetSystem<plat::PhysicsWorld>();
-                if (!UsingController() && world && plat::Camera::main()) {
+                if (!ControllerManagerGame::usingController && world && plat::Camera::main()) {
                     const plat::Ray ray = plat::Camera::main()->ScreenPointToRay(inputPosition);
                     plat::RaycastHit hit;
                     if (world->Raycast(ray.origin, ray.direction, hit, kPassCircleRay, kPassCircleLayers))
@@ -141,8 +135,8 @@ void MatchManager::SnapBall(plat::Vector2 inputPosition) {
 
     if (type == PlayType::Kickoff && players) {
         const bool humanReceives = kind == QuickMatchType::PlayerVsPlayer || kind == QuickMatchType::PlayerVsAI;
-        if (humanReceives && !userAttacks) SteerReturnerP1(*players);
-        else if (kind == QuickMatchType::PlayerVsPlayer) SteerReturnerP2(*players);
+        if (humanReceives && !userAttacks) players->SetUserPlayer(9);
+        else if (kind == QuickMatchType::PlayerVsPlayer) players->SetUserPlayerP2(9);
     }
 
     if (!watching)
@@ -179,7 +173,7 @@ void MatchManager::SnapBall(plat::Vector2 inputPosition) {
             for (const auto& p : {players->curUserScriptRef[i], players->curCompScriptRef[i]})
                 if (p) p->setPlayActive(true);
     if (type != PlayType::Kickoff)
-        if (BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get()) LaunchSnap(*ball);
+        if (BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get()) ball->snapBall();
     allowSnap = false;
 }
 

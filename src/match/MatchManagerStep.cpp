@@ -3,6 +3,7 @@
 // and the clean-up (step 115). A watchdog ends a play that stays live too long.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "data/PersistentData.h"
@@ -145,7 +146,7 @@ void MatchManager::SpotBall() {
             Message("2PT GOOD");
         } else {
             Message("TOUCHDOWN");
-            if (clockTimer >= static_cast<float>(gameLength)) extendTime = true;
+            if (TimeIsUp()) extendTime = true;
             ScoringStats(true);
         }
         pm->playEndType = PlayEndType::Touchdown;
@@ -432,7 +433,13 @@ void MatchManager::EndHungPlay() {
     const float z = ball->Transform()->position().z;
     ++hungPlays;
     hungSpot_ = true;
-    engine().log.Write(TextAndNumber("Play still live after 90 s of game time, ended as a dead ball; steps: ", playTimer));
+    // What the play was doing says which rule never ended it.
+    const plat::Vector3 at = ball->Transform()->position();
+    char where[160];
+    std::snprintf(where, sizeof where, "; ball state %d at (%.2f, %.2f, %.2f), %s, play type %d", ballState,
+                  static_cast<double>(at.x), static_cast<double>(at.y), static_cast<double>(at.z),
+                  players->ballHolder ? "held" : "not held", static_cast<int>(playManager->playType));
+    engine().log.Write(TextAndNumber("Play still live after 90 s of game time, ended as a dead ball; steps: ", playTimer) + where);
     if (fieldObjectsManager) fieldObjectsManager->tempBallPos = z;
     const bool held = static_cast<bool>(players->ballHolder);
     SetBallState(BallState::Dead);

@@ -7,6 +7,7 @@
 #include "match/MatchLoopCalls.h"
 #include "match/MatchManager.h"
 #include "match/PlayManager.h"
+#include "players/PlayersManager.h"
 #include "ui/MatchUIManager.h"
 
 namespace kestrune {
@@ -53,6 +54,9 @@ void PlayLog::OnSnap(const MatchManager& mm) {
     current_.down = mm.down;
     current_.yardsToGo = (mm.firstDown - mm.ballOn) / kUnitsPerYardToGo;
     current_.spot = mm.ballOn;
+    current_.homeOnOffence = HomeAttacks(mm);
+    current_.tryPlay = mm.runningPat;
+    if (mm.playManager) current_.playType = mm.playManager->playType;
     const PersistentData* pd = PersistentData::pd.get();
     if (pd) current_.offence = HomeAttacks(mm) ? pd->homeTeamAbbrev : pd->awayTeamAbbrev;
     if (current_.offence.empty()) current_.offence = HomeAttacks(mm) ? "HOME" : "AWAY";
@@ -66,6 +70,8 @@ void PlayLog::OnWhistle(const MatchManager& mm, bool hung) {
     if (!open_) return;
     if (mm.playManager) current_.endType = mm.playManager->playEndType;
     current_.hung = current_.hung || hung;
+    const bool kick = current_.playType == PlayType::Kickoff || current_.playType == PlayType::Punt;
+    current_.kickReturned = kick && mm.turnover && mm.playersManager && mm.playersManager->ballHolder;
 }
 
 void PlayLog::OnClose(const MatchManager& mm, float spotted) {

@@ -30,6 +30,11 @@ struct PlayLogEntry {
     int homeScore = 0;
     int awayScore = 0;
     bool hung = false;     // ended by the watchdog
+    // Match averages: the kind of play, who attacked, a try, a kick fielded and run back.
+    PlayType playType = PlayType::Run;
+    bool homeOnOffence = true;
+    bool tryPlay = false;
+    bool kickReturned = false;
 
     std::string Line() const;
 };

@@ -31,10 +31,6 @@ constexpr float kTouchbackBeforeChange = 38.4f;  // becomes the receivers' 9.6
 constexpr float kTrySpot = 40.8f;
 constexpr int kQuarterback = 5;
 
-void ReleaseSteeredPlayer(PlayersManager& players) { players.SetUserPlayer(-1); }
-void ReleaseSteeredPlayerP2(PlayersManager& players) { players.SetUserPlayerP2(-1); }
-void ClearControllerPick() { ControllerManagerGame::playSelectedWithCont = false; }
-
 }  // namespace
 
 void PlayManager::CleanUpPlay() {
@@ -52,7 +48,7 @@ void PlayManager::CleanUpPlay() {
     PlaybookManager* p2 = pvp ? mm->playsSelectionP2.get() : nullptr;
 
     // 1. Pick state.
-    ClearControllerPick();
+    ControllerManagerGame::playSelectedWithCont = false;
     playSelectedOff = false;
     playSelectedDef = false;
     savedFlip = false;
@@ -93,8 +89,8 @@ void PlayManager::CleanUpPlay() {
     if (players) {
         players->ResetPlayerCollisions();
         players->DeactivatePlayers();
-        ReleaseSteeredPlayer(*players);
-        if (pvp) ReleaseSteeredPlayerP2(*players);
+        players->SetUserPlayer(-1);
+        if (pvp) players->SetUserPlayerP2(-1);
     }
 
     // 7. The next down (a failed fourth down reaches 5).

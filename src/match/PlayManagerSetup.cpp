@@ -16,8 +16,8 @@
 #include "match/BallScript.h"
 #include "match/BlockZoneScript.h"
 #include "match/FieldObjectsManager.h"
-#include "match/KickControlScript.h"
 #include "match/HotRouteScript.h"
+#include "match/KickControlScript.h"
 #include "match/MatchManager.h"
 #include "match/MatchStatsManager.h"
 #include "match/PlayManager.h"
@@ -69,28 +69,19 @@ void Ignore(plat::PhysicsWorld* world, plat::Collider* a, plat::Collider* b, boo
     if (world && a && b && a != b) world->IgnoreCollision(a, b, ignore);
 }
 
-// Calls that land with other parts of the match; each is the one place its caller waits.
-void SteerDefender(PlayersManager& players, int slot) { players.SetUserPlayer(slot); }
-void SteerDefenderP2(PlayersManager& players, int slot) { players.SetUserPlayerP2(slot); }
-void OpenShiftWindow(PlayersManager& players) { players.SetAllowShifts(); }
-void EndAudibleGesture(PlayersManager& players, plat::Animator* qb) { players.ResetAudible(qb); }
-void ArmKickMeter(KickControlScript& meter, const PlayerAI& kicker) {
-    meter.SetAimSpeed(kicker.kickingAccuracy);
-    meter.Activate();
-}
-void HideHotRouteReceiverButtons(MatchUIManager& hud) {
-    if (hud.hotRouteScript) hud.hotRouteScript->HideRecSelectBtns();
-}
-
 void ShowPreSnapButtons(MatchUIManager& hud, bool show) {
     if (show) {
         if (hud.audibleSelection) hud.audibleSelection->ShowAudibleBtn();
         if (hud.hotRouteButton) hud.hotRouteButton->SetActive(true);
+        if (hud.hotRouteScript) hud.hotRouteScript->ShowHotRouteBtn();
         hud.ShowSnapButton();
     } else {
         if (hud.audibleSelection) hud.audibleSelection->HideAudibleBtn();
         if (hud.hotRouteButton) hud.hotRouteButton->SetActive(false);
-        HideHotRouteReceiverButtons(hud);
+        if (hud.hotRouteScript) {
+            hud.hotRouteScript->HideHotRouteBtn();
+            hud.hotRouteScript->HideRecSelectBtns();
+        }
         hud.HideSnapButton();
     }
 }
@@ -349,7 +340,10 @@ void PlayManager::SetupPlay(PlayDataOff* play, PlayDataDef* defPlay, bool flip, 
     auto kickRule = [&] {
         const bool humanKicks = userAttacks ? (kind == QuickMatchType::PlayerVsPlayer || kind == QuickMatchType::PlayerVsAI)
                                             : kind == QuickMatchType::PlayerVsPlayer;
-        if (humanKicks && mm->kickScript && kicker) ArmKickMeter(*mm->kickScript, *kicker);
+        if (humanKicks && mm->kickScript && kicker) {
+            mm->kickScript->SetAimSpeed(kicker->kickingAccuracy);
+            mm->kickScript->Activate();
+        }
     };
     switch (code) {
         case 1: {
@@ -433,7 +427,7 @@ void PlayManager::SetupPlay(PlayDataOff* play, PlayDataDef* defPlay, bool flip, 
     }
 
     // 9. Per-play reset.
-    OpenShiftWindow(*players);
+    players->SetAllowShifts();
     mm->allowSnap = true;
     players->mouseDown = false;
     players->ballThrown = false;
@@ -466,11 +460,11 @@ void PlayManager::SetupPlay(PlayDataOff* play, PlayDataDef* defPlay, bool flip, 
     const bool watching = kind == QuickMatchType::CoachMode || kind == QuickMatchType::AIVsAI;
     if (userAttacks) {
         if (kind == QuickMatchType::PlayerVsPlayer)
-            SteerDefenderP2(*players, playType == PlayType::Kickoff ? -1 : players->savedDefPlayerP2);
+            players->SetUserPlayerP2(playType == PlayType::Kickoff ? -1 : players->savedDefPlayerP2);
         else if (watching && !audible)
             mm->ArmComputerSnap();
     } else {
-        SteerDefender(*players, playType == PlayType::Kickoff || watching ? -1 : players->savedDefPlayer);
+        players->SetUserPlayer(playType == PlayType::Kickoff || watching ? -1 : players->savedDefPlayer);
         if (!audible && kind != QuickMatchType::PlayerVsPlayer) mm->ArmComputerSnap();
     }
 
@@ -486,7 +480,7 @@ void PlayManager::SetupPlay(PlayDataOff* play, PlayDataDef* defPlay, bool flip, 
     // 14. The quarterback signals the audible.
     if (audible && qb && qb->anim) {
         qb->anim->SetInteger(plat::Animator::StringToHash("Audible"), random.Range(1, 7));
-        EndAudibleGesture(*players, qb->anim.get());
+        players->ResetAudible(qb->anim.get());
     }
 }
 

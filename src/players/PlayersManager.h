@@ -143,6 +143,7 @@ public:
     void HandOffBall(bool toss);
     void UpdateBallHolder();
     void ExecuteKick();
+    void MovePassCirclePreSnap(bool userOnOffense, bool buttonPassing, bool buttonPassingP2);
     void UsePassCircleToThrow();
     void InitThrow();
     void ThrowBallTo(int i);

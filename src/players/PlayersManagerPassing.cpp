@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "input/ControllerManagerGame.h"
+#include "input/UserManager.h"
 #include "match/BallScript.h"
 #include "match/LandingSpotScript.h"
 #include "match/MatchManager.h"
@@ -13,6 +15,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/math/Quaternion.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "players/HashIDs.h"
 #include "players/PlayerAI.h"
@@ -21,6 +24,7 @@
 #include "players/PossessionHooks.h"
 #include "ui/AnnouncerScript.h"
 #include "ui/CameraMovement.h"
+#include "ui/GUIManager.h"
 #include "ui/MatchUIManager.h"
 
 namespace kestrune {
@@ -70,7 +74,34 @@ void PassCall(AnnouncerScript& a, plat::Random& random, plat::Vector3 dest, floa
     a.PlayThrowingTheBall();
 }
 
+// Moves the circle by a human's right stick, scaled by his aim sensitivity.
+void SteerCircle(plat::Object& circle, int user, bool playerTwo) {
+    const UserManager* users = UserManager::instance.get();
+    const float x = users ? users->RightStickX(user) : 0.0f;
+    const float y = users ? users->RightStickY(user) : 0.0f;
+    const GUIManager* gui = GUIManager::self.get();
+    const plat::Slider* slider = gui ? (playerTwo ? gui->sensitivitySliderP2 : gui->sensitivitySliderP1).get() : nullptr;
+    const float s = (slider ? slider->value() : 0.0f) * 0.6f + 0.01f;
+    circle.SetPosition(circle.position() + plat::Vector3(s * x, 0.0f, s * y));
+}
+
 }  // namespace
+
+void PlayersManager::MovePassCirclePreSnap(bool userOnOffense, bool buttonPassing, bool buttonPassingP2) {
+    const bool playerTwo = !userOnOffense;
+    if (playerTwo ? buttonPassingP2 : buttonPassing) return;
+    plat::Object* circle = (passCircleTrans ? passCircleTrans : passCircle).get();
+    if (!circle) return;
+    const int user = playerTwo ? userTwo : userOne;
+    const UserManager* users = UserManager::instance.get();
+    const float x = users ? users->RightStickX(user) : 0.0f;
+    const float y = users ? users->RightStickY(user) : 0.0f;
+    if (!CircleShown(circle) && (x != 0.0f || y != 0.0f)) {
+        circle->localScale = plat::Vector3(1.0f, 0.0125f, 1.0f);
+        circle->SetActive(true);
+    }
+    SteerCircle(*circle, user, playerTwo);
+}
 
 void PlayersManager::UsePassCircleToThrow() {
     const PlayManager* play = playManager ? playManager.get() : PlayManager::instance.get();
@@ -79,6 +110,11 @@ void PlayersManager::UsePassCircleToThrow() {
     const PlayerAI* carrier = ballHolderScript.get();
     plat::Object* circle = (passCircleTrans ? passCircleTrans : passCircle).get();
     if (CircleShown(circle) && carrier->trans) {
+        if (mm->IsUserOnOffense()) {
+            if (ControllerManagerGame::playSelectedWithCont) SteerCircle(*circle, userOne, false);
+        } else if (MatchManager::MatchKind() == QuickMatchType::PlayerVsPlayer && ControllerManagerGame::usingController) {
+            SteerCircle(*circle, userTwo, true);
+        }
         // The circle widens with distance, a running or turned-away passer and a poor arm.
         const HashIDs* ids = mm->hash ? mm->hash.get() : HashIDs::self.get();
         const float loose = (14.0f - static_cast<float>(mm->difficulty)) * 0.15f;

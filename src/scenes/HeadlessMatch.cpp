@@ -225,6 +225,7 @@ HeadlessMatchResult PlayHeadlessMatch(const HeadlessMatchOptions& o) {
         for (const PlayLogEntry& e : log->entries) r.playLog.push_back(e.Line());
         r.plays = static_cast<int>(log->entries.size());
         r.hash = log->Hash(FinalState(*mm, stats, players));
+        r.tally = TallyMatch(log->entries, r.home, r.away);
     }
     return r;
 }
@@ -293,10 +294,12 @@ nlohmann::json TotalsJson(const std::vector<HeadlessMatchResult>& results) {
         homePoints += r.home.score;
         awayPoints += r.away.score;
     }
+    std::vector<MatchTally> tallies;
+    for (const HeadlessMatchResult& r : results) tallies.push_back(r.tally);
     return {{"matches", results.size()}, {"finished", finished},   {"homeWins", homeWins},
             {"awayWins", awayWins},      {"ties", ties},           {"homePoints", homePoints},
             {"awayPoints", awayPoints},  {"plays", plays},         {"hungPlays", hung},
-            {"nanFrames", nan}};
+            {"nanFrames", nan},         {"averages", AveragesJson(tallies)}};
 }
 
 std::string TotalsText(const std::vector<HeadlessMatchResult>& results) {
@@ -309,7 +312,9 @@ std::string TotalsText(const std::vector<HeadlessMatchResult>& results) {
                   t["awayWins"].get<int>(), t["ties"].get<int>(), t["homePoints"].get<long>(),
                   t["awayPoints"].get<long>(), t["plays"].get<int>(), t["hungPlays"].get<int>(),
                   t["nanFrames"].get<int>());
-    return buf;
+    std::vector<MatchTally> tallies;
+    for (const HeadlessMatchResult& r : results) tallies.push_back(r.tally);
+    return buf + AveragesText(tallies);
 }
 
 }  // namespace kestrune

@@ -9,6 +9,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/Result.h"
+#include "scenes/MatchAverages.h"
 
 namespace kestrune {
 
@@ -63,6 +64,8 @@ struct HeadlessMatchResult {
     double gameSeconds = 0.0;
     std::vector<std::string> playLog;
     uint64_t hash = 0;
+    // What each side did, for the averages of a run of matches.
+    MatchTally tally;
 };
 
 // The number of built-in teams (valid team indices are 0 up to it).

@@ -59,6 +59,7 @@ void GUIManager::BuildDefaultWidgets() {
     MakeWindow(o, "formationSubs", formationSubs);
     Make(pauseWindow.get(), "sensitivitySliderP1", sensitivitySliderP1);
     Make(pauseWindow.get(), "sensitivitySliderP2", sensitivitySliderP2);
+    BuildMatchFlowWidgets();
 }
 
 void GUIManager::HideMenusAndPanels() {

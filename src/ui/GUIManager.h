@@ -80,7 +80,8 @@ public:
     plat::Ref<plat::Object> gsw_endButton;
     plat::Ref<plat::Text> secondHalfTimer;
     plat::RoutineHandle secondHalfCountdown;
-    // Creates the matchup window and the halftime and end controls when not wired.
+    // Creates the matchup window and the halftime and end controls when not wired (part of
+    // BuildDefaultWidgets).
     void BuildMatchFlowWidgets();
     void InitMatchupWindow();
     void HideMatchupWindow();

@@ -37,8 +37,6 @@ void CoachCameraAtKickoff(MatchManager& mm, bool move) {
 }
 
 // The computer's side kicks off, the user's receives.
-void StartComputerMatch(MatchManager& mm) { mm.StartAIVsAIGame(); }
-
 void FadeToTitle(plat::Engine& engine) {
     // The screen fader's FadeOut(kTitleScene, true) takes this place once it exists.
     if (engine.HasScene(kTitleScene)) engine.LoadScene(kTitleScene);
@@ -60,7 +58,6 @@ void GUIManager::BuildMatchFlowWidgets() {
     auto image = [&](plat::Ref<plat::Image>& field, const char* name, plat::Object* parent) {
         if (!field) field = e.CreateObject(name, parent)->AddComponent<plat::Image>();
     };
-    BuildDefaultWidgets();
     window(matchupWindow, "matchupWindow", object(), false);
     text(homeTeamTxt, "homeTeamTxt", matchupWindow.get());
     text(awayTeamTxt, "awayTeamTxt", matchupWindow.get());
@@ -129,7 +126,7 @@ void GUIManager::StartAIVsAIGame() {
     Show(cameraTypeButton, true);
     if (mm) CoachCameraAtKickoff(*mm, false);
     HideMatchupWindow();
-    if (mm) StartComputerMatch(*mm);
+    if (mm) mm->StartAIVsAIGame();
 }
 
 plat::Routine GUIManager::ForceSecondHalfStart() {

@@ -9,6 +9,7 @@
 #include "match/PlayManager.h"
 #include "platform/core/Engine.h"
 #include "players/PlayersManager.h"
+#include "ui/GUIManager.h"
 #include "ui/NumberText.h"
 
 namespace kestrune {
@@ -196,6 +197,8 @@ void PlaybookManager::UnFlipPlays() {
 
 void PlaybookManager::showPlaysUI() {
     const QuickMatchType kind = MatchManager::MatchKind();
+    if (kind == QuickMatchType::CoachMode)
+        if (GUIManager* gui = GUIManager::self.get(); gui && gui->cameraTypeButton) gui->cameraTypeButton->SetActive(true);
     if (kind == QuickMatchType::AIVsAI) {
         if (PlayManager* pm = PlayManager::instance.get()) pm->PickNextAIPlay(OnKickPage());
         return;

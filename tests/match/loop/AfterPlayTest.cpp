@@ -93,12 +93,17 @@ TEST_F(AfterPlay, ClockRunsThreeHundredthsPerStepAndStopsAtTimeScaleZero) {
     EXPECT_EQ(hud->visibleTimer, -25);
 
     t->time.timeScale = 0.0f;
-    Frames(40);
+    mm->forceQBScamble = false;
+    mm->StartRoutine(mm->ForceQBToScramble());  // waits 2.5 to 4 s of game time
+    Frames(400);
     EXPECT_NEAR(mm->clockTimer, 0.30f, 1e-4f) << "no steps at time scale 0";
-    EXPECT_EQ(hud->visibleTimer, 15) << "the frame loop goes on";
+    EXPECT_EQ(hud->visibleTimer, 99) << "the frame loop goes on";
+    EXPECT_FALSE(mm->forceQBScamble) << "routines wait on game time";
     t->time.timeScale = 1.0f;
     Frames(1);
     EXPECT_NEAR(mm->clockTimer, 0.33f, 1e-4f);
+    Frames(200);
+    EXPECT_TRUE(mm->forceQBScamble);
 }
 
 TEST_F(AfterPlay, PreSnapCounterStopsAtNinetyNine) {

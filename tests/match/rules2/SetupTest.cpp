@@ -208,6 +208,38 @@ TEST_F(Setup, PreSnapButtonsShowForTheUsersRunsAndPassesOnly) {
     }
 }
 
+TEST_F(Setup, OnlyHumanKickersGetTheMeterAndTheShorterWait) {
+    const struct {
+        const char* name;
+        QuickMatchType kind;
+        bool userKicks;
+        bool meter;
+    } cases[] = {{"the user kicks", QuickMatchType::PlayerVsAI, true, true},
+                 {"the computer kicks", QuickMatchType::PlayerVsAI, false, false},
+                 {"player two kicks", QuickMatchType::PlayerVsPlayer, false, true},
+                 {"a coached side kicks", QuickMatchType::CoachMode, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        record->quickMatchType = c.kind;
+        kick->Deactivate();
+        Attacking(c.userKicks);
+        Spot(30.0f, 4);
+        play->SetupPlay(&lib->spc_fieldGoal, &lib->dspc_fgBlock, false, false);
+        EXPECT_EQ(play->playType, PlayType::FG);
+        EXPECT_EQ(mm->IsKick(), c.meter);
+        if (c.meter) {
+            const int accuracy = (c.userKicks ? User(6) : Comp(6))->kickingAccuracy;  // from the roster
+            EXPECT_FLOAT_EQ(kick->aimSpeed, static_cast<float>(100 - accuracy) * 0.1f + 1.2f);
+        }
+    }
+    record->quickMatchType = QuickMatchType::PlayerVsAI;
+    kick->Deactivate();
+    Attacking(true);
+    Spot(30.0f, 4);
+    play->SetPlay(&lib->spc_fieldGoal, false, false, true);
+    EXPECT_EQ(hud->visibleTimer, -10) << "a human kick may start sooner";
+}
+
 class TwoPlayers : public Rules2Fixture {
 protected:
     TwoPlayers() : Rules2Fixture(QuickMatchType::PlayerVsPlayer) {}

@@ -170,5 +170,50 @@ TEST_F(Kicks, AHumanFieldGoalFollowsTheMeter) {
     }
 }
 
+
+TEST_F(Kicks, FieldGoalsReachTheGoalPlaneOverTheBarOrComeDownShort) {
+    const struct {
+        const char* what;
+        float ballOn;
+        float powerY, aimX;
+        bool reachesPlane;  // crosses z 53 before it is down to 0.2
+        bool good;          // and there above 1.6, inside x +-1.56
+    } cases[] = {
+        {"full power, centred, from 30", 30, 270, 0, true, true},
+        {"full power, aimed wide, from 30", 30, 270, 55, true, false},
+        {"weak kick from 30", 30, 60, 0, false, false},
+        {"half power from a kicked try", 40.8f, 165, 0, true, true},
+    };
+    for (const auto& c : cases) {
+        s.match->ballOnHash = 0.0f;
+        s.match->ballOn = c.ballOn;
+        s.SetUpScrimmage(s.plays->spc_fieldGoal, s.plays->dspc_fgBlock, true);
+        s.t->RunFrames(30);
+        s.SnapPlay();
+        ASSERT_TRUE(s.RunUntil([&] { return s.players->ballHolderScript.get() != nullptr; }, 60)) << c.what;
+        s.kick->Activate();
+        s.kick->powerBar->localPosition = {0, c.powerY, 0};
+        s.kick->aimBar->localPosition = {c.aimX, 365, 0};
+        s.players->ExecuteKick();
+        s.players->DeactivatePlayers();
+        bool plane = false, good = false;
+        plat::Vector3 prev = s.BallPos();
+        for (int i = 0; i < 400 && !plane; ++i) {
+            s.t->RunFrame();
+            const plat::Vector3 now = s.BallPos();
+            if (now.z >= 53.0f) {
+                const plat::Vector3 at = prev + (now - prev) * ((53.0f - prev.z) / (now.z - prev.z));
+                plane = true;
+                good = at.y >= 1.6f && std::fabs(at.x) < 1.56f;
+            } else if (now.y <= 0.2f && now.y < prev.y) {
+                break;  // down short of the plane
+            }
+            prev = now;
+        }
+        EXPECT_EQ(plane, c.reachesPlane) << c.what;
+        EXPECT_EQ(good, c.good) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace kestrune

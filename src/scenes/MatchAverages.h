@@ -1,0 +1,42 @@
+#pragma once
+// Per-team, per-game averages of a run of headless matches: what a match's two sides did,
+// counted from its play log and box scores, and the averages over many matches.
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace kestrune {
+
+struct PlayLogEntry;
+struct TeamBox;
+
+// One side's counts over one match.
+struct TeamTally {
+    int points = 0;
+    int offensivePlays = 0;  // runs and passes (sacks included), tries left out
+    int yards = 0;           // passing and rushing yards
+    int runPlays = 0;
+    int passPlays = 0;
+    int passAttempts = 0;
+    int completions = 0;
+    int interceptions = 0;   // thrown
+    int sacks = 0;           // made by its defence
+    int punts = 0;
+    int fieldGoalsMade = 0;
+    int fieldGoalsMissed = 0;
+    int kickReturns = 0;     // kickoffs and punts it fielded and ran back
+};
+
+struct MatchTally {
+    TeamTally home;
+    TeamTally away;
+};
+
+MatchTally TallyMatch(const std::vector<PlayLogEntry>& plays, const TeamBox& home, const TeamBox& away);
+
+// Averages per team and game over the tallies (every side of every match counts once).
+nlohmann::json AveragesJson(const std::vector<MatchTally>& tallies);
+std::string AveragesText(const std::vector<MatchTally>& tallies);
+
+}  // namespace kestrune
