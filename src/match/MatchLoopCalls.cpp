@@ -7,6 +7,7 @@
 #include "data/PlayDataOff.h"
 #include "input/ControllerManagerGame.h"
 #include "input/ControllerNotificationCenter.h"
+#include "input/UserManager.h"
 #include "match/BallScript.h"
 #include "match/HotRouteScript.h"
 #include "match/KickControlScript.h"

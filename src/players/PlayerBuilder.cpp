@@ -60,8 +60,9 @@ PlayerAI* PlayerBuilder::BuildPlayer(plat::Engine& engine,
     auto* capsule = root->AddComponent<plat::CapsuleCollider>();
     capsule->radius = 0.1f;
     capsule->height = kCapsuleHeight;
-    // High enough that the tallest rush-move capsule still clears the ground.
-    capsule->center = plat::Vector3(0.0f, 0.8f, 0.0f);
+    // Standing on the turf, so a loose ball lying on the ground can be picked up; the ground
+    // does not collide with capsules, so a taller rush-move capsule may reach below it.
+    capsule->center = plat::Vector3(0.0f, 0.6f, 0.0f);
     auto* anim = root->AddComponent<plat::Animator>(std::move(controller));
     auto* aud = root->AddComponent<plat::AudioSource>();
 
