@@ -36,7 +36,8 @@ void Earn(int achievement) {
 
 bool PlayerAI::checkForBeginTackle() {
     PlayersManager* pm = players::Manager(*this);
-    PlayerAI* c = pm ? pm->ballHolderScript.get() : nullptr;
+    // The last carrier stays named after a throw, hand-off or kick; only a held ball is tackled.
+    PlayerAI* c = pm && pm->ballHolder ? pm->ballHolderScript.get() : nullptr;
     if (isBlocking || disableRotation || tackleType != 0 || !c || c->isTackled || !hash) return false;
     const plat::Vector3 me = players::Pos(*this);
     const plat::Vector3 cp = players::Pos(*c);
@@ -70,7 +71,7 @@ bool PlayerAI::checkForBeginTackle() {
 bool PlayerAI::checkForApplyTackle() {
     PlayersManager* pm = players::Manager(*this);
     MatchManager* mm = players::Match(*this);
-    PlayerAI* c = pm ? pm->ballHolderScript.get() : nullptr;
+    PlayerAI* c = pm && pm->ballHolder ? pm->ballHolderScript.get() : nullptr;
     if (tackleType >= 0 || isBlocking || !c || c->isTackled || !mm || !hash) return false;
     const HashIDs& h = *hash;
     if (!(plat::Vector3::Distance(players::Pos(*this), players::Pos(*c)) < distToAllowTackle)) return false;

@@ -369,6 +369,24 @@ TEST(TackleAttempt, StartsBelowOnePointTwo) {
     }
 }
 
+// After a throw, hand-off or kick the last carrier stays named but no longer holds the ball:
+// bringing him down must not end the play while the ball flies.
+TEST(TackleAttempt, NobodyIsTackledOnceTheBallHasLeftTheCarrier) {
+    AiScene s;
+    PlayerAI& kicker = s.User(5);
+    PlayerAI& rusher = s.Comp(3);
+    AiScene::Place(kicker, 0.0f, 22.0f);
+    AiScene::Place(rusher, 0.5f, 22.0f, 270.0f);
+    s.GiveBall(kicker);
+    s.players->ballHolder = nullptr;  // released, as a kick leaves it
+    ASSERT_EQ(s.players->ballHolderScript.get(), &kicker);
+    EXPECT_FALSE(rusher.checkForBeginTackle());
+    rusher.tackleType = -3;
+    rusher.ableToTackle = true;
+    EXPECT_FALSE(rusher.checkForApplyTackle());
+    EXPECT_FALSE(kicker.isTackled);
+}
+
 struct ApplyCase {
     const char* name;
     float distance;
