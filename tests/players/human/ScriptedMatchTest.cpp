@@ -3,6 +3,8 @@
 // steers the returner with the keyboard.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/ContentBootstrap.h"
 #include "data/PersistentData.h"
 #include "data/Plays.h"
@@ -79,19 +81,37 @@ TEST(ScriptedMatch, AHumanKickoffByKeysLandsAtTheMarkedTarget) {
     ASSERT_EQ(m.mm->ballState, BallState::Kicked);
     ASSERT_TRUE(m.mm->landingSpot->activeSelf());
     const plat::Vector3 target = m.mm->landingSpot->position();
-    // Follow the ball down to the field.
-    plat::Vector3 landed{};
-    for (int f = 0; f < 600; ++f) {
+    // Follow the ball until it comes down or is fielded (the returner waits on the spot).
+    plat::Vector3 last{};
+    float peak = 0.0f;
+    for (int f = 0; f < 600 && m.mm->ballState == BallState::Kicked; ++f) {
+        last = m.mm->ballScript->Transform()->position();
+        peak = std::max(peak, last.y);
         m.t->RunFrame();
-        const plat::Vector3 b = m.mm->ballScript->Transform()->position();
-        if (b.y < 0.25f) {
-            landed = b;
-            break;
-        }
     }
-    EXPECT_NEAR(landed.x, target.x, 1.0f);
-    EXPECT_NEAR(landed.z, target.z, 1.0f);
+    EXPECT_GT(peak, 3.0f);
+    EXPECT_LT(last.y, 2.0f);
+    EXPECT_NEAR(last.x, target.x, 1.5f);
+    EXPECT_NEAR(last.z, target.z, 1.5f);
     (void)play;
+}
+
+TEST(ScriptedMatch, AfterTheComputersKickoffPlayerOneSteersTheReturner) {
+    Match m;
+    PlayersManager& players = *m.mm->playersManager;
+    GUIManager::self->SelectKickReturn();
+    m.t->RunFrame();
+    ASSERT_TRUE(m.mm->playsSelection->open());
+    m.mm->playsSelection->SelectPlay(1);
+    // The computer kicks within seconds; the returner becomes player one's at the kick.
+    for (int f = 0; f < 60 * 12 && players.userPlayerIndex != 9; ++f) m.t->RunFrame();
+    ASSERT_EQ(players.userPlayerIndex, 9);
+    PlayerAI& returner = *players.userPlayerScript;
+    const float startX = returner.trans->position().x;
+    m.keys->Next().PressKey(plat::Key::D);
+    PlayManager& play = *m.mm->playManager;
+    for (int f = 0; f < 90 && !play.playOver; ++f) m.t->RunFrame();
+    EXPECT_GT(returner.trans->position().x - startX, 0.5f) << "the D key steers him toward +x";
 }
 
 }  // namespace
