@@ -2,6 +2,7 @@
 // bodies, the three hand attachment points bound), alone and together with the physics
 // integration of their capsules and the ball.
 // Aim: both together under 20 microseconds per step.
+#include "BenchPlayer.h"
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -37,21 +38,10 @@ public:
             Object* o = engine_.CreateObject("player");
             o->localPosition = {static_cast<float>(i % 6) * 1.4f - 3.5f, 0.0f, static_cast<float>(i / 6) * 1.4f};
             o->localRotation = Quaternion::Euler(0.0f, static_cast<float>(i) * 47.0f, 0.0f);
-            auto* capsule = o->AddComponent<CapsuleCollider>();
-            capsule->radius = 0.35f;
-            capsule->height = 1.2f;
-            capsule->center = {0.0f, 0.6f, 0.0f};
-            auto* body = o->AddComponent<Rigidbody>();
-            body->mass = 100.0f;
-            body->drag = 14.0f;
-            body->constraints = Rigidbody::FreezePositionY | Rigidbody::FreezeRotation;
-            auto* a = o->AddComponent<Animator>(loaded.value());
+            Animator* a = kestrune::bench::AddPlayerBody(engine_, o, loaded.value());
             a->SetBool(kPlayActive, true);
             a->SetBool(kHasBall, i == 5);
             a->speed = 0.9f + 0.015f * static_cast<float>(i);
-            // The hands, bound as the game binds them (the ball rides in one).
-            for (const char* hand : {"RightHandFinger", "RightHand", "LeftHandFinger"})
-                a->BindAttachment(hand, engine_.CreateObject(hand, o));
             players_[i] = a;
         }
         Object* ball = engine_.CreateObject("ball");

@@ -13,6 +13,7 @@
 // seed per iteration) with all the game's code: rules, computer players, physics, animation and
 // the HUD. Targets: at most 1 s per match (1500 times real time or faster), at most 10
 // microseconds per physics step, peak memory at most 100 MB.
+#include "BenchPlayer.h"
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -166,20 +167,10 @@ public:
             o->localPosition = {static_cast<float>(slot) * 1.6f - 8.0f, 0.0f,
                                 (offense ? -1.0f : 1.0f) * (1.0f + static_cast<float>(slot % 3))};
             o->localRotation = Quaternion::Euler(0.0f, static_cast<float>(i) * 47.0f, 0.0f);
-            auto* capsule = o->AddComponent<CapsuleCollider>();
-            capsule->radius = 0.35f;
-            capsule->height = 1.2f;
-            capsule->center = {0.0f, 0.6f, 0.0f};
-            auto* body = o->AddComponent<Rigidbody>();
-            body->mass = 100.0f;
-            body->drag = 14.0f;
-            body->constraints = Rigidbody::FreezePositionY | Rigidbody::FreezeRotation;
-            auto* a = o->AddComponent<Animator>(loaded.value());
+            Animator* a = kestrune::bench::AddPlayerBody(engine_, o, loaded.value());
             a->SetBool(kHasBall, i == 5);
             a->SetBool(kOnOffense, offense);
             a->speed = 0.9f + 0.015f * static_cast<float>(i);
-            for (const char* hand : {"RightHandFinger", "RightHand", "LeftHandFinger"})
-                a->BindAttachment(hand, engine_.CreateObject(hand, o));
             auto* ai = o->AddComponent<PlayerAI>();
             ai->animator = a;
             ai->index = i;
