@@ -67,11 +67,13 @@ int main(int argc, char** argv) {
     std::unique_ptr<plat::Engine> engine = MakeEngine(o, windowed);
     std::optional<plat::SdlPlatform> platform;
     if (windowed) {
-        std::string error;
         plat::SdlPlatformOptions so;
         so.window.maxFramesPerSecond = 120;
-        platform = plat::SdlPlatform::Install(*engine, so, error);
-        if (!platform) {
+        plat::Result<plat::SdlPlatform> installed = plat::SdlPlatform::Install(*engine, so);
+        if (installed) {
+            platform = *installed;
+        } else {
+            const std::string& error = installed.error();
             if (!o.screenshot.empty()) {
                 std::fprintf(stderr, "kestrune: cannot open the window: %s\n", error.c_str());
                 return 1;
@@ -99,9 +101,9 @@ int main(int argc, char** argv) {
     std::printf("ran %ld frames (%.2f s of game time) in scene \"%s\"\n", ran, engine->time.time(),
                 engine->activeSceneName().c_str());
     if (!o.screenshot.empty()) {
-        std::string error;
-        if (!platform->renderer->WriteCapture(o.screenshot, error)) {
-            std::fprintf(stderr, "kestrune: cannot write the screenshot: %s\n", error.c_str());
+        if (plat::Status written = platform->renderer->WriteCapture(o.screenshot); !written) {
+            std::fprintf(stderr, "kestrune: cannot write the screenshot: %s\n",
+                         written.error().c_str());
             return 1;
         }
         std::printf("wrote %s (%dx%d)\n", o.screenshot.c_str(), platform->renderer->captureWidth(),

@@ -38,10 +38,9 @@ void BM_WindowTestSceneFrame1080p(benchmark::State& state) {
     po.window.resizable = false;
     po.restoreScreen = false;
     po.sound = false;
-    std::string error;
-    auto platform = plat::SdlPlatform::Install(engine, po, error);
+    auto platform = plat::SdlPlatform::Install(engine, po);
     if (!platform) {
-        state.SkipWithError(("no window: " + error).c_str());
+        state.SkipWithError(("no window: " + platform.error()).c_str());
         return;
     }
     engine.RegisterScene("Window Test", test::BuildTestScene);
@@ -75,10 +74,9 @@ void BM_MatchFrame1080p(benchmark::State& state) {
     po.window.resizable = false;
     po.restoreScreen = false;
     po.sound = false;
-    std::string error;
-    auto platform = plat::SdlPlatform::Install(engine, po, error);
+    auto platform = plat::SdlPlatform::Install(engine, po);
     if (!platform) {
-        state.SkipWithError(("no window: " + error).c_str());
+        state.SkipWithError(("no window: " + platform.error()).c_str());
         return;
     }
     ContentBootstrap::Ensure(engine);

@@ -56,24 +56,22 @@ struct GlFont::Info {
 GlFont::GlFont() : info_(std::make_unique<Info>()) {}
 GlFont::~GlFont() = default;
 
-bool GlFont::Load(const std::string& path, std::string& error) {
+Status GlFont::Load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = "cannot open font " + path;
-        return false;
+        return Fail("cannot open font " + path);
     }
     std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
                                      std::istreambuf_iterator<char>());
     if (bytes.empty() ||
         !stbtt_InitFont(&info_->font, bytes.data(), stbtt_GetFontOffsetForIndex(bytes.data(), 0))) {
-        error = "not a TrueType font: " + path;
-        return false;
+        return Fail("not a TrueType font: " + path);
     }
     data_ = std::move(bytes);
     // stbtt_fontinfo points into the bytes: initialise again on their final address.
     stbtt_InitFont(&info_->font, data_.data(), stbtt_GetFontOffsetForIndex(data_.data(), 0));
     faces_.clear();
-    return true;
+    return Ok();
 }
 
 GlFont::Face* GlFont::FaceFor(float pixelSize) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Result.h"
 #include "platform/render/DrawList.h"
 #include "platform/sdl/GlMatrix.h"
 #include "platform/sdl/GlTexture.h"
@@ -28,8 +29,8 @@ public:
     GlFont(const GlFont&) = delete;
     GlFont& operator=(const GlFont&) = delete;
 
-    // Reads the font file; false (and `error`) when it is missing or not a font.
-    bool Load(const std::string& path, std::string& error);
+    // Reads the font file; a failure when it is missing or not a font.
+    Status Load(const std::string& path);
     bool loaded() const { return !data_.empty(); }
 
     // Width of one line of UTF-8 text at `pixelSize`.

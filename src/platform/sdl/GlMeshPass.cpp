@@ -74,8 +74,8 @@ void main() {
 
 }  // namespace
 
-bool GlMeshPass::Init(std::string& error) {
-    if (!shader_.Build(kVertex, kFragment, error)) return false;
+Status GlMeshPass::Init() {
+    if (Status built = shader_.Build(kVertex, kFragment); !built) return built;
     u_.viewProjection = shader_.Uniform("uViewProjection");
     u_.model = shader_.Uniform("uModel");
     u_.normalMatrix = shader_.Uniform("uNormalMatrix");
@@ -94,7 +94,7 @@ bool GlMeshPass::Init(std::string& error) {
     const uint8_t white[4] = {255, 255, 255, 255};
     white_.Upload(1, 1, white, false, false, false);
     transparent_.reserve(256);
-    return true;
+    return Ok();
 }
 
 void GlMeshPass::Draw(const GlCameraView& camera, const GlEnvironment& env,

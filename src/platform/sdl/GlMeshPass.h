@@ -52,7 +52,7 @@ struct GlCameraView {
 
 class GlMeshPass {
 public:
-    bool Init(std::string& error);
+    Status Init();
     // Draws `items` (reordered: see-through ones are sorted in place).
     void Draw(const GlCameraView& camera, const GlEnvironment& env, std::vector<GlDrawItem>& items);
     int drawCalls() const { return drawCalls_; }

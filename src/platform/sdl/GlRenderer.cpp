@@ -57,8 +57,10 @@ GlRenderer::GlRenderer(std::shared_ptr<SdlWindow> window) : window_(std::move(wi
 // window_ is the first member, so it is released last: the GL context outlives every GL object.
 GlRenderer::~GlRenderer() = default;
 
-bool GlRenderer::Init(std::string& error) {
-    if (!meshPass_.Init(error) || !skyPass_.Init(error) || !uiBatch_.Init(error)) return false;
+Status GlRenderer::Init() {
+    if (Status s = meshPass_.Init(); !s) return s;
+    if (Status s = skyPass_.Init(); !s) return s;
+    if (Status s = uiBatch_.Init(); !s) return s;
     plane_.Upload(ProceduralMesh::Plane(1.0f, 1.0f));
     box_.Upload(ProceduralMesh::Box({1.0f, 1.0f, 1.0f}));
     sphere_.Upload(ProceduralMesh::Sphere(0.5f, 24, 16));
@@ -76,10 +78,10 @@ bool GlRenderer::Init(std::string& error) {
                 static_cast<uint8_t>(Mathf::Clamp01((1.0f - d) * kDisc * 0.5f) * 255.0f);
         }
     disc_.Upload(kDisc, kDisc, disc.data(), true, false, false);
-    std::string fontError;
-    fontLoaded_ = font_.Load(GlFont::kDefaultPath, fontError);
-    if (!fontLoaded_) Log("Text will not be drawn: " + fontError);
-    return true;
+    const Status font = font_.Load(GlFont::kDefaultPath);
+    fontLoaded_ = font.ok();
+    if (!fontLoaded_) Log("Text will not be drawn: " + font.error());
+    return Ok();
 }
 
 const GlTexture* GlRenderer::TextureFor(const std::shared_ptr<Texture2D>& texture) {
@@ -279,12 +281,11 @@ void GlRenderer::ReadPixels(int width, int height) {
     captureHeight_ = height;
 }
 
-bool GlRenderer::WriteCapture(const std::string& path, std::string& error) const {
+Status GlRenderer::WriteCapture(const std::string& path) const {
     if (capture_.empty()) {
-        error = "no frame was captured";
-        return false;
+        return Fail("no frame was captured");
     }
-    return PngWriter::Write(path, captureWidth_, captureHeight_, capture_, error);
+    return PngWriter::Write(path, captureWidth_, captureHeight_, capture_);
 }
 
 void GlRenderer::RenderFrame(const DrawList& frame) {

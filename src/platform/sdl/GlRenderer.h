@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Result.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture2D.h"
 #include "platform/sdl/GlFont.h"
@@ -38,7 +39,7 @@ public:
     ~GlRenderer() override;
 
     // Shaders, built-in meshes and the font (a missing font is logged: text is then not drawn).
-    bool Init(std::string& error);
+    Status Init();
 
     void RenderFrame(const DrawList& frame) override;
     bool headless() const override { return false; }
@@ -51,7 +52,7 @@ public:
     int captureWidth() const { return captureWidth_; }
     int captureHeight() const { return captureHeight_; }
     // Writes the captured frame as a PNG.
-    bool WriteCapture(const std::string& path, std::string& error) const;
+    Status WriteCapture(const std::string& path) const;
 
     // Counts of the last frame.
     const Stats& stats() const { return stats_; }

@@ -6,7 +6,7 @@ namespace kestrune::plat {
 
 namespace {
 
-GLuint Compile(GLenum kind, const char* source, std::string& error) {
+Result<GLuint> Compile(GLenum kind, const char* source) {
     GLuint s = glCreateShader(kind);
     glShaderSource(s, 1, &source, nullptr);
     glCompileShader(s);
@@ -17,9 +17,10 @@ GLuint Compile(GLenum kind, const char* source, std::string& error) {
     glGetShaderiv(s, GL_INFO_LOG_LENGTH, &length);
     std::string log(static_cast<size_t>(length > 0 ? length : 1), '\0');
     glGetShaderInfoLog(s, length, nullptr, log.data());
-    error = (kind == GL_VERTEX_SHADER ? "vertex shader: " : "fragment shader: ") + log;
+    Error failure =
+        Fail((kind == GL_VERTEX_SHADER ? "vertex shader: " : "fragment shader: ") + log);
     glDeleteShader(s);
-    return 0;
+    return failure;
 }
 
 }  // namespace
@@ -28,14 +29,15 @@ GlShader::~GlShader() {
     if (program_) glDeleteProgram(program_);
 }
 
-bool GlShader::Build(const char* vertexSource, const char* fragmentSource, std::string& error) {
-    GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, error);
-    if (!vs) return false;
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
-    if (!fs) {
-        glDeleteShader(vs);
-        return false;
+Status GlShader::Build(const char* vertexSource, const char* fragmentSource) {
+    Result<GLuint> vertex = Compile(GL_VERTEX_SHADER, vertexSource);
+    if (!vertex) return Fail(vertex.error());
+    Result<GLuint> fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+    if (!fragment) {
+        glDeleteShader(*vertex);
+        return Fail(fragment.error());
     }
+    const GLuint vs = *vertex, fs = *fragment;
     GLuint p = glCreateProgram();
     glAttachShader(p, vs);
     glAttachShader(p, fs);
@@ -49,13 +51,13 @@ bool GlShader::Build(const char* vertexSource, const char* fragmentSource, std::
         glGetProgramiv(p, GL_INFO_LOG_LENGTH, &length);
         std::string log(static_cast<size_t>(length > 0 ? length : 1), '\0');
         glGetProgramInfoLog(p, length, nullptr, log.data());
-        error = "link: " + log;
+        Error failure = Fail("link: " + log);
         glDeleteProgram(p);
-        return false;
+        return failure;
     }
     if (program_) glDeleteProgram(program_);
     program_ = p;
-    return true;
+    return Ok();
 }
 
 void GlShader::Use() const { glUseProgram(program_); }

@@ -3,6 +3,8 @@
 // A linked GLSL program. Needs a current GL context for every call but the constructor.
 #include <string>
 
+#include "platform/core/Result.h"
+
 namespace kestrune::plat {
 
 class GlShader {
@@ -12,8 +14,8 @@ public:
     GlShader(const GlShader&) = delete;
     GlShader& operator=(const GlShader&) = delete;
 
-    // Compiles and links; on failure returns false and fills `error` with the driver's log.
-    bool Build(const char* vertexSource, const char* fragmentSource, std::string& error);
+    // Compiles and links; a failure carries the driver's log.
+    Status Build(const char* vertexSource, const char* fragmentSource);
     void Use() const;
     // -1 when the program has no such (active) uniform.
     int Uniform(const char* name) const;

@@ -54,13 +54,13 @@ GlSkyPass::~GlSkyPass() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
-bool GlSkyPass::Init(std::string& error) {
-    if (!shader_.Build(kVertex, kFragment, error)) return false;
+Status GlSkyPass::Init() {
+    if (Status built = shader_.Build(kVertex, kFragment); !built) return built;
     uInverse_ = shader_.Uniform("uInverse");
     uZenith_ = shader_.Uniform("uZenith");
     uHorizon_ = shader_.Uniform("uHorizon");
     glGenVertexArrays(1, &vao_);
-    return true;
+    return Ok();
 }
 
 void GlSkyPass::Draw(const GlMatrix& view, const GlMatrix& projection, GlColor zenith,

@@ -17,7 +17,7 @@ public:
     GlSkyPass(const GlSkyPass&) = delete;
     GlSkyPass& operator=(const GlSkyPass&) = delete;
 
-    bool Init(std::string& error);
+    Status Init();
     // `viewProjection` of the camera; draws with depth writes off into the current viewport.
     void Draw(const GlMatrix& view, const GlMatrix& projection, GlColor zenith, GlColor horizon);
 

@@ -41,8 +41,8 @@ GlUiBatch::~GlUiBatch() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
-bool GlUiBatch::Init(std::string& error) {
-    if (!shader_.Build(kVertex, kFragment, error)) return false;
+Status GlUiBatch::Init() {
+    if (Status built = shader_.Build(kVertex, kFragment); !built) return built;
     uTransform_ = shader_.Uniform("uTransform");
     uTexture_ = shader_.Uniform("uTexture");
     const uint8_t white[4] = {255, 255, 255, 255};
@@ -63,7 +63,7 @@ bool GlUiBatch::Init(std::string& error) {
                           reinterpret_cast<const void*>(offsetof(Vertex, r)));
     glBindVertexArray(0);
     vertices_.reserve(6 * 4096);
-    return true;
+    return Ok();
 }
 
 void GlUiBatch::Begin(int width, int height) {

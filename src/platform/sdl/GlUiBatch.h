@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/Result.h"
 #include "platform/math/Vector2.h"
 #include "platform/sdl/GlShader.h"
 #include "platform/sdl/GlTexture.h"
@@ -27,8 +28,8 @@ public:
     GlUiBatch(const GlUiBatch&) = delete;
     GlUiBatch& operator=(const GlUiBatch&) = delete;
 
-    // Compiles the shader and makes the buffers and the white texture; false on a GL error.
-    bool Init(std::string& error);
+    // Compiles the shader and makes the buffers and the white texture; fails on a GL error.
+    Status Init();
     // Starts a pass over a screen of this size (blending on, depth off), in screen pixels.
     void Begin(int width, int height);
     // Draws only inside this rectangle of screen pixels (bottom-left origin) from now on; a

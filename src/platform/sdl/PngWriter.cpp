@@ -19,38 +19,33 @@ void Append(void* context, void* data, int size) {
 
 }  // namespace
 
-bool PngWriter::Write(const std::string& path, int width, int height,
-                      const std::vector<uint8_t>& rgba, std::string& error) {
+Status PngWriter::Write(const std::string& path, int width, int height,
+                        const std::vector<uint8_t>& rgba) {
     if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * height * 4) {
-        error = "no image to write";
-        return false;
+        return Fail("no image to write");
     }
     std::vector<uint8_t> png;
     if (!stbi_write_png_to_func(Append, &png, width, height, 4, rgba.data(), width * 4)) {
-        error = "cannot encode the PNG";
-        return false;
+        return Fail("cannot encode the PNG");
     }
     const std::string temp = path + ".tmp";
     std::FILE* f = std::fopen(temp.c_str(), "wb");
     if (!f) {
-        error = "cannot write " + path;
-        return false;
+        return Fail("cannot write " + path);
     }
     const bool written = std::fwrite(png.data(), 1, png.size(), f) == png.size();
     const bool closed = std::fclose(f) == 0;
     std::error_code ec;
     if (!written || !closed) {
         std::filesystem::remove(temp, ec);
-        error = "cannot write " + path;
-        return false;
+        return Fail("cannot write " + path);
     }
     std::filesystem::rename(temp, path, ec);
     if (ec) {
         std::filesystem::remove(temp, ec);
-        error = "cannot write " + path;
-        return false;
+        return Fail("cannot write " + path);
     }
-    return true;
+    return Ok();
 }
 
 }  // namespace kestrune::plat

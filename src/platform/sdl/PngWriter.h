@@ -5,14 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Result.h"
+
 namespace kestrune::plat {
 
 class PngWriter {
 public:
     // `rgba` holds width * height pixels, the first row at the top of the image. Writes to a
     // temporary file beside `path` and renames it, so a failed write leaves no broken file.
-    static bool Write(const std::string& path, int width, int height,
-                      const std::vector<uint8_t>& rgba, std::string& error);
+    static Status Write(const std::string& path, int width, int height,
+                        const std::vector<uint8_t>& rgba);
 };
 
 }  // namespace kestrune::plat

@@ -26,32 +26,31 @@ SdlMixerBackend::~SdlMixerBackend() {
     if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlMixerBackend::Open(std::string& error, const char* driver) {
-    if (open_) return true;
+Status SdlMixerBackend::Open(const char* driver) {
+    if (open_) return Ok();
     // The sound libraries print their probing to stderr; the outcome is reported by the caller.
     QuietStderr quiet;
     if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
     const int started = SDL_InitSubSystem(SDL_INIT_AUDIO);
     if (driver) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (started != 0) {
-        error = std::string("cannot start SDL audio: ") + SDL_GetError();
-        return false;
+        return Fail(std::string("cannot start SDL audio: ") + SDL_GetError());
     }
     audioStarted_ = true;
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
     // Float stereo, converted by SDL to whatever the device wants, so chunks and clips share
     // one sample format.
     if (Mix_OpenAudioDevice(kFrequency, AUDIO_F32SYS, 2, 1024, nullptr, 0) != 0) {
-        error = std::string("cannot open the sound output: ") + Mix_GetError();
+        Error failure = Fail(std::string("cannot open the sound output: ") + Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         audioStarted_ = false;
-        return false;
+        return failure;
     }
     open_ = true;
     channels_ = Mix_AllocateChannels(kStartChannels);
     channelOwner_.assign(static_cast<size_t>(channels_), kNoVoice);
-    return true;
+    return Ok();
 }
 
 std::vector<std::string> SdlMixerBackend::Decoders() const {
@@ -60,21 +59,18 @@ std::vector<std::string> SdlMixerBackend::Decoders() const {
     return out;
 }
 
-std::shared_ptr<AudioClip> SdlMixerBackend::Decode(std::string_view bytes, std::string name,
-                                                   std::string& error) const {
+Result<std::shared_ptr<AudioClip>> SdlMixerBackend::Decode(std::string_view bytes,
+                                                           std::string name) const {
     if (!open_) {
-        error = "the sound output is not open";
-        return nullptr;
+        return Fail("the sound output is not open");
     }
     if (bytes.empty() || bytes.size() > 0x7fffffffu) {
-        error = "no sound data";
-        return nullptr;
+        return Fail("no sound data");
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk) {
-        error = std::string("not a sound the mixer reads: ") + Mix_GetError();
-        return nullptr;
+        return Fail(std::string("not a sound the mixer reads: ") + Mix_GetError());
     }
     const auto* f = reinterpret_cast<const float*>(chunk->abuf);
     std::vector<float> samples(f, f + chunk->alen / sizeof(float));

@@ -12,6 +12,7 @@
 
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/core/Result.h"
 
 struct Mix_Chunk;
 
@@ -27,15 +28,14 @@ public:
     SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;
 
     // Opens the sound output; `driver` names SDL's audio driver ("dummy" plays to nothing in
-    // real time and needs no device), null takes SDL's choice. False with `error` otherwise.
-    bool Open(std::string& error, const char* driver = nullptr);
+    // real time and needs no device), null takes SDL's choice. Fails with the reason otherwise.
+    Status Open(const char* driver = nullptr);
     bool isOpen() const { return open_; }
     // The decoders the mixer offers ("WAVE", "OGG", "MP3", ...).
     std::vector<std::string> Decoders() const;
-    // Decodes a sound file into a clip in the mix's format; null with `error` when the bytes
+    // Decodes a sound file into a clip in the mix's format; fails when the bytes
     // are not a sound the mixer reads. Needs the output open.
-    std::shared_ptr<AudioClip> Decode(std::string_view bytes, std::string name,
-                                      std::string& error) const;
+    Result<std::shared_ptr<AudioClip>> Decode(std::string_view bytes, std::string name) const;
 
     VoiceId Play(const AudioClip& clip, float volume, bool loop) override;
     void Stop(VoiceId voice) override;

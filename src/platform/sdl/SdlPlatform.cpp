@@ -20,8 +20,7 @@ namespace kestrune::plat {
 
 SdlWindow& SdlPlatform::window() const { return windowSystem->window(); }
 
-std::optional<SdlPlatform> SdlPlatform::Install(Engine& engine, const SdlPlatformOptions& options,
-                                                std::string& error) {
+Result<SdlPlatform> SdlPlatform::Install(Engine& engine, const SdlPlatformOptions& options) {
     WindowOptions wo = options.window;
     const Settings& s = engine.settings;
     if (options.restoreScreen && s.HasKey(SdlWindowSystem::kWidthKey) &&
@@ -36,13 +35,13 @@ std::optional<SdlPlatform> SdlPlatform::Install(Engine& engine, const SdlPlatfor
         wo.fullscreen = s.GetInt(SdlWindowSystem::kFullscreenKey, wo.fullscreen ? 1 : 0) != 0;
     }
     auto window = std::make_shared<SdlWindow>();
-    if (!window->Open(wo, error)) return std::nullopt;
+    if (Status opened = window->Open(wo); !opened) return Fail(opened.error());
     // SDL's own pad mappings, plus any a player puts beside the game.
     if (!window->translator().OpenControllers(engine.files.applicationPath() +
                                               "/gamecontrollerdb.txt"))
         Log(std::string("No game controllers: ") + SDL_GetError());
     auto renderer = std::make_unique<GlRenderer>(window);
-    if (!renderer->Init(error)) return std::nullopt;
+    if (Status ready = renderer->Init(); !ready) return Fail(ready.error());
 
     SdlPlatform p;
     p.windowSystem = engine.AddSystem<SdlWindowSystem>(window);
@@ -62,12 +61,11 @@ std::optional<SdlPlatform> SdlPlatform::Install(Engine& engine, const SdlPlatfor
 
     if (options.sound) {
         auto mixer = std::make_unique<SdlMixerBackend>();
-        std::string soundError;
-        if (mixer->Open(soundError, options.audioDriver)) {
+        if (Status sound = mixer->Open(options.audioDriver); sound) {
             p.mixer = mixer.get();
             engine.Use<AudioSystem>().SetBackend(std::move(mixer));
         } else {
-            Log("No sound: " + soundError);
+            Log("No sound: " + sound.error());
         }
     }
     return p;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/Result.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace kestrune::plat {
@@ -34,10 +35,9 @@ struct SdlPlatform {
 
     SdlWindow& window() const;
 
-    // False with `error` when the window or its drawing cannot be set up; the engine is then
+    // Fails with the reason when the window or its drawing cannot be set up; the engine is then
     // left headless as it was. No sound output is not an error (the run is silent, and logged).
-    static std::optional<SdlPlatform> Install(Engine& engine, const SdlPlatformOptions& options,
-                                              std::string& error);
+    static Result<SdlPlatform> Install(Engine& engine, const SdlPlatformOptions& options);
 };
 
 }  // namespace kestrune::plat

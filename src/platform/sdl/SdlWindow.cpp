@@ -19,26 +19,26 @@ bool SdlWindow::DisplayAvailable() {
     return (x && *x) || (w && *w);
 }
 
-bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
-    if (window_) return true;
+Status SdlWindow::Open(const WindowOptions& options) {
+    if (window_) return Ok();
     int started = 0;
     {
         QuietStderr quiet;
         started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
     if (started != 0) {
-        error = std::string("no display could be opened: ") + SDL_GetError();
-        return false;
+        return Fail(std::string("no display could be opened: ") + SDL_GetError());
     }
     videoStarted_ = true;
     // When the named display cannot be reached SDL may settle for a driver that draws to no
     // screen at all; the game would then run in a window nobody can see.
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || std::strcmp(driver, "offscreen") == 0 || std::strncmp(driver, "dummy", 5) == 0) {
-        error = std::string("no display could be opened, SDL found only its off-screen driver \"") +
-                (driver ? driver : "none") + "\"";
+        Error failure = Fail(
+            std::string("no display could be opened, SDL found only its off-screen driver \"") +
+            (driver ? driver : "none") + "\"");
         Close();
-        return false;
+        return failure;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -62,29 +62,30 @@ bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) {
-        error = std::string("cannot open the window: ") + SDL_GetError();
+        Error failure = Fail(std::string("cannot open the window: ") + SDL_GetError());
         Close();
-        return false;
+        return failure;
     }
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
-        error = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
+        Error failure =
+            Fail(std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError());
         Close();
-        return false;
+        return failure;
     }
     SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
     if (epoxy_gl_version() < 33) {
-        error = "OpenGL 3.3 is not available (the driver offers " +
-                std::to_string(epoxy_gl_version()) + ")";
+        Error failure = Fail("OpenGL 3.3 is not available (the driver offers " +
+                             std::to_string(epoxy_gl_version()) + ")");
         Close();
-        return false;
+        return failure;
     }
     SetVsync(options.vsync);
     maxFramesPerSecond_ = options.maxFramesPerSecond;
     closeRequested_ = false;
     if (options.fullscreen) SetMode(width, height, true);
     RefreshSize();
-    return true;
+    return Ok();
 }
 
 void SdlWindow::Close() {

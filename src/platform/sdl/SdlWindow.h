@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Result.h"
 #include "platform/sdl/DeviceEvent.h"
 #include "platform/sdl/SdlEventTranslator.h"
 
@@ -42,8 +43,8 @@ public:
     // True when the environment names a display (DISPLAY or WAYLAND_DISPLAY).
     static bool DisplayAvailable();
 
-    // Opens the window and makes its GL context current; false with `error` otherwise.
-    bool Open(const WindowOptions& options, std::string& error);
+    // Opens the window and makes its GL context current; fails with the reason otherwise.
+    Status Open(const WindowOptions& options);
     void Close();
     bool isOpen() const { return window_ != nullptr; }
 

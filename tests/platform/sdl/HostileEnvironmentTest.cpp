@@ -69,10 +69,9 @@ TEST(HostileDisplay, AnAbsentDisplayFallsBackToHeadlessWithTheReason) {
         env.Set("WAYLAND_DISPLAY", nullptr);
         env.Set("SDL_VIDEODRIVER", c.videoDriver);
         test::TestEngine t;
-        std::string error;
-        std::optional<SdlPlatform> p = SdlPlatform::Install(*t, Quiet(), error);
-        EXPECT_FALSE(p.has_value()) << "a window was opened nobody can see";
-        EXPECT_NE(error.find("no display could be opened"), std::string::npos) << error;
+        Result<SdlPlatform> p = SdlPlatform::Install(*t, Quiet());
+        EXPECT_FALSE(p.ok()) << "a window was opened nobody can see";
+        EXPECT_NE(p.error().find("no display could be opened"), std::string::npos) << p.error();
         t->RunFrames(3);  // still a working headless engine
         EXPECT_EQ(t->time.frameCount(), 3u);
     }
@@ -97,9 +96,8 @@ TEST_F(StoredScreen, ASizeBeyondTheDisplayIsClampedToIt) {
         e->settings.SetInt(SdlWindowSystem::kWidthKey, c.width);
         e->settings.SetInt(SdlWindowSystem::kHeightKey, c.height);
         e->settings.SetInt(SdlWindowSystem::kFullscreenKey, 0);
-        std::string error;
-        std::optional<SdlPlatform> p = SdlPlatform::Install(*e, Quiet(), error);
-        ASSERT_TRUE(p) << error;
+        Result<SdlPlatform> p = SdlPlatform::Install(*e, Quiet());
+        ASSERT_TRUE(p) << p.error();
         PinLoadedLibraries();
         const DisplayMode desktop = p->window().DesktopMode();
         ASSERT_GT(desktop.width, 0);
@@ -121,11 +119,10 @@ TEST_F(StoredScreen, NoSoundDeviceIsOneLineOfOurOwn) {
         SdlPlatformOptions o = Quiet();
         o.sound = true;
         o.audioDriver = driver;
-        std::string error;
         ::testing::internal::CaptureStderr();
-        std::optional<SdlPlatform> p = SdlPlatform::Install(*e, o, error);
+        Result<SdlPlatform> p = SdlPlatform::Install(*e, o);
         const std::string noise = ::testing::internal::GetCapturedStderr();
-        ASSERT_TRUE(p) << error;
+        ASSERT_TRUE(p) << p.error();
         PinLoadedLibraries();
         if (p->mixer) continue;  // this machine has that sound output
         EXPECT_EQ(noise, "") << "the sound libraries' own messages reach the terminal";

@@ -60,8 +60,7 @@ std::string Wav(double seconds, int frequency, int channels) {
 class Mixer : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string error;
-        if (!mixer.Open(error, "dummy")) GTEST_SKIP() << error;
+        if (Status opened = mixer.Open("dummy"); !opened) GTEST_SKIP() << opened.error();
     }
     SdlMixerBackend mixer;
 };
@@ -80,8 +79,8 @@ TEST_F(Mixer, ClipReadsPlayingForItsLengthThenNot) {
     test::TestEngine t;
     auto& audio = t->Use<AudioSystem>();
     auto owned = std::make_unique<SdlMixerBackend>();
-    std::string error;
-    ASSERT_TRUE(owned->Open(error, "dummy")) << error;
+    const Status opened = owned->Open("dummy");
+    ASSERT_TRUE(opened) << opened.error();
     audio.SetBackend(std::move(owned));
     Object* o = t->CreateObject("speaker");
     auto* source = o->AddComponent<AudioSource>();
@@ -166,9 +165,10 @@ TEST_F(Mixer, ClipWithoutSamplesKeepsTime) {
 }
 
 TEST_F(Mixer, DecodesWavAndRefusesWhatIsNotSound) {
-    std::string error;
-    auto clip = mixer.Decode(Wav(0.25, 8000, 1), "crowd", error);
-    ASSERT_TRUE(clip) << error;
+    auto decoded = mixer.Decode(Wav(0.25, 8000, 1), "crowd");
+    ASSERT_TRUE(decoded) << decoded.error();
+    const std::shared_ptr<AudioClip>& clip = *decoded;
+    ASSERT_TRUE(clip);
     EXPECT_EQ(clip->name, "crowd");
     EXPECT_NEAR(clip->length(), 0.25, 0.01);
     EXPECT_EQ(clip->channels(), 2);
@@ -176,9 +176,9 @@ TEST_F(Mixer, DecodesWavAndRefusesWhatIsNotSound) {
 
     const std::string wav = Wav(0.25, 8000, 1);
     for (std::string bad : {std::string("not a sound at all"), wav.substr(0, 20), std::string()}) {
-        error.clear();
-        EXPECT_FALSE(mixer.Decode(bad, "bad", error)) << bad.size() << " bytes";
-        EXPECT_FALSE(error.empty());
+        auto refused = mixer.Decode(bad, "bad");
+        EXPECT_FALSE(refused) << bad.size() << " bytes";
+        EXPECT_FALSE(refused.error().empty());
     }
     const auto decoders = mixer.Decoders();
     for (const char* want : {"WAVE", "OGG", "MP3"})

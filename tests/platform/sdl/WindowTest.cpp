@@ -47,9 +47,9 @@ protected:
         o.window.vsync = false;
         o.window.resizable = false;
         o.sound = false;
-        std::string error;
-        platform = SdlPlatform::Install(*t, o, error);
-        EXPECT_TRUE(platform) << error;
+        Result<SdlPlatform> installed = SdlPlatform::Install(*t, o);
+        EXPECT_TRUE(installed) << installed.error();
+        if (installed) platform = *installed;
         PinLoadedLibraries();
         return platform.has_value();
     }
@@ -89,8 +89,8 @@ TEST_F(Window, TestSceneDrawsWhatTheGameLaidOut) {
     t->RunFrame();
     const std::string path =
         (std::filesystem::temp_directory_path() / "kestrune-window-test.png").string();
-    std::string error;
-    ASSERT_TRUE(platform->renderer->WriteCapture(path, error)) << error;
+    const Status written = platform->renderer->WriteCapture(path);
+    ASSERT_TRUE(written) << written.error();
     SCOPED_TRACE("screenshot: " + path);
     auto image = ReadPng(path);
     ASSERT_TRUE(image);

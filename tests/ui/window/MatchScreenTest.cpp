@@ -124,9 +124,9 @@ protected:
         o.window.resizable = false;
         o.restoreScreen = false;
         o.sound = false;
-        std::string error;
-        platform = plat::SdlPlatform::Install(m.engine(), o, error);
-        EXPECT_TRUE(platform) << error;
+        plat::Result<plat::SdlPlatform> installed = plat::SdlPlatform::Install(m.engine(), o);
+        EXPECT_TRUE(installed) << installed.error();
+        if (installed) platform = *installed;
         plat::PinLoadedLibraries();
         return platform.has_value();
     }
@@ -137,8 +137,8 @@ protected:
         m.Run(1);
         const std::string path =
             (std::filesystem::temp_directory_path() / ("kestrune-" + name + ".png")).string();
-        std::string error;
-        EXPECT_TRUE(platform->renderer->WriteCapture(path, error)) << error;
+        const plat::Status written = platform->renderer->WriteCapture(path);
+        EXPECT_TRUE(written) << written.error();
         shot = path;
         return ReadPng(path);
     }
