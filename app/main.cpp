@@ -16,6 +16,8 @@
 #include "platform/sdl/SystemLeaks.h"
 #include "scenes/CommandLine.h"
 #include "scenes/GameScene.h"
+#include "scenes/HeadlessMatch.h"
+#include "ui/GUIManager.h"
 
 namespace {
 
@@ -46,8 +48,12 @@ int main(int argc, char** argv) {
         std::fputs(parsed.err.c_str(), stderr);
         return parsed.exitCode;
     }
-    const CommandLineOptions& o = parsed.options;
-    if (!o.match.empty()) return RunMatchCommand(o, stdout, stderr);
+    CommandLineOptions o = parsed.options;
+    // Until the title menu exists, the game with no options is a computer-against-computer
+    // match: watched in the window, or played headless where there is no display.
+    if (argc == 1) o.match = "aivsai";
+    const bool watchMatch = !o.match.empty();
+    if (watchMatch && o.headless) return RunMatchCommand(o, stdout, stderr);
     bool windowed = !o.headless && plat::SdlWindow::DisplayAvailable();
     if (!o.headless && !windowed) {
         if (!o.screenshot.empty()) {
@@ -58,6 +64,19 @@ int main(int argc, char** argv) {
         }
         std::fprintf(stderr,
                      "kestrune: no display (DISPLAY or WAYLAND_DISPLAY); running headless\n");
+        if (watchMatch) return RunMatchCommand(o, stdout, stderr);
+    }
+    HeadlessMatchOptions matchOptions;
+    if (watchMatch) {
+        matchOptions.home = o.home;
+        matchOptions.away = o.away;
+        matchOptions.quarters = o.quarters;
+        matchOptions.difficulty = o.difficulty;
+        matchOptions.seed = o.seed;
+        if (plat::Status ok = CheckHeadlessOptions(matchOptions, HeadlessTeamCount()); !ok) {
+            std::fprintf(stderr, "kestrune: %s\n", ok.error().c_str());
+            return 2;
+        }
     }
     if (o.headless && !o.screenshot.empty()) {
         std::fprintf(stderr, "kestrune: --screenshot needs the window: leave out --headless\n");
@@ -82,6 +101,7 @@ int main(int argc, char** argv) {
                          error.c_str());
             windowed = false;
             engine.reset();  // the new engine must not count the old one as its predecessor
+            if (watchMatch) return RunMatchCommand(o, stdout, stderr);
             engine = MakeEngine(o, false);
         }
     }
@@ -89,6 +109,9 @@ int main(int argc, char** argv) {
     // The display and sound libraries keep some memory to the end; the leak check (sanitizer
     // builds) leaves theirs out, as it does for the tests.
     if (platform) plat::PinLoadedLibraries();
+    // A match to watch: the same record and start as the headless match, on the wall clock.
+    if (watchMatch) PrepareComputerMatch(*engine, matchOptions);
+    bool matchStarted = false;
 
     // Windowed without --frames: until the window is closed.
     const long frames = o.frames >= 0 ? o.frames : windowed ? -1 : 600;
@@ -97,6 +120,10 @@ int main(int argc, char** argv) {
         if (platform && !o.screenshot.empty() && ran == frames - 1)
             platform->renderer->CaptureNextFrame();
         engine->RunFrame();
+        if (watchMatch && !matchStarted && GUIManager::self) {
+            GUIManager::self->StartAIVsAIGame();  // the matchup window's button
+            matchStarted = true;
+        }
     }
     std::printf("ran %ld frames (%.2f s of game time) in scene \"%s\"\n", ran, engine->time.time(),
                 engine->activeSceneName().c_str());

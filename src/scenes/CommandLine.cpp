@@ -26,7 +26,8 @@ void AddOptions(CLI::App& app, CommandLineOptions& o) {
     app.add_option("--seed", o.seed, "seed the random streams (default 0); with --matches K, the first of K seeds");
     app.add_option("--data-dir", o.dataDir,
                    "folder for settings and save files (default: $KESTRUNE_DATA_DIR, else $XDG_DATA_HOME/kestrune)");
-    app.add_option("--match", o.match, "with --headless: play a whole match; the only kind is aivsai")
+    app.add_option("--match", o.match,
+                   "play a whole match, to watch in the window or headless; the only kind is aivsai")
         ->check(CLI::IsMember({"aivsai"}));
     app.add_option("--home", o.home, "home team index (default 0)");
     app.add_option("--away", o.away, "away team index (default 1)");
@@ -44,13 +45,15 @@ void AddOptions(CLI::App& app, CommandLineOptions& o) {
 // Returns an error text, or nothing when the combination is good.
 std::optional<std::string> Check(const CLI::App& app, const CommandLineOptions& o) {
     const bool matchOnly = app.count("--home") || app.count("--away") || app.count("--quarters") ||
-                           app.count("--difficulty") || app.count("--matches") || o.json || o.hash ||
-                           !o.log.empty() || o.heatMap;
-    if (!o.match.empty() && !o.headless) return "--match needs --headless";
-    if (o.match.empty() && matchOnly) return "--home, --away, --quarters, --difficulty, --matches, --json, --hash, "
-                                             "--log and --heat-map need --headless --match aivsai";
-    if (!o.match.empty() && (app.count("--frames") || !o.screenshot.empty()))
-        return "--frames and --screenshot do not go with --match";
+                           app.count("--difficulty");
+    const bool headlessMatchOnly = app.count("--matches") || o.json || o.hash || !o.log.empty() || o.heatMap;
+    if (o.match.empty() && (matchOnly || headlessMatchOnly))
+        return "--home, --away, --quarters, --difficulty, --matches, --json, --hash, --log and --heat-map "
+               "need --match aivsai";
+    if (!o.match.empty() && !o.headless && headlessMatchOnly)
+        return "--matches, --json, --hash, --log and --heat-map need --headless";
+    if (!o.match.empty() && o.headless && (app.count("--frames") || !o.screenshot.empty()))
+        return "--frames and --screenshot do not go with --headless --match (it plays to the end)";
     if (!o.screenshot.empty() && o.frames < 1)
         return "--screenshot needs --frames N (at least 1): the frame to capture";
     return std::nullopt;

@@ -164,20 +164,25 @@ plat::Status CheckHeadlessOptions(const HeadlessMatchOptions& o, int teamCount) 
     return plat::Ok();
 }
 
-HeadlessMatchResult PlayHeadlessMatch(const HeadlessMatchOptions& o) {
-    HeadlessMatchResult r;
-    r.seed = o.seed;
-    plat::Engine engine(QuietOptions(o.seed));
-    ContentBootstrap::Ensure(engine);
-    auto* record = engine.CreateObject("PersistentData")->AddComponent<PersistentData>();
+void PrepareComputerMatch(plat::Engine& engine, const HeadlessMatchOptions& o) {
+    PersistentData* record = PersistentData::pd.get();
+    if (!record) record = engine.CreateObject("PersistentData")->AddComponent<PersistentData>();
     record->quickMatchType = QuickMatchType::AIVsAI;
     record->userTeamIndex = o.home;
     record->compTeamIndex = o.away;
     record->userIsHome = true;
     record->difficulty = o.difficulty;
     record->quarterLength = o.quarters;
-    RegisterGameScene(engine, {.heatMap = o.heatMap});
+    if (!engine.HasScene(kGameScene)) RegisterGameScene(engine, {.heatMap = o.heatMap});
     engine.LoadScene(kGameScene);
+}
+
+HeadlessMatchResult PlayHeadlessMatch(const HeadlessMatchOptions& o) {
+    HeadlessMatchResult r;
+    r.seed = o.seed;
+    plat::Engine engine(QuietOptions(o.seed));
+    ContentBootstrap::Ensure(engine);
+    PrepareComputerMatch(engine, o);
     engine.RunFrame();  // the load, its creation and start callbacks
 
     MatchManager* mm = MatchManager::instance.get();

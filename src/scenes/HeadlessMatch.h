@@ -13,6 +13,10 @@
 
 namespace kestrune {
 
+namespace plat {
+class Engine;
+}
+
 struct HeadlessMatchOptions {
     int home = 0;        // team index of the home side (the user side)
     int away = 1;
@@ -73,6 +77,9 @@ int HeadlessTeamCount();
 // Checks the options; the reason when one is out of range.
 plat::Status CheckHeadlessOptions(const HeadlessMatchOptions& options, int teamCount);
 HeadlessMatchResult PlayHeadlessMatch(const HeadlessMatchOptions& options);
+// The match record of a computer-against-computer match with these options, then the Game
+// scene's load (it applies at the next frame). Shared by the headless run and the window.
+void PrepareComputerMatch(plat::Engine& engine, const HeadlessMatchOptions& options);
 
 // Final score and box score as text.
 std::string MatchText(const HeadlessMatchResult& r);

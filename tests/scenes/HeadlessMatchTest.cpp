@@ -74,9 +74,10 @@ TEST(CommandLine, BadValuesExitWithTwo) {
         {{"--headless", "--match", "aivsai", "--home", "two"}, "--home"},
         {{"--headless", "--match", "aivsai", "--matches", "0"}, "--matches"},
         {{"--headless", "--match", "pvp"}, "--match"},
-        {{"--match", "aivsai"}, "--match needs --headless"},
-        {{"--headless", "--json"}, "need --headless --match aivsai"},
-        {{"--headless", "--match", "aivsai", "--frames", "10"}, "do not go with --match"},
+        {{"--match", "aivsai", "--json"}, "need --headless"},
+        {{"--headless", "--json"}, "need --match aivsai"},
+        {{"--home", "3"}, "need --match aivsai"},
+        {{"--headless", "--match", "aivsai", "--frames", "10"}, "do not go with --headless --match"},
         {{"--screenshot", "a.png"}, "--screenshot needs --frames"},
         {{"--frobnicate"}, "frobnicate"},
     };
@@ -103,6 +104,12 @@ TEST(CommandLine, MatchOptionsAreRead) {
     EXPECT_TRUE(o.json && o.hash);
     EXPECT_EQ(o.log, "plays.txt");
     EXPECT_EQ(Parse({"--help"}).exitCode, 0);
+    // A match to watch in the window takes the match's set-up and the window's frame options.
+    const ParsedCommandLine w = Parse({"--match", "aivsai", "--home", "2", "--frames", "900", "--screenshot", "m.png"});
+    ASSERT_EQ(w.exitCode, -1) << w.err;
+    EXPECT_FALSE(w.options.headless);
+    EXPECT_EQ(w.options.home, 2);
+    EXPECT_EQ(w.options.frames, 900);
 }
 
 std::string ReadAll(std::FILE* f) {
