@@ -21,6 +21,19 @@ namespace {
 
 using namespace kestrune;
 
+// A fixed 1080p window without vsync (the drawing is measured, not the display's refresh), no
+// stored screen size and no sound.
+plat::SdlPlatformOptions WindowOptions1080p() {
+    plat::SdlPlatformOptions po;
+    po.window.width = 1920;
+    po.window.height = 1080;
+    po.window.vsync = false;
+    po.window.resizable = false;
+    po.restoreScreen = false;
+    po.sound = false;
+    return po;
+}
+
 void BM_WindowTestSceneFrame1080p(benchmark::State& state) {
     const auto& display = test::XvfbDisplay::Shared();
     if (!display.ok()) {
@@ -31,14 +44,7 @@ void BM_WindowTestSceneFrame1080p(benchmark::State& state) {
     eo.logToStderr = false;
     eo.dataDir = "/tmp/kestrune-bench";
     plat::Engine engine(std::move(eo));
-    plat::SdlPlatformOptions po;
-    po.window.width = 1920;
-    po.window.height = 1080;
-    po.window.vsync = false;  // measure the drawing, not the display's refresh
-    po.window.resizable = false;
-    po.restoreScreen = false;
-    po.sound = false;
-    auto platform = plat::SdlPlatform::Install(engine, po);
+    auto platform = plat::SdlPlatform::Install(engine, WindowOptions1080p());
     if (!platform) {
         state.SkipWithError(("no window: " + platform.error()).c_str());
         return;
@@ -67,14 +73,7 @@ void BM_MatchFrame1080p(benchmark::State& state) {
     eo.dataDir = "/tmp/kestrune-bench";
     eo.seed = 3;
     plat::Engine engine(std::move(eo));
-    plat::SdlPlatformOptions po;
-    po.window.width = 1920;
-    po.window.height = 1080;
-    po.window.vsync = false;
-    po.window.resizable = false;
-    po.restoreScreen = false;
-    po.sound = false;
-    auto platform = plat::SdlPlatform::Install(engine, po);
+    auto platform = plat::SdlPlatform::Install(engine, WindowOptions1080p());
     if (!platform) {
         state.SkipWithError(("no window: " + platform.error()).c_str());
         return;
