@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <optional>
 
 #include "../tests/platform/sdl/TestScene.h"
 #include "../tests/platform/sdl/XvfbDisplay.h"
@@ -34,21 +35,35 @@ plat::SdlPlatformOptions WindowOptions1080p() {
     return po;
 }
 
-void BM_WindowTestSceneFrame1080p(benchmark::State& state) {
+// False, with the benchmark skipped, when no X display can be had.
+bool HaveDisplay(benchmark::State& state) {
     const auto& display = test::XvfbDisplay::Shared();
-    if (!display.ok()) {
-        state.SkipWithError(("no X display: " + display.reason()).c_str());
-        return;
-    }
+    if (display.ok()) return true;
+    state.SkipWithError(("no X display: " + display.reason()).c_str());
+    return false;
+}
+
+plat::EngineOptions EngineOptions(uint64_t seed) {
     plat::EngineOptions eo;
     eo.logToStderr = false;
     eo.dataDir = "/tmp/kestrune-bench";
-    plat::Engine engine(std::move(eo));
+    eo.seed = seed;
+    return eo;
+}
+
+// The 1080p window on `engine`; nothing, with the benchmark skipped, when it cannot open.
+std::optional<plat::SdlPlatform> OpenWindow(benchmark::State& state, plat::Engine& engine) {
     auto platform = plat::SdlPlatform::Install(engine, WindowOptions1080p());
-    if (!platform) {
-        state.SkipWithError(("no window: " + platform.error()).c_str());
-        return;
-    }
+    if (platform) return std::move(platform).value();
+    state.SkipWithError(("no window: " + platform.error()).c_str());
+    return std::nullopt;
+}
+
+void BM_WindowTestSceneFrame1080p(benchmark::State& state) {
+    if (!HaveDisplay(state)) return;
+    plat::Engine engine(EngineOptions(0));
+    auto platform = OpenWindow(state, engine);
+    if (!platform) return;
     engine.RegisterScene("Window Test", test::BuildTestScene);
     engine.LoadScene("Window Test");
     engine.RunFrames(5);  // uploads and first-use shader work out of the way
@@ -63,21 +78,10 @@ BENCHMARK(BM_WindowTestSceneFrame1080p)->Unit(benchmark::kMillisecond)->UseRealT
 // A computer-against-computer match in the window: state.range(0) is the time of day, range(1)
 // the weather. The match plays on while frames are timed, so the frames are a match's frames.
 void BM_MatchFrame1080p(benchmark::State& state) {
-    const auto& display = test::XvfbDisplay::Shared();
-    if (!display.ok()) {
-        state.SkipWithError(("no X display: " + display.reason()).c_str());
-        return;
-    }
-    plat::EngineOptions eo;
-    eo.logToStderr = false;
-    eo.dataDir = "/tmp/kestrune-bench";
-    eo.seed = 3;
-    plat::Engine engine(std::move(eo));
-    auto platform = plat::SdlPlatform::Install(engine, WindowOptions1080p());
-    if (!platform) {
-        state.SkipWithError(("no window: " + platform.error()).c_str());
-        return;
-    }
+    if (!HaveDisplay(state)) return;
+    plat::Engine engine(EngineOptions(3));
+    auto platform = OpenWindow(state, engine);
+    if (!platform) return;
     ContentBootstrap::Ensure(engine);
     auto* record = engine.CreateObject("PersistentData")->AddComponent<PersistentData>();
     record->quickMatchType = QuickMatchType::AIVsAI;
