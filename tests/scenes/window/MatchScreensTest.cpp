@@ -41,7 +41,7 @@ protected:
     }
 
     // Opens the window on the match as it stands and takes its next frame.
-    std::optional<test::Picture> Shoot(test::PlayerMatch& m) {
+    std::optional<test::Picture> Shoot(test::PlayerMatch& m, const std::string& name) {
         plat::SdlPlatformOptions o;
         o.window.width = kWidth;
         o.window.height = kHeight;
@@ -59,6 +59,8 @@ protected:
         m.Frames(1);
         EXPECT_TRUE(renderer.hasCapture());
         if (!renderer.hasCapture()) return std::nullopt;
+        // The whole frame too, to look at.
+        (void)renderer.WriteCapture(TempPath(name + "-full"));
         return test::Shrink(renderer.capture(), renderer.captureWidth(), renderer.captureHeight(), kShrink);
     }
 
@@ -104,7 +106,7 @@ TEST_F(MatchScreens, TheHudWithThePlayCallPanelOpen) {
     // The kick return, then the first play call of the drive.
     m.PlayUntil([&] { return m.picks > 0 && m.panel().open() && m.mm->IsUserOnOffense(); }, 60 * 60);
     ASSERT_TRUE(m.panel().open());
-    const std::optional<test::Picture> shot = Shoot(m);
+    const std::optional<test::Picture> shot = Shoot(m, "playcall-panel");
     ASSERT_TRUE(shot);
     MatchesReference(*shot, "playcall-panel");
 }
@@ -122,7 +124,7 @@ TEST_F(MatchScreens, APassPlayWithItsReceiverButtons) {
                 60 * 120);
     ASSERT_TRUE(m.play().playActive);
     m.Frames(30);
-    const std::optional<test::Picture> shot = Shoot(m);
+    const std::optional<test::Picture> shot = Shoot(m, "receiver-buttons");
     ASSERT_TRUE(shot);
     MatchesReference(*shot, "receiver-buttons");
 }
@@ -132,7 +134,7 @@ TEST_F(MatchScreens, TheHalftimeWindow) {
     m.gui->SelectKickReturn();
     ASSERT_TRUE(m.PlayUntil([&] { return GUIManager::Shown(m.gui->gsw_halftimeButton); }, 60 * 60 * 30));
     m.Frames(60);
-    const std::optional<test::Picture> shot = Shoot(m);
+    const std::optional<test::Picture> shot = Shoot(m, "halftime");
     ASSERT_TRUE(shot);
     MatchesReference(*shot, "halftime");
 }
