@@ -9,11 +9,15 @@
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 
 namespace kestrune {
+
+class PlayerStatLine;
 
 class GUIManager : public plat::Component {
 public:
@@ -98,6 +102,59 @@ public:
     void ExitGame();
     // Closes every window of the match.
     void HideAllMenus();
+
+    // Pause, options, statistics windows and the substitution screen's object
+    // (GUIManagerWindows.cpp).
+    plat::Ref<plat::Object> mainPauseWindow;
+    plat::Ref<plat::Object> optionsWindow;
+    plat::Ref<plat::Image> gow_homeLogo;
+    plat::Ref<plat::Image> gow_awayLogo;
+    plat::Ref<plat::Button> pw_firstBtnSelected;
+    plat::Ref<plat::Button> pw_altSelected;
+    plat::Ref<plat::Button> returnToPauseBtn;
+    plat::Ref<plat::Toggle> soundToggle;
+    plat::Ref<plat::Slider> announcerSlider;
+    plat::Ref<plat::Slider> cameraHeightSlider;
+    plat::Ref<plat::Slider> cameraZoomSlider;
+    plat::Ref<plat::Toggle> aimedToggleP1;
+    plat::Ref<plat::Toggle> iconToggleP1;
+    plat::Ref<plat::Toggle> aimedToggleP2;
+    plat::Ref<plat::Toggle> iconToggleP2;
+    plat::Ref<plat::Object> sensitivityGOP1;
+    plat::Ref<plat::Object> passTypeGOP1;
+    plat::Ref<plat::Object> sensitivityGOP2;
+    plat::Ref<plat::Object> passTypeGOP2;
+    plat::Ref<plat::Text> sensitivityTextP1;
+    plat::Ref<plat::Text> sensitivityTextP2;
+    plat::Ref<plat::Text> passingTextP1;
+    plat::Ref<plat::Text> passingTextP2;
+    std::array<plat::Ref<plat::Text>, 9> homeGameStats;
+    std::array<plat::Ref<plat::Text>, 9> awayGameStats;
+    std::array<plat::Ref<PlayerStatLine>, 9> offStatLines;
+    std::array<plat::Ref<PlayerStatLine>, 14> defStatLines;
+    plat::Ref<plat::Object> offPlayerStats;
+    plat::Ref<plat::Object> defPlayerStats;
+    plat::Ref<plat::Button> psw_offButton;
+    plat::Ref<plat::Image> psw_Logo;
+    plat::Ref<plat::Text> psw_TeamName;
+    // Touch icons of the audible and hot-route buttons, disabled in gamepad mode.
+    plat::Ref<plat::Image> audibleIcon;
+    plat::Ref<plat::Image> hotRouteIcon;
+
+    void TogglePauseWindow();
+    void ShowPauseWindow();
+    void HidePauseWindow();
+    void ShowMainPauseWindow();
+    void ShowOptions();
+    void HideOptions();
+    void ShowGameStats();
+    void HideGameStats();
+    void ShowPlayerStats();
+    void HidePlayerStats();
+    void ShowFormationSubs();
+    // Closes the pause and player statistics windows and the substitution screen; the game
+    // statistics window too, unless it is the halftime or end screen.
+    void HideMostMenus();
 
 private:
     void HideMenusAndPanels();
