@@ -77,7 +77,11 @@ void CameraSetNewCamPos(CameraMovement& camera, float ballOn) { camera.SetNewCam
 void CameraBeginIntroPan(CameraMovement& camera) { camera.BeginIntroPan(); }
 void CameraBeginHalfTimePan(CameraMovement& camera) { camera.BeginHalfTimePan(); }
 // The player statistics and pause windows have no set-up of their own yet.
-void InitWindows(GUIManager& gui) { gui.InitMatchupWindow(); }
+void InitWindows(GUIManager& gui) {
+    gui.InitMatchupWindow();
+    gui.InitPlayerStatsWindow();
+    gui.InitPauseWindow();
+}
 
 // Name tags over the controlled players: nothing to write yet.
 void SetKickerName(MatchUIManager&, bool) {}
