@@ -7,6 +7,7 @@
 #include "data/PlayDataOff.h"
 #include "input/ControllerManagerGame.h"
 #include "input/ControllerNotificationCenter.h"
+#include "input/MobileTutorialManager.h"
 #include "input/UserManager.h"
 #include "match/BallScript.h"
 #include "match/HotRouteScript.h"
@@ -99,9 +100,12 @@ void RunDefense(PlayerAI& p) { p.runDefense(); }
 void RunOffense(PlayerAI& p) { p.runOffense(); }
 void RunOffenseBH(PlayerAI& p) { p.runOffenseBH(); }
 void CheckBlockZone(PlayerAI& p, plat::Vector3 carrier) { p.CheckBlockZone(carrier); }
-// Touch tutorial hints: the tutorial has no class yet.
-void ShowPassingHint() {}
-void ShowRunningHint() {}
+void ShowPassingHint() {
+    if (MobileTutorialManager* t = MobileTutorialManager::instance.get()) t->showPassingInstructions();
+}
+void ShowRunningHint() {
+    if (MobileTutorialManager* t = MobileTutorialManager::instance.get()) t->showRunningInstructions();
+}
 
 std::string OffensivePlayName(const PlayManager& play) {
     return play.setUpOffPlay ? play.setUpOffPlay->GetPlayName() : std::string();
