@@ -20,6 +20,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/UiTest.h"
 #include "players/PlayerAI.h"
 #include "players/PlayersManager.h"
 #include "scenes/GameScene.h"
@@ -149,6 +150,7 @@ plat::Key Digit(int k) { return static_cast<plat::Key>(static_cast<int>(plat::Ke
 // by the key of the first button, which leads its receiver.
 TEST(ScriptedMatch, AnIconPassingPlayWithHotRoutes) {
     Match m;
+    m.t->Use<plat::Screen>().SetResolution(1280, 720, false);
     ToFirstOffensivePlay(m);
     PlayersManager& players = *m.mm->playersManager;
     PlayManager& play = *m.mm->playManager;
@@ -157,28 +159,34 @@ TEST(ScriptedMatch, AnIconPassingPlayWithHotRoutes) {
     PickPassPlay(m, 4);
     ASSERT_TRUE(hot.hotRouteBtn->activeInHierarchy());
 
-    // The left receiver runs the fly route (key 5) instead of the play's.
-    hot.ToggleRecSelect();
+    // The left receiver runs the fly route instead of the play's: the hot-route button by the
+    // mouse, then his key (1) and the fly route's key (5).
+    ASSERT_EQ(plat::UiTest::Tap(*m.t, "Hot Route Button"), plat::ClickResult::Clicked);
     m.t->RunFrame();
+    ASSERT_TRUE(hot.selectingHTRec);
     ASSERT_EQ(hot.receiverCount(), 5);
     PlayerAI& left = *hot.validRec[0];
     ASSERT_EQ(left.position, "WR");
     const std::vector<int16_t> playRoute = left.path;
     m.Tap(Digit(0));
     ASSERT_TRUE(hot.hotRoutesHolder->activeInHierarchy());
+    EXPECT_EQ(plat::UiTest::ReadText(*m.t, "Route 5/Route Label"), "FLY");
     m.Tap(Digit(4));
     EXPECT_FALSE(hot.selectingHTRec);
     EXPECT_NE(left.path, playRoute);
-    // The tight end stays in to block (key 7): he is no receiver at the snap.
-    hot.ToggleRecSelect();
+    // The tight end stays in to block, all by the mouse: he is no receiver at the snap.
+    ASSERT_EQ(plat::UiTest::Tap(*m.t, "Hot Route Button"), plat::ClickResult::Clicked);
     m.t->RunFrame();
     int te = -1;
     for (int k = 0; k < hot.receiverCount(); ++k)
         if (hot.validRec[k]->position == "TE") te = k;
     ASSERT_GE(te, 0);
     PlayerAI& tightEnd = *hot.validRec[te];
-    m.Tap(Digit(te));
-    m.Tap(Digit(6));
+    ASSERT_EQ(plat::UiTest::Tap(*m.t, "Receiver Select " + std::to_string(te + 1)), plat::ClickResult::Clicked)
+        << "the button is over him on the screen";
+    m.t->RunFrame();
+    ASSERT_EQ(plat::UiTest::Tap(*m.t, "Route 7"), plat::ClickResult::Clicked);
+    m.t->RunFrame();
     EXPECT_NE(tightEnd.blockType, 0);
 
     const plat::Vector3 start = left.trans->position();
