@@ -51,8 +51,8 @@ void SnapBall(MatchManager& mm, plat::Vector2 position) { mm.SnapBall(position);
 void SetKickState(KickControlScript& kick, int state) { kick.SetKickState(state); }
 
 bool Action1WasPressed(int user) { return human::Action1WasPressed(user); }
-// The pad's play selection has no block of its own: a pad press always counts.
-bool AllowPlaySelect() { return true; }
+// Without a button map (a scene built without one) a pad press always counts.
+bool AllowPlaySelect() { return !ControllerManagerGame::self || ControllerManagerGame::self->allowPlaySelect; }
 bool PlaySelectedWithController() { return ControllerManagerGame::playSelectedWithCont; }
 bool SelectingHotRouteReceiver(MatchUIManager* hud) {
     return hud && hud->hotRouteScript && hud->hotRouteScript->selectingHTRec;

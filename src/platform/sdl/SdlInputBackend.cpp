@@ -7,18 +7,14 @@
 
 namespace kestrune::plat {
 
-namespace {
-
 // Asked every frame, since a touch screen can be connected while the game runs. Only a screen
 // counts: a touchpad also reports as a touch device, with coordinates of its own.
-bool TouchScreenConnected() {
+bool SdlInputBackend::TouchScreenConnected() {
     const int n = SDL_GetNumTouchDevices();
     for (int i = 0; i < n; ++i)
         if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT) return true;
     return false;
 }
-
-}  // namespace
 
 SdlInputBackend::SdlInputBackend(SdlWindowSystem& window, bool mouseAsTouchDefault)
     : mouseAsTouch(mouseAsTouchDefault), window_(&window) {}

@@ -29,6 +29,9 @@ public:
     // The left mouse button and the mouse's movement also act as one finger on the touchscreen.
     bool mouseAsTouch;
 
+    // A touch screen is connected now (a touchpad is not one).
+    static bool TouchScreenConnected();
+
     void Poll(InputSystem& input) override;
     // Applies one event (Poll does this for the window's events; tests call it directly).
     void Apply(InputSystem& input, const DeviceEvent& e);
