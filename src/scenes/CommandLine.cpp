@@ -49,6 +49,8 @@ void AddOptions(CLI::App& app, CommandLineOptions& o) {
     app.add_flag("--json", o.json, "print the matches and their totals as JSON");
     app.add_flag("--hash", o.hash, "print each match's hash (final state and play log)");
     app.add_option("--log", o.log, "write one line per play to FILE");
+    app.add_option("--sound-log", o.soundLog,
+                   "write one line per sound clip started to FILE: play (line of --log), game time, source, clip");
     app.add_flag("--heat-map", o.heatMap, "write the debug heat map to the debug log (large)");
 }
 
@@ -56,14 +58,15 @@ void AddOptions(CLI::App& app, CommandLineOptions& o) {
 std::optional<std::string> Check(const CLI::App& app, const CommandLineOptions& o) {
     const bool matchOnly = app.count("--home") || app.count("--away") || app.count("--quarters") ||
                            app.count("--difficulty");
-    const bool headlessMatchOnly = app.count("--matches") || o.json || o.hash || !o.log.empty() || o.heatMap;
+    const bool headlessMatchOnly =
+        app.count("--matches") || o.json || o.hash || !o.log.empty() || !o.soundLog.empty() || o.heatMap;
     // Without --match the window plays the default match; headless there is no match.
     if (o.match.empty() && o.headless && matchOnly)
         return "--home, --away, --quarters and --difficulty with --headless need --match aivsai";
     if (o.match.empty() && headlessMatchOnly)
-        return "--matches, --json, --hash, --log and --heat-map need --headless --match aivsai";
+        return "--matches, --json, --hash, --log, --sound-log and --heat-map need --headless --match aivsai";
     if (!o.match.empty() && !o.headless && headlessMatchOnly)
-        return "--matches, --json, --hash, --log and --heat-map need --headless";
+        return "--matches, --json, --hash, --log, --sound-log and --heat-map need --headless";
     if (!o.match.empty() && o.headless && (app.count("--frames") || !o.screenshot.empty()))
         return "--frames and --screenshot do not go with --headless --match (it plays to the end)";
     if (!o.screenshot.empty() && o.frames < 1)
@@ -160,6 +163,16 @@ int RunMatchCommand(const CommandLineOptions& o, std::FILE* out, std::FILE* err)
             return 2;
         }
     }
+    std::FILE* soundLog = nullptr;
+    if (!o.soundLog.empty()) {
+        soundLog = std::fopen(o.soundLog.c_str(), "w");
+        if (!soundLog) {
+            std::fprintf(err, "kestrune: cannot write the sound log %s: %s\n", o.soundLog.c_str(),
+                         std::strerror(errno));
+            if (log) std::fclose(log);
+            return 2;
+        }
+    }
     std::vector<HeadlessMatchResult> results;
     results.reserve(static_cast<size_t>(o.matches));
     for (int k = 0; k < o.matches; ++k) {
@@ -169,16 +182,29 @@ int RunMatchCommand(const CommandLineOptions& o, std::FILE* out, std::FILE* err)
             if (o.matches > 1) std::fprintf(log, "# seed %llu\n", static_cast<unsigned long long>(r.seed));
             for (const std::string& line : r.playLog) std::fprintf(log, "%s\n", line.c_str());
         }
+        if (soundLog) {
+            if (o.matches > 1) std::fprintf(soundLog, "# seed %llu\n", static_cast<unsigned long long>(r.seed));
+            for (const HeadlessClip& c : r.clips) std::fprintf(soundLog, "%s\n", ClipLine(c).c_str());
+        }
         if (!o.json) {
             std::fputs(MatchText(r).c_str(), out);
             if (o.hash) std::fprintf(out, "  hash %s\n", HashText(r.hash).c_str());
         }
         r.playLog.clear();
         r.playLog.shrink_to_fit();
+        r.playEntries.clear();
+        r.playEntries.shrink_to_fit();
+        r.clips.clear();
+        r.clips.shrink_to_fit();
         results.push_back(std::move(r));
     }
     if (log && std::fclose(log) != 0) {
         std::fprintf(err, "kestrune: cannot write the play log %s\n", o.log.c_str());
+        if (soundLog) std::fclose(soundLog);
+        return 1;
+    }
+    if (soundLog && std::fclose(soundLog) != 0) {
+        std::fprintf(err, "kestrune: cannot write the sound log %s\n", o.soundLog.c_str());
         return 1;
     }
     if (o.json) {

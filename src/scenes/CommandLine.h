@@ -31,6 +31,7 @@ struct CommandLineOptions {
     bool hash = false;
     bool heatMap = false;
     std::string log;
+    std::string soundLog;
 };
 
 struct ParsedCommandLine {
