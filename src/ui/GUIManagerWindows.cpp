@@ -189,7 +189,11 @@ void GUIManager::ShowGameStats() {
     if (!halftime && !end) HideAllMenus();
     HidePauseWindow();
     Show(gameStatsWindow, true);
-    if (gswTitle_) gswTitle_->text = halftime ? "HALFTIME" : end ? "FINAL" : "GAME STATS";
+    // The screens' controls are switched on just before the window itself opens.
+    if (gswTitle_)
+        gswTitle_->text = gsw_halftimeButton && gsw_halftimeButton->activeSelf() ? "HALFTIME"
+                          : gsw_endGameButton && gsw_endGameButton->activeSelf() ? "FINAL"
+                                                                                 : "GAME STATS";
 
     const MatchManager* mm = MatchManager::instance.get();
     const MatchStatsManager* s = MatchStatsManager::instance.get();
