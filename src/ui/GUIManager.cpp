@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/PersistentData.h"
+#include "input/ControllerManagerGame.h"
 #include "input/MobileControllerManager.h"
 #include "match/MatchManager.h"
 #include "match/PlayerStatLine.h"
@@ -163,7 +164,7 @@ void GUIManager::OnFrame() {
     if (keys.GetKeyDown(plat::Key::G)) {
         ShowGameStats();
     } else if (keys.GetKeyDown(plat::Key::O)) {
-        // The button map's menu player becomes 1 here once the map carries it.
+        if (ControllerManagerGame* map = ControllerManagerGame::self.get()) map->menuPlayer = 1;
         if (Shown(formationSubs)) HideFormationSubs();
         else ShowFormationSubs();
     } else if (keys.GetKeyDown(plat::Key::P)) {
