@@ -227,6 +227,7 @@ TEST_F(ComputerWindows, NoTimeoutsAndNoSubstitutionsWhenTheComputerPlaysBothSide
 TEST_F(Windows, HalftimeIsLeftOnlyByItsButton) {
     gui->ShowHalftime();
     ASSERT_TRUE(Open(gui->gsw_halftimeButton));
+    EXPECT_EQ(UiTest::ReadText(*t, "gameStatsWindow/header/title"), "HALFTIME");
     EXPECT_EQ(UiTest::Click(*t, "gsw_closeButton"), ClickResult::Hidden);
     gui->ShowPauseWindow();
     Key(plat::Key::Escape);
