@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "WindowsFixture.h"
+#include "input/ControllerManagerGame.h"
 #include "match/PlayerStatLine.h"
+#include "platform/ui/EventSystem.h"
 
 using namespace kestrune;
 using kestrune::plat::ClickResult;
@@ -22,6 +24,20 @@ protected:
 class ComputerWindows : public Windows {
 protected:
     ComputerWindows() : Windows(QuickMatchType::AIVsAI) {}
+};
+
+// Two players with pads: the windows follow the button map's menu player.
+class PadWindows : public Windows {
+protected:
+    PadWindows() : Windows(QuickMatchType::PlayerVsPlayer) {
+        map = t->CreateObject("Map")->AddComponent<ControllerManagerGame>();
+        t->RunFrame();
+        map->SetEnabled(false);  // no pads here: the windows are driven directly
+        ControllerManagerGame::usingController = true;
+    }
+    ~PadWindows() override { ControllerManagerGame::usingController = false; }
+    plat::Object* Selected() { return t->Use<plat::EventSystem>().selected(); }
+    ControllerManagerGame* map = nullptr;
 };
 
 // A scene of a given kind, for tables that span kinds.
@@ -222,6 +238,43 @@ TEST_F(ComputerWindows, NoTimeoutsAndNoSubstitutionsWhenTheComputerPlaysBothSide
     EXPECT_TRUE(Open(gui->pauseWindow)) << "the pause window stays open";
     Tap("subsButton");
     EXPECT_FALSE(Open(gui->formationSubs));
+}
+
+TEST_F(PadWindows, TheMenuPlayersOptionsTimeoutAndSelection) {
+    map->menuPlayer = 2;
+    gui->ShowPauseWindow();
+    EXPECT_NE(Selected(), gui->pw_firstBtnSelected->object()) << "selection waits 0.02 s of real time";
+    RunRealSeconds(0.05);
+    EXPECT_EQ(Selected(), gui->pw_firstBtnSelected->object());
+
+    Tap("optionsButton");
+    EXPECT_TRUE(Open(gui->sensitivityGOP2));
+    EXPECT_TRUE(Open(gui->passTypeGOP2));
+    EXPECT_FALSE(Open(gui->sensitivityGOP1));
+    EXPECT_FALSE(Open(gui->passTypeGOP1));
+    EXPECT_EQ(gui->cameraHeightSlider->FindSelectableOnDown(), gui->aimedToggleP2.get());
+    EXPECT_EQ(gui->returnToPauseBtn->FindSelectableOnUp(), gui->sensitivitySliderP2.get());
+    RunRealSeconds(0.05);
+    EXPECT_EQ(Selected(), gui->soundToggle->object());
+
+    Tap("returnToPauseBtn");
+    const int before = mm->compTimeouts;
+    Tap("timeoutButton");
+    EXPECT_EQ(mm->compTimeouts, before - 1) << "player two opened the menu";
+    EXPECT_FALSE(map->allowPlaySelect) << "the press that called it picks no play";
+    EXPECT_EQ(Selected(), gui->pw_altSelected->object()) << "focus leaves the closed window";
+    RunRealSeconds(0.3);
+    EXPECT_TRUE(map->allowPlaySelect);
+}
+
+TEST_F(PadWindows, TheMatchupSelectsReceiveAndHalftimeItsButton) {
+    gui->InitMatchupWindow();
+    RunRealSeconds(0.05);
+    EXPECT_EQ(Selected(), gui->receiveButton.get());
+    Tap("kickButton");
+    gui->ShowHalftime();
+    RunRealSeconds(0.05);
+    EXPECT_EQ(Selected(), gui->gsw_halfButton.get());
 }
 
 TEST_F(Windows, HalftimeIsLeftOnlyByItsButton) {
