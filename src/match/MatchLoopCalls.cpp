@@ -79,9 +79,8 @@ void CameraBeginHalfTimePan(CameraMovement& camera) { camera.BeginHalfTimePan();
 // The player statistics and pause windows have no set-up of their own yet.
 void InitWindows(GUIManager& gui) { gui.InitMatchupWindow(); }
 
-// Name tags over the controlled players: nothing to write yet.
-void SetKickerName(MatchUIManager&, bool) {}
-void SetPlayerName(MatchUIManager&) {}
+void SetKickerName(MatchUIManager& hud, bool userOnOffense) { hud.SetKickerName(userOnOffense); }
+void SetPlayerName(MatchUIManager& hud) { hud.SetPlayerName(); }
 void SetBlockZone(PlayersManager& pm) { pm.SetBlockZone(); }
 void EnableAllBlockers(PlayersManager& pm, int side) {
     pm.EnableAllBlockers(side == 1 ? pm.curUserScriptRef : pm.curCompScriptRef);
