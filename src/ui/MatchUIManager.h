@@ -124,9 +124,11 @@ public:
     // "m:ss" for whole minutes and seconds shown; "0:00" once both are at or below zero.
     static std::string ClockText(int minutes, int seconds);
 
-private:
-    // The world-space tags and receiver buttons are drawn and hit through the main camera.
+    // The world-space tags and receiver buttons are drawn and hit through the main camera
+    // (taken when the component starts).
     void AimWorldCanvases();
+
+private:
     // Player one's play-call panel, the pause window or a statistics window is open.
     bool WindowBlocksSnap() const;
 };

@@ -24,7 +24,7 @@ namespace {
 constexpr plat::Vector2 kReference{1280.0f, 720.0f};
 constexpr int kCanvasOrder = 20;  // over the HUD and the on-field buttons
 constexpr plat::Vector2 kPanelSize{960.0f, 510.0f};
-constexpr plat::Vector2 kPanelCentre{0.0f, -22.0f};
+constexpr plat::Vector2 kPanelCentre{0.0f, -14.0f};
 constexpr float kHeaderY = 228.0f;
 constexpr float kTabsTop = 206.0f;  // origin of the top section: tabs and marker hang below it
 constexpr float kTabY = -30.0f;
