@@ -16,6 +16,8 @@
 #include "match/MatchStatsManager.h"
 #include "match/PlayLog.h"
 #include "match/PlayManager.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "platform/core/Engine.h"
 #include "players/PlayerAI.h"
 #include "players/PlayersManager.h"
@@ -165,9 +167,14 @@ plat::Status CheckHeadlessOptions(const HeadlessMatchOptions& o, int teamCount) 
 }
 
 void PrepareComputerMatch(plat::Engine& engine, const HeadlessMatchOptions& o) {
+    PrepareMatch(engine, o, QuickMatchType::AIVsAI);
+}
+
+void PrepareMatch(plat::Engine& engine, const HeadlessMatchOptions& o, QuickMatchType kind) {
     PersistentData* record = PersistentData::pd.get();
     if (!record) record = engine.CreateObject("PersistentData")->AddComponent<PersistentData>();
-    record->quickMatchType = QuickMatchType::AIVsAI;
+    record->quickMatchType = kind;
+    record->gameType = GameType::QuickMatch;
     record->userTeamIndex = o.home;
     record->compTeamIndex = o.away;
     record->userIsHome = true;
@@ -195,6 +202,18 @@ HeadlessMatchResult PlayHeadlessMatch(const HeadlessMatchOptions& o) {
     PlayManager& play = *mm->playManager;
     BallScript* ball = mm->ballScript.get();
     gui->StartAIVsAIGame();  // the matchup window's button
+    const auto* sounds = dynamic_cast<const plat::NullAudioBackend*>(&engine.Use<plat::AudioSystem>().backend());
+    const PlayLog* playLog = mm->playLog.get();
+    size_t soundsTaken = 0;
+    const auto takeSounds = [&] {
+        if (!sounds) return;
+        const int play = playLog ? static_cast<int>(playLog->entries.size()) : 0;
+        for (; soundsTaken < sounds->started().size(); ++soundsTaken) {
+            const plat::NullAudioBackend::Started& s = sounds->started()[soundsTaken];
+            r.clips.push_back({play, s.time, s.source, s.clip});
+        }
+    };
+    takeSounds();
 
     const double frameSeconds = 1.0 / 60.0;
     const long stallFrames = static_cast<long>(o.stallSeconds / frameSeconds);
@@ -203,6 +222,7 @@ HeadlessMatchResult PlayHeadlessMatch(const HeadlessMatchOptions& o) {
     while (!gui->gameIsOver) {
         engine.RunFrame();
         ++r.frames;
+        takeSounds();
         if (AnyNaN(players, ball)) ++r.nanFrames;
         if (play.playActive && !wasActive) sinceSnap = 0;
         else if (++sinceSnap > stallFrames) {
@@ -238,11 +258,18 @@ HeadlessMatchResult PlayHeadlessMatch(const HeadlessMatchOptions& o) {
     }
     if (PlayLog* log = mm->playLog.get()) {
         for (const PlayLogEntry& e : log->entries) r.playLog.push_back(e.Line());
+        r.playEntries = log->entries;
         r.plays = static_cast<int>(log->entries.size());
         r.hash = log->Hash(FinalState(*mm, stats, players));
         r.tally = TallyMatch(log->entries, r.home, r.away);
     }
     return r;
+}
+
+std::string ClipLine(const HeadlessClip& c) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "play %d | %.2f s | ", c.play, c.time);
+    return buf + c.source + " | " + c.clip;
 }
 
 std::string HashText(uint64_t h) {

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "data/PersistentData.h"
+#include "match/PlayLog.h"
 #include "platform/core/Result.h"
 #include "scenes/MatchAverages.h"
 
@@ -51,6 +53,17 @@ struct TeamBox {
     std::vector<PlayerBoxLine> players;  // rows with any counter above 0
 };
 
+// A sound clip started in the match (the null back end's record). `play` is the line of the
+// play log (from 0) of the play being played, or of the next one between plays; the clean-up
+// that ends a play also calls the next one, so what it says (a safety, a failed fourth down,
+// the next down and distance) carries the next play's line.
+struct HeadlessClip {
+    int play = 0;
+    double time = 0.0;   // game time, seconds
+    std::string source;  // the source's object ("Announcer", "QBAudio", a player)
+    std::string clip;
+};
+
 struct HeadlessMatchResult {
     uint64_t seed = 0;
     bool finished = false;   // the end-of-game window was reached
@@ -67,6 +80,8 @@ struct HeadlessMatchResult {
     long steps = 0;
     double gameSeconds = 0.0;
     std::vector<std::string> playLog;
+    std::vector<PlayLogEntry> playEntries;  // what the lines were made from
+    std::vector<HeadlessClip> clips;
     uint64_t hash = 0;
     // What each side did, for the averages of a run of matches.
     MatchTally tally;
@@ -77,8 +92,9 @@ int HeadlessTeamCount();
 // Checks the options; the reason when one is out of range.
 plat::Status CheckHeadlessOptions(const HeadlessMatchOptions& options, int teamCount);
 HeadlessMatchResult PlayHeadlessMatch(const HeadlessMatchOptions& options);
-// The match record of a computer-against-computer match with these options, then the Game
-// scene's load (it applies at the next frame). Shared by the headless run and the window.
+// The match record of a match of `kind` with these options, then the Game scene's load (it
+// applies at the next frame). Shared by the headless run and the window.
+void PrepareMatch(plat::Engine& engine, const HeadlessMatchOptions& options, QuickMatchType kind);
 void PrepareComputerMatch(plat::Engine& engine, const HeadlessMatchOptions& options);
 
 // Final score and box score as text.
@@ -87,6 +103,8 @@ nlohmann::json MatchJson(const HeadlessMatchResult& r);
 // Sums of K matches: games, finished, wins, points, yards, hung plays.
 nlohmann::json TotalsJson(const std::vector<HeadlessMatchResult>& results);
 std::string TotalsText(const std::vector<HeadlessMatchResult>& results);
+// "play 12 | 812.34 s | Announcer | normalTackle_2".
+std::string ClipLine(const HeadlessClip& c);
 // "%016x" of the hash.
 std::string HashText(uint64_t h);
 

@@ -33,7 +33,7 @@ TEST_F(Hud, FormationIndicatorAndSubstitutionScreen) {
     EXPECT_FALSE(GUIManager::Shown(gui->formationInd));
     gui->SetFormationText("SHOTGUN");
     EXPECT_TRUE(GUIManager::Shown(gui->formationInd));
-    EXPECT_EQ(gui->formationIndTxt->text, "SHOTGUN");
+    EXPECT_EQ(gui->formationTxt->text, "SHOTGUN");
     gui->formationSubs->SetActive(true);
     gui->HideFormationSubs();
     EXPECT_FALSE(GUIManager::Shown(gui->formationSubs));

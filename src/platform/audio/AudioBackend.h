@@ -3,6 +3,7 @@
 // adjusts voices and says whether one is still sounding. A mixing back end gives each voice a
 // channel; the null back end only keeps time.
 #include <cstdint>
+#include <string_view>
 
 namespace kestrune::plat {
 
@@ -15,8 +16,8 @@ class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
     // Starts `clip` from its beginning; kNoVoice when it cannot be played. The clip outlives
-    // the voice (the source keeps it).
-    virtual VoiceId Play(const AudioClip& clip, float volume, bool loop) = 0;
+    // the voice (the source keeps it). `source` names who plays it, for a back end's record.
+    virtual VoiceId Play(const AudioClip& clip, float volume, bool loop, std::string_view source) = 0;
     // Stopping a voice that has ended, or kNoVoice, does nothing.
     virtual void Stop(VoiceId voice) = 0;
     virtual bool IsPlaying(VoiceId voice) const = 0;

@@ -30,7 +30,7 @@ void AudioSource::Play() {
     if (!sys) return;
     Stop();
     playing_ = clip;
-    voice_ = sys->backend().Play(*playing_, volume_, loop_);
+    voice_ = sys->backend().Play(*playing_, volume_, loop_, object()->name);
 }
 
 void AudioSource::Stop() {

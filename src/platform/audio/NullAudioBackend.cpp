@@ -19,7 +19,7 @@ void NullAudioBackend::Prune() {
     std::erase_if(voices_, [now](const auto& v) { return !v.second.loop && now >= v.second.end; });
 }
 
-VoiceId NullAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
+VoiceId NullAudioBackend::Play(const AudioClip& clip, float volume, bool loop, std::string_view source) {
     Prune();
     const double length = clip.length();
     if (length <= 0.0) return kNoVoice;
@@ -32,6 +32,7 @@ VoiceId NullAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
     const VoiceId id = next_++;
     if (next_ == kNoVoice) next_ = 1;
     voices_[id] = v;
+    started_.push_back({time_->time(), std::string(source), clip.name});
     return id;
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 // The headless back end: nothing is heard, but a voice reads as playing for its clip's length
 // (for ever while looping), measured on the engine's real clock, so waits on sounds behave as
-// in a window, also while the game's time scale is 0.
+// in a window, also while the game's time scale is 0. It keeps a record of the clips started,
+// so a headless run can tell what would have been heard.
+#include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/audio/AudioBackend.h"
 
@@ -14,7 +18,14 @@ class NullAudioBackend : public AudioBackend {
 public:
     explicit NullAudioBackend(const Time& time);
 
-    VoiceId Play(const AudioClip& clip, float volume, bool loop) override;
+    // A clip started: when (game time), by which source, which clip.
+    struct Started {
+        double time = 0.0;
+        std::string source;
+        std::string clip;
+    };
+
+    VoiceId Play(const AudioClip& clip, float volume, bool loop, std::string_view source) override;
     void Stop(VoiceId voice) override;
     bool IsPlaying(VoiceId voice) const override;
     void SetVolume(VoiceId voice, float volume) override;
@@ -23,6 +34,8 @@ public:
     // Voices still sounding.
     int playingCount() const;
     float VolumeOf(VoiceId voice) const;
+    // Every clip started, in order (clips that cannot sound, of no length, are not).
+    const std::vector<Started>& started() const { return started_; }
 
 private:
     struct Voice {
@@ -38,6 +51,7 @@ private:
     const Time* time_;
     std::unordered_map<VoiceId, Voice> voices_;
     VoiceId next_ = 1;
+    std::vector<Started> started_;
 };
 
 }  // namespace kestrune::plat

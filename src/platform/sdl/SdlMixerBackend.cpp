@@ -89,7 +89,7 @@ int SdlMixerBackend::StartChannel(Mix_Chunk* chunk, bool loop) {
     return channel;
 }
 
-VoiceId SdlMixerBackend::Play(const AudioClip& clip, float volume, bool loop) {
+VoiceId SdlMixerBackend::Play(const AudioClip& clip, float volume, bool loop, std::string_view) {
     if (!open_) return kNoVoice;
     Tidy();
     const double seconds = clip.length();

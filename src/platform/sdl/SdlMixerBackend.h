@@ -37,7 +37,7 @@ public:
     // are not a sound the mixer reads. Needs the output open.
     Result<std::shared_ptr<AudioClip>> Decode(std::string_view bytes, std::string name) const;
 
-    VoiceId Play(const AudioClip& clip, float volume, bool loop) override;
+    VoiceId Play(const AudioClip& clip, float volume, bool loop, std::string_view source) override;
     void Stop(VoiceId voice) override;
     bool IsPlaying(VoiceId voice) const override;
     void SetVolume(VoiceId voice, float volume) override;

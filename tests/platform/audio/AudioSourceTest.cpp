@@ -135,11 +135,47 @@ TEST_F(Audio, HidingOrDestroyingTheObjectStopsTheSound) {
     EXPECT_EQ(backend.playingCount(), 0);
 }
 
+TEST_F(Audio, TheNullBackEndRecordsEachClipStartedWithItsSourceAndGameTime) {
+    AudioSource* announcer = MakeSource("Announcer");
+    AudioSource* crowd = MakeSource("QBAudio");
+    announcer->clip = AudioClip::OfLength("touchdown_2", 2.0);
+    crowd->clip = AudioClip::OfLength("crowdCheer_1", 4.0);
+    t->RunFrame();
+    for (int i = 0; i < 30; ++i) t->RunFrame();
+    const double first = t->time.time(), firstReal = t->time.realTime();
+    ASSERT_GT(first, 0.0);
+    announcer->Play();
+    crowd->Play();
+    t->time.timeScale = 0.5f;
+    for (int i = 0; i < 30; ++i) t->RunFrame();
+    const double second = t->time.time(), secondReal = t->time.realTime();
+    announcer->Play();  // a restart is another start
+    crowd->clip = AudioClip::OfLength("silent", 0.0);
+    crowd->Play();      // cannot sound: not recorded
+    announcer->object()->SetActive(false);
+    announcer->Play();  // hidden: not started
+    const auto& backend = dynamic_cast<NullAudioBackend&>(t->Use<AudioSystem>().backend());
+    const std::vector<NullAudioBackend::Started>& got = backend.started();
+    ASSERT_EQ(got.size(), 3u);
+    const struct {
+        double time;
+        const char* source;
+        const char* clip;
+    } want[] = {{first, "Announcer", "touchdown_2"}, {first, "QBAudio", "crowdCheer_1"},
+                {second, "Announcer", "touchdown_2"}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_DOUBLE_EQ(got[i].time, want[i].time) << i;
+        EXPECT_EQ(got[i].source, want[i].source) << i;
+        EXPECT_EQ(got[i].clip, want[i].clip) << i;
+    }
+    EXPECT_NEAR(second - first, 0.5 * (secondReal - firstReal), 1e-9) << "game time, not the real clock";
+}
+
 // A back end that only records, standing in for a mixing one.
 struct RecordingBackend : AudioBackend {
     std::vector<std::string>* calls;
     explicit RecordingBackend(std::vector<std::string>* c) : calls(c) {}
-    VoiceId Play(const AudioClip& clip, float volume, bool loop) override {
+    VoiceId Play(const AudioClip& clip, float volume, bool loop, std::string_view) override {
         calls->push_back("play " + clip.name + " " + std::to_string(volume).substr(0, 3) +
                          (loop ? " loop" : ""));
         return 7;

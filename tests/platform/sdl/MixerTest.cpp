@@ -110,7 +110,7 @@ TEST_F(Mixer, ClipsOfAnyRateAndLayoutLastTheirLength) {
     const auto start = Clock::now();
     for (const Case& c : cases) {
         clips.push_back(Tone(0.5, c.frequency, c.channels));
-        voices.push_back(mixer.Play(*clips.back(), 0.5f, false));
+        voices.push_back(mixer.Play(*clips.back(), 0.5f, false, "test"));
         ASSERT_NE(voices.back(), kNoVoice);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(250));
@@ -126,9 +126,9 @@ TEST_F(Mixer, ClipsOfAnyRateAndLayoutLastTheirLength) {
 
 TEST_F(Mixer, StopEndsAtOnceAndLoopingStopsAtTheEndOfItsPass) {
     auto clip = Tone(0.3, 44100, 2);
-    const VoiceId once = mixer.Play(*clip, 1.0f, false);
+    const VoiceId once = mixer.Play(*clip, 1.0f, false, "test");
     const auto start = Clock::now();
-    const VoiceId looped = mixer.Play(*clip, 1.0f, true);
+    const VoiceId looped = mixer.Play(*clip, 1.0f, true, "test");
     mixer.Stop(once);
     EXPECT_FALSE(mixer.IsPlaying(once));
     mixer.Stop(once);  // again: nothing happens
@@ -145,7 +145,7 @@ TEST_F(Mixer, StopEndsAtOnceAndLoopingStopsAtTheEndOfItsPass) {
 TEST_F(Mixer, EverySourceGetsAChannelOfItsOwn) {
     auto clip = Tone(0.5, 44100, 2);
     std::vector<VoiceId> voices;
-    for (int i = 0; i < 40; ++i) voices.push_back(mixer.Play(*clip, 0.1f, false));
+    for (int i = 0; i < 40; ++i) voices.push_back(mixer.Play(*clip, 0.1f, false, "test"));
     for (VoiceId v : voices) EXPECT_TRUE(mixer.IsPlaying(v));
     EXPECT_GE(mixer.channelCount(), 40);
     mixer.SetVolume(voices[3], 0.0f);
@@ -155,13 +155,13 @@ TEST_F(Mixer, EverySourceGetsAChannelOfItsOwn) {
 TEST_F(Mixer, ClipWithoutSamplesKeepsTime) {
     auto clip = AudioClip::OfLength("silence", 0.3);
     const auto start = Clock::now();
-    const VoiceId v = mixer.Play(*clip, 1.0f, false);
+    const VoiceId v = mixer.Play(*clip, 1.0f, false, "test");
     ASSERT_NE(v, kNoVoice);
     EXPECT_TRUE(mixer.IsPlaying(v));
     const double sounded = SecondsUntilSilent(mixer, v, start, 2.0);
     EXPECT_GT(sounded, 0.28);
     EXPECT_LT(sounded, 0.8);
-    EXPECT_EQ(mixer.Play(*AudioClip::OfLength("empty", 0.0), 1.0f, false), kNoVoice);
+    EXPECT_EQ(mixer.Play(*AudioClip::OfLength("empty", 0.0), 1.0f, false, "test"), kNoVoice);
 }
 
 TEST_F(Mixer, DecodesWavAndRefusesWhatIsNotSound) {
