@@ -34,10 +34,10 @@ using plat::PadControl;
 using plat::Stick;
 
 struct PadMatch {
-    explicit PadMatch(bool joinPad = true) : t(3) {
+    explicit PadMatch(bool joinPad = true, QuickMatchType kind = QuickMatchType::PlayerVsAI) : t(3) {
         ContentBootstrap::Ensure(*t);
         auto* record = t->CreateObject("PersistentData")->AddComponent<PersistentData>();
-        record->quickMatchType = QuickMatchType::PlayerVsAI;
+        record->quickMatchType = kind;
         RegisterGameScene(*t);
         t->LoadScene(kGameScene);
         t->RunFrame();
@@ -55,8 +55,9 @@ struct PadMatch {
         pad->Next().Release(PadControl::Action4);
         t->RunFrame();
     }
-    // Presses the controls together for one frame, then lets go.
-    void Press(std::vector<PadControl> controls) {
+    // Presses the controls of `device` (player one's pad unless said) for one frame.
+    void Press(std::vector<PadControl> controls, plat::ScriptedDevice* device = nullptr) {
+        plat::ScriptedDevice* pad = device ? device : this->pad;
         auto down = pad->Next();
         for (PadControl c : controls) down.Press(c);
         t->RunFrame();
@@ -349,6 +350,40 @@ TEST(ButtonMap, AudiblesAndHotRoutesBeforeTheSnap) {
     m.Press({PadControl::Action2});
     EXPECT_TRUE(m.panel->audible);
     EXPECT_TRUE(Shown(m.panel->playbookBG));
+}
+
+TEST(ButtonMap, TwoPlayersMenusAndPicksBelongToWhoeverMadeThem) {
+    PadMatch m(true, QuickMatchType::PlayerVsPlayer);
+    plat::ScriptedDevice* two = m.t->Use<plat::InputSystem>().AddScriptedDevice("pad two");
+    m.Press({PadControl::Action4}, two);
+    ASSERT_TRUE(UserManager::instance->UserIsAttached(1));
+    m.gui->SelectKickoff();
+    m.t->RunFrames(40);
+    PlaybookManager* p2 = m.mm->playsSelectionP2.get();
+    ASSERT_TRUE(p2->open());
+
+    // Player two's pick leaves the pad-pick flag alone; player one's sets it.
+    m.Press({PadControl::LeftBumper}, two);
+    EXPECT_EQ(m.mm->playManager->savedPlay, p2->formation->GetPlay(0));
+    EXPECT_FALSE(ControllerManagerGame::playSelectedWithCont);
+    m.Press({PadControl::LeftBumper});
+    EXPECT_TRUE(ControllerManagerGame::playSelectedWithCont);
+    m.t->RunFrames(5);
+
+    // Player one's Start over player two's pause window: it stays open, now his, picks blocked.
+    m.Press({PadControl::Start}, two);
+    ASSERT_TRUE(Shown(m.gui->pauseWindow));
+    EXPECT_EQ(m.map->menuPlayer, 2);
+    m.map->allowPlaySelect = true;
+    m.Press({PadControl::Start});
+    EXPECT_TRUE(Shown(m.gui->pauseWindow));
+    EXPECT_EQ(m.map->menuPlayer, 1);
+    EXPECT_FALSE(m.map->allowPlaySelect);
+    // Only the menu player's A2 closes it.
+    m.Press({PadControl::Action2}, two);
+    EXPECT_TRUE(Shown(m.gui->pauseWindow));
+    m.Press({PadControl::Action2});
+    EXPECT_FALSE(Shown(m.gui->pauseWindow));
 }
 
 TEST(ButtonMap, GamepadModeComesWithAPadNeverWithTheKeyboard) {
