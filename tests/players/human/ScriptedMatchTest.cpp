@@ -170,7 +170,7 @@ TEST(ScriptedMatch, AnIconPassingPlayWithHotRoutes) {
     const std::vector<int16_t> playRoute = left.path;
     m.Tap(Digit(0));
     ASSERT_TRUE(hot.hotRoutesHolder->activeInHierarchy());
-    EXPECT_EQ(plat::UiTest::ReadText(*m.t, "Route 5/Route Label"), "FLY");
+    EXPECT_EQ(plat::UiTest::ReadText(*m.t, "Route 5/label"), "FLY");
     m.Tap(Digit(4));
     EXPECT_FALSE(hot.selectingHTRec);
     EXPECT_NE(left.path, playRoute);
