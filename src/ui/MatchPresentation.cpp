@@ -379,7 +379,9 @@ MatchSetUpManager* MatchPresentation::Build(plat::Engine& e, Parts parts) {
     BuildField(e, root, fom, home, stadium);
     BuildPosts(e, root, fom, stadium);
     BuildStands(e, root, fom, home, stadium);
-    if (StadiumManager* sm = StadiumManager::instance.get(); sm && !sm->audioSrc) StadiumSound::Build(e, root, *sm);
+    if (auto* sm = StadiumManager::instance ? StadiumManager::instance.get() : root->GetComponent<StadiumManager>();
+        sm && !sm->audioSrc)
+        StadiumSound::Build(e, root, *sm);
 
     // The lighting class loads its scene at creation: everything it switches is wired first.
     e.BeginBatch();
