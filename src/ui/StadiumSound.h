@@ -14,7 +14,7 @@ class StadiumManager;
 
 struct StadiumSound {
     // Where the fade-in stops.
-    static constexpr float kVolume = 0.2f;
+    static constexpr float kVolume = 0.12f;
 
     // Gives the stadium its source (`StadiumManager.audioSrc`, under `parent`) with a fader and
     // starts it, when the clip store has an ambience clip. Returns the source.
