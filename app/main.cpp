@@ -33,6 +33,8 @@ std::unique_ptr<kestrune::plat::Engine> MakeEngine(const kestrune::CommandLineOp
     auto engine = std::make_unique<plat::Engine>(std::move(eo));
     // Every scene starts from the built-in content registry.
     engine->RegisterScene("Empty", [](plat::Engine& e) { ContentBootstrap::Ensure(e); });
+    // Leaving the match goes to the title scene; until it exists, leaving ends the game.
+    engine->RegisterScene("Title Screen", [](plat::Engine& e) { e.Quit(); });
     RegisterGameScene(*engine);
     engine->LoadScene("Empty");
     return engine;
@@ -48,26 +50,22 @@ int main(int argc, char** argv) {
         std::fputs(parsed.err.c_str(), stderr);
         return parsed.exitCode;
     }
-    CommandLineOptions o = parsed.options;
-    // Until the title menu exists, the game with no options is a computer-against-computer
-    // match: watched in the window, or played headless where there is no display.
-    if (argc == 1) o.match = "aivsai";
-    const bool watchMatch = !o.match.empty();
-    if (watchMatch && o.headless) return RunMatchCommand(o, stdout, stderr);
-    bool windowed = !o.headless && plat::SdlWindow::DisplayAvailable();
-    if (!o.headless && !windowed) {
-        if (!o.screenshot.empty()) {
-            std::fprintf(stderr,
-                         "kestrune: --screenshot needs a window, and there is no display (DISPLAY "
-                         "or WAYLAND_DISPLAY)\n");
-            return 2;
-        }
-        std::fprintf(stderr,
-                     "kestrune: no display (DISPLAY or WAYLAND_DISPLAY); running headless\n");
-        if (watchMatch) return RunMatchCommand(o, stdout, stderr);
-    }
+    const CommandLineOptions& o = parsed.options;
+    // Until the title menu exists, the game with no options is a match against the computer in
+    // the window, or a computer match headless where there is no display.
+    const LaunchPlan plan = PlanLaunch(o, plat::SdlWindow::DisplayAvailable());
+    if (!plan.message.empty()) std::fprintf(stderr, "kestrune: %s\n", plan.message.c_str());
+    if (plan.mode == LaunchMode::Exit) return plan.exitCode;
+    const auto computerMatch = [&] {
+        CommandLineOptions computer = o;
+        computer.match = MatchKindName(QuickMatchType::AIVsAI);
+        return RunMatchCommand(computer, stdout, stderr);
+    };
+    if (plan.mode == LaunchMode::HeadlessMatches) return computerMatch();
+
+    bool windowed = plan.mode == LaunchMode::Window;
     HeadlessMatchOptions matchOptions;
-    if (watchMatch) {
+    if (plan.kind) {
         matchOptions.home = o.home;
         matchOptions.away = o.away;
         matchOptions.quarters = o.quarters;
@@ -77,10 +75,6 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "kestrune: %s\n", ok.error().c_str());
             return 2;
         }
-    }
-    if (o.headless && !o.screenshot.empty()) {
-        std::fprintf(stderr, "kestrune: --screenshot needs the window: leave out --headless\n");
-        return 2;
     }
 
     std::unique_ptr<plat::Engine> engine = MakeEngine(o, windowed);
@@ -97,21 +91,20 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "kestrune: cannot open the window: %s\n", error.c_str());
                 return 1;
             }
-            std::fprintf(stderr, "kestrune: cannot open the window: %s; running headless\n",
-                         error.c_str());
-            windowed = false;
+            std::fprintf(stderr, "kestrune: cannot open the window: %s; playing a computer-against-computer "
+                                 "match headless instead\n", error.c_str());
             engine.reset();  // the new engine must not count the old one as its predecessor
-            if (watchMatch) return RunMatchCommand(o, stdout, stderr);
-            engine = MakeEngine(o, false);
+            return computerMatch();
         }
     }
 
     // The display and sound libraries keep some memory to the end; the leak check (sanitizer
     // builds) leaves theirs out, as it does for the tests.
     if (platform) plat::PinLoadedLibraries();
-    // A match to watch: the same record and start as the headless match, on the wall clock.
-    if (watchMatch) PrepareComputerMatch(*engine, matchOptions);
-    bool matchStarted = false;
+    // The match: the same record and start as the headless match, on the wall clock.
+    if (plan.kind) PrepareMatch(*engine, matchOptions, *plan.kind);
+    // A person starts the match from the matchup window; a computer match starts itself.
+    bool matchStarted = plan.kind != QuickMatchType::AIVsAI;
 
     // Windowed without --frames: until the window is closed.
     const long frames = o.frames >= 0 ? o.frames : windowed ? -1 : 600;
@@ -120,7 +113,7 @@ int main(int argc, char** argv) {
         if (platform && !o.screenshot.empty() && ran == frames - 1)
             platform->renderer->CaptureNextFrame();
         engine->RunFrame();
-        if (watchMatch && !matchStarted && GUIManager::self) {
+        if (!matchStarted && GUIManager::self) {
             GUIManager::self->StartAIVsAIGame();  // the matchup window's button
             matchStarted = true;
         }

@@ -1,21 +1,59 @@
 #pragma once
-// The match's gamepad mode as the rest of the match reads it: `usingController` is on once
-// player one's user has an attached pad and stays on for the scene; `playSelectedWithCont` is
-// set while the running play was picked with the pad. The match button map that drives them
-// lives on this component; the fields are here so hints and the players can read them.
+// The match scene's gamepad button map. Once per frame it turns the pad presses of player one
+// and player two (asked through UserManager by player index) into the match's menu and
+// play-calling operations: pause and close windows, timeouts, the substitution screen, the
+// camera, formations and plays in the play-call panels, audibles and hot routes before the snap.
+// Steering, passing, snapping and shifting on a pad are read by the player and match code.
+//
+// It also owns gamepad mode, `usingController`: on once player one's user has an attached pad
+// (the keyboard alone never turns it on), then on for the rest of the scene even if the pad is
+// unplugged. `playSelectedWithCont` is set while player one's running play was picked with a pad
+// button; the play's clean-up clears it.
+//
+// The first map created while `self` is empty registers (a later one stays, unregistered). It
+// checks none of its references: the match scene must hold the HUD, both play-call panels, the
+// match and play managers and the match record.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
 
 namespace kestrune {
+
+class AudibleScript;
+class HotRouteScript;
 
 class ControllerManagerGame : public plat::Component {
 public:
     static inline plat::Ref<ControllerManagerGame> self;
+    plat::Ref<AudibleScript> audibleScript;      // taken from MatchUIManager in gamepad mode
+    plat::Ref<HotRouteScript> hotRouteScript;    // taken from MatchUIManager in gamepad mode
     static inline bool usingController = false;
+    bool allowFormSwitch = false;
+    bool allowFormSwitchP2 = false;
+    float formSwitchWaitTime = 0.0f;  // game seconds between formation steps; 0.2 in gamepad mode
+    int menuPlayer = 1;               // who opened the current menu: 1 player one, 2 player two
+    bool allowPlaySelect = true;      // pad play picks (and the pad's snap) are allowed
     static inline bool playSelectedWithCont = false;
+    int userOne = 0;
+    int userTwo = 1;
 
-    // Registers as `self` (first wins) and takes the mode from player one's user.
     void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+
+    // Switches the HUD to pad use: hints shown, touch icons off, option labels and aim sliders.
+    void SetupUsingController();
+    void CheckForConnectedController();
+    // Formation-step locks: cleared now, set again after formSwitchWaitTime of game time.
+    void SetSwitchDelay();
+    void SetSwitchDelayP2();
+    // Sets allowPlaySelect after 0.5 s of game time (it does not clear it first); the match
+    // windows start it when they close.
+    void SetPlaySelectDelay();
+
+private:
+    plat::Routine SwitchDelay(bool playerTwo);
+    plat::Routine PlaySelectDelay();
 };
 
 // The title scene's controller mode: on as soon as player one has any user.

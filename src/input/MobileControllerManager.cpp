@@ -49,12 +49,16 @@ void MobileControllerManager::Say(bool on, const std::string& text) const {
     if (on) plat::Log(text);
 }
 
-void MobileControllerManager::OnCreate() { plat::ClaimFirst(instance, this); }
+void MobileControllerManager::OnCreate() {
+    if (!plat::ClaimFirst(instance, this)) return;
+    touchScreenPresent = Input().touchScreenPresent();
+}
 
 void MobileControllerManager::OnStart() { ShowOnScreenControls(false); }
 
 void MobileControllerManager::ShowOnScreenControls(bool show) {
     if (!show) TouchDevice().ClearState();
+    touchScreenPresent = Input().touchScreenPresent();
     onScreenControlsShown = show;
     Input().onScreenControls().SetEnabled(show && touchScreenPresent);
     enableTouch = show;

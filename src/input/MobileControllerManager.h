@@ -58,7 +58,8 @@ public:
     float joyStickDirectionY = 0.0f;
 
     // The on-screen-controls switch as the game set it. The input package's controls follow it
-    // only where a touch screen is present (set by the window), so a desktop shows none.
+    // only where a touch screen is present (the input system's answer, taken at creation and at
+    // each switch), so a desktop shows none and its mouse stands in for finger 0.
     bool onScreenControlsShown = false;
     static inline bool touchScreenPresent = false;
 

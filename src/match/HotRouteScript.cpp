@@ -10,6 +10,11 @@
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "players/HashIDs.h"
 #include "players/PlayerAI.h"
@@ -43,17 +48,116 @@ const std::array<plat::Ref<PlayerAI>, PlayersManager::kSlots>* OffenceList() {
 
 }  // namespace
 
+namespace {
+
+// The match HUD's look: dark translucent panels, white text, buttons that light up on hover.
+const plat::Color kPanel{0.0f, 0.0f, 0.0f, 0.65f};
+const plat::Color kButton{0.16f, 0.26f, 0.46f, 0.95f};
+const plat::Color kReceiver{0.96f, 0.74f, 0.12f, 0.95f};
+
+plat::RectTransform* Lay(plat::Object* o, plat::Vector2 anchor, plat::Vector2 pivot, plat::Vector2 at,
+                         plat::Vector2 size) {
+    plat::RectTransform* r = plat::RectTransform::Of(o);
+    r->anchorMin = r->anchorMax = anchor;
+    r->pivot = pivot;
+    r->sizeDelta = size;
+    r->SetAnchoredPosition(at);
+    return r;
+}
+
+plat::Text* Label(plat::Engine& e, plat::Object* parent, const char* name, const std::string& text, int size,
+                  plat::TextAnchor align, plat::Color color = plat::Color::white()) {
+    plat::Object* o = e.CreateObject(name, parent);
+    plat::RectTransform* r = plat::RectTransform::Of(o);
+    r->anchorMin = {0.0f, 0.0f};
+    r->anchorMax = {1.0f, 1.0f};
+    r->sizeDelta = {-12.0f, 0.0f};
+    auto* t = o->AddComponent<plat::Text>();
+    t->text = text;
+    t->fontSize = size;
+    t->alignment = align;
+    t->color = color;
+    return t;
+}
+
+// A button: its own object carries the picture that lights up and the click.
+plat::Button* MakeButton(plat::Engine& e, plat::Object* parent, const std::string& name, plat::Color color) {
+    plat::Object* o = e.CreateObject(name, parent);
+    auto* image = o->AddComponent<plat::Image>();
+    image->color = color;
+    auto* button = o->AddComponent<plat::Button>();
+    button->targetGraphic = image;
+    button->colors.normalColor = {0.85f, 0.85f, 0.85f, 1.0f};
+    button->colors.highlightedColor = plat::Color::white();
+    button->colors.selectedColor = plat::Color::white();
+    button->colors.pressedColor = {0.6f, 0.6f, 0.6f, 1.0f};
+    return button;
+}
+
+}  // namespace
+
+// The hot-route controls for a 1280 x 720 canvas: the button in the lower left corner, a round
+// button over each receiver (labelled with its key) and the route list, which opens over the
+// chosen receiver. The whole layer is a canvas of its own unless it sits in one already.
 void HotRouteScript::BuildDefaultWidgets() {
-    auto make = [&](plat::Ref<plat::Object>& field, const char* name) {
-        if (!field) field = engine().CreateObject(name, object());
-    };
-    make(hotRouteBtn, "Hot Route Button");
-    make(hotRoutesHolder, "Hot Routes");
-    make(blockBtn, "Block Route");
-    for (int k = 0; k < kReceivers; ++k) make(selectRecBtns[k], "Receiver Select");
-    for (int r = 0; r < kRoutes; ++r)
-        if (!hotRouteTextBoxes[r])
-            hotRouteTextBoxes[r] = engine().CreateObject("Route Label", hotRoutesHolder.get())->AddComponent<plat::Text>();
+    plat::Engine& e = engine();
+    plat::Object* root = object();
+    if (!root->GetComponentInParent<plat::Canvas>()) {
+        auto* canvas = root->AddComponent<plat::Canvas>();
+        canvas->sortingOrder = 5;
+        auto* scaler = root->AddComponent<plat::CanvasScaler>();
+        scaler->uiScaleMode = plat::ScaleMode::ScaleWithScreenSize;
+        scaler->referenceResolution = {1280.0f, 720.0f};
+        scaler->matchWidthOrHeight = 0.5f;
+    } else {
+        plat::RectTransform* r = plat::RectTransform::Of(root);
+        r->anchorMin = {0.0f, 0.0f};
+        r->anchorMax = {1.0f, 1.0f};
+        r->sizeDelta = {0.0f, 0.0f};
+    }
+    const plat::Ref<HotRouteScript> self(this);
+    if (!hotRouteBtn) {
+        plat::Button* b = MakeButton(e, root, "Hot Route Button", kButton);
+        Lay(b->object(), {0.0f, 0.0f}, {0.0f, 0.0f}, {24.0f, 24.0f}, {180.0f, 48.0f});
+        Label(e, b->object(), "Label", "HOT ROUTE", 20, plat::TextAnchor::MiddleCenter);
+        b->onClick.AddListener([self] {
+            if (self) self->ToggleRecSelect();
+        });
+        hotRouteBtn = b->object();
+    }
+    for (int k = 0; k < kReceivers; ++k) {
+        if (selectRecBtns[k]) continue;
+        plat::Button* b = MakeButton(e, root, "Receiver Select " + std::to_string(k + 1), kReceiver);
+        Lay(b->object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {kOffScreen, 0.0f}, {44.0f, 44.0f});
+        Label(e, b->object(), "Label", std::to_string(k + 1), 22, plat::TextAnchor::MiddleCenter, plat::Color::black());
+        b->onClick.AddListener([self, k] {
+            if (self) self->ShowRoutesOnRec(k);
+        });
+        selectRecBtns[k] = b->object();
+    }
+    constexpr float kRow = 32.0f, kPad = 6.0f;
+    if (!hotRoutesHolder) {
+        plat::Object* list = e.CreateObject("Route List", root);
+        // Its pivot sits a little below the list, so the list opens just above the receiver.
+        Lay(list, {0.5f, 0.5f}, {0.5f, -0.15f}, {0.0f, 0.0f}, {170.0f, kRoutes * kRow + 2.0f * kPad});
+        list->AddComponent<plat::Image>()->color = kPanel;
+        hotRoutesHolder = list;
+    }
+    for (int r = 0; r < kRoutes; ++r) {
+        if (hotRouteTextBoxes[r]) continue;
+        plat::Button* b = MakeButton(e, hotRoutesHolder.get(), "Route " + std::to_string(r + 1), kButton);
+        Lay(b->object(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -kPad - r * kRow}, {158.0f, kRow - 4.0f});
+        Label(e, b->object(), "Key", std::to_string(r + 1), 16, plat::TextAnchor::MiddleLeft, {0.8f, 0.8f, 0.8f, 1.0f});
+        plat::Text* name = Label(e, b->object(), "Route Label", hotRouteNames[r], 18, plat::TextAnchor::MiddleCenter);
+        b->onClick.AddListener([self, r] {
+            if (self) self->SelectHotRoute(r);
+        });
+        if (!hotRouteTextBoxes[r]) hotRouteTextBoxes[r] = name;
+        if (r == kRoutes - 1 && !blockBtn) blockBtn = b->object();
+    }
+    HideHotRouteBtn();
+    for (const auto& b : selectRecBtns) SetShown(b, false);
+    HideHotRoutes();
 }
 
 void HotRouteScript::OnStart() {
@@ -144,11 +248,17 @@ void HotRouteScript::OnFrame() {
     if (!selectingHTRec) return;
     const int n = receiverCount();
     const plat::Screen& screen = engine().Use<plat::Screen>();
+    // A scene that wires no camera places the buttons through the main one.
+    if (!cam) cam = plat::Camera::main();
     if (cam) {
+        // Screen pixels from the centre, in the units of the canvas the buttons are laid out on.
+        plat::Canvas* canvas = object()->GetComponentInParent<plat::Canvas>();
+        const float scale = canvas ? canvas->rootCanvas()->scale() : 1.0f;
         for (int k = 0; k < n; ++k) {
             if (!selectRecBtns[k]) continue;
             const plat::Vector3 s = cam->WorldToScreenPoint(At(*validRec[k]));
-            selectRecBtns[k]->localPosition = {s.x - screen.width() * 0.5f, s.y - screen.height() * 0.5f, 0.0f};
+            selectRecBtns[k]->localPosition = {(s.x - screen.width() * 0.5f) / scale,
+                                               (s.y - screen.height() * 0.5f) / scale, 0.0f};
         }
     }
     const plat::InputSystem* input = engine().GetSystem<plat::InputSystem>();

@@ -7,6 +7,7 @@
 #include "data/PlayDataOff.h"
 #include "input/ControllerManagerGame.h"
 #include "input/ControllerNotificationCenter.h"
+#include "input/MobileTutorialManager.h"
 #include "input/UserManager.h"
 #include "match/BallScript.h"
 #include "match/HotRouteScript.h"
@@ -50,8 +51,8 @@ void SnapBall(MatchManager& mm, plat::Vector2 position) { mm.SnapBall(position);
 void SetKickState(KickControlScript& kick, int state) { kick.SetKickState(state); }
 
 bool Action1WasPressed(int user) { return human::Action1WasPressed(user); }
-// The pad's play selection has no block of its own: a pad press always counts.
-bool AllowPlaySelect() { return true; }
+// Without a button map (a scene built without one) a pad press always counts.
+bool AllowPlaySelect() { return !ControllerManagerGame::self || ControllerManagerGame::self->allowPlaySelect; }
 bool PlaySelectedWithController() { return ControllerManagerGame::playSelectedWithCont; }
 bool SelectingHotRouteReceiver(MatchUIManager* hud) {
     return hud && hud->hotRouteScript && hud->hotRouteScript->selectingHTRec;
@@ -77,7 +78,11 @@ void CameraSetNewCamPos(CameraMovement& camera, float ballOn) { camera.SetNewCam
 void CameraBeginIntroPan(CameraMovement& camera) { camera.BeginIntroPan(); }
 void CameraBeginHalfTimePan(CameraMovement& camera) { camera.BeginHalfTimePan(); }
 // The player statistics and pause windows have no set-up of their own yet.
-void InitWindows(GUIManager& gui) { gui.InitMatchupWindow(); }
+void InitWindows(GUIManager& gui) {
+    gui.InitMatchupWindow();
+    gui.InitPlayerStatsWindow();
+    gui.InitPauseWindow();
+}
 
 // Name tags over the controlled players: nothing to write yet.
 void SetKickerName(MatchUIManager&, bool) {}
@@ -99,9 +104,12 @@ void RunDefense(PlayerAI& p) { p.runDefense(); }
 void RunOffense(PlayerAI& p) { p.runOffense(); }
 void RunOffenseBH(PlayerAI& p) { p.runOffenseBH(); }
 void CheckBlockZone(PlayerAI& p, plat::Vector3 carrier) { p.CheckBlockZone(carrier); }
-// Touch tutorial hints: the tutorial has no class yet.
-void ShowPassingHint() {}
-void ShowRunningHint() {}
+void ShowPassingHint() {
+    if (MobileTutorialManager* t = MobileTutorialManager::instance.get()) t->showPassingInstructions();
+}
+void ShowRunningHint() {
+    if (MobileTutorialManager* t = MobileTutorialManager::instance.get()) t->showRunningInstructions();
+}
 
 std::string OffensivePlayName(const PlayManager& play) {
     return play.setUpOffPlay ? play.setUpOffPlay->GetPlayName() : std::string();

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "data/AudioPool.h"
+#include "data/PersistentData.h"
 #include "match/MatchManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -25,9 +26,16 @@ constexpr float kGroundDrag = 500.0f;
 
 void Move(plat::Object& o, plat::Vector3 by) { o.SetPosition(o.position() + by); }
 
+// Player one's steering runs except in coach and computer-against-computer matches, player
+// two's only against player one. A slot handed to player one in those matches (a returner after
+// a turnover) has nobody steering him, so his think step's move order must drive him.
 bool SteeredByHuman(const PlayerAI& p) {
     const PlayersManager* pm = p.playersManager.get();
-    return pm && (pm->userPlayerScript.get() == &p || pm->userPlayerScriptP2.get() == &p);
+    if (!pm) return false;
+    const QuickMatchType kind = PersistentData::pd ? PersistentData::pd->quickMatchType : QuickMatchType::PlayerVsAI;
+    const bool playerOneSteers = kind != QuickMatchType::CoachMode && kind != QuickMatchType::AIVsAI;
+    return (playerOneSteers && pm->userPlayerScript.get() == &p) ||
+           (kind == QuickMatchType::PlayerVsPlayer && pm->userPlayerScriptP2.get() == &p);
 }
 
 }  // namespace

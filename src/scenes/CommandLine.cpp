@@ -14,7 +14,15 @@ namespace kestrune {
 
 namespace {
 
-
+constexpr struct {
+    QuickMatchType kind;
+    const char* name;
+} kKinds[] = {
+    {QuickMatchType::PlayerVsPlayer, "playervsplayer"},
+    {QuickMatchType::PlayerVsAI, "playervsai"},
+    {QuickMatchType::CoachMode, "coachmode"},
+    {QuickMatchType::AIVsAI, "aivsai"},
+};
 
 void AddOptions(CLI::App& app, CommandLineOptions& o) {
     app.description("Kestrune: opens the window where there is a display, else runs headless.");
@@ -27,8 +35,10 @@ void AddOptions(CLI::App& app, CommandLineOptions& o) {
     app.add_option("--data-dir", o.dataDir,
                    "folder for settings and save files (default: $KESTRUNE_DATA_DIR, else $XDG_DATA_HOME/kestrune)");
     app.add_option("--match", o.match,
-                   "play a whole match, to watch in the window or headless; the only kind is aivsai")
-        ->check(CLI::IsMember({"aivsai"}));
+                   "the match in the window: playervsai (the default: you against the computer), "
+                   "playervsplayer (two gamepads), coachmode (you call the plays) or aivsai (watch); "
+                   "--headless plays aivsai only")
+        ->check(CLI::IsMember({"playervsplayer", "playervsai", "coachmode", "aivsai"}));
     app.add_option("--home", o.home, "home team index (default 0)");
     app.add_option("--away", o.away, "away team index (default 1)");
     app.add_option("--quarters", o.quarters, "quarter length: 0 for 3-minute quarters, Q for Q x 5 minutes (default 1)")
@@ -50,9 +60,11 @@ std::optional<std::string> Check(const CLI::App& app, const CommandLineOptions& 
                            app.count("--difficulty");
     const bool headlessMatchOnly =
         app.count("--matches") || o.json || o.hash || !o.log.empty() || !o.soundLog.empty() || o.heatMap;
-    if (o.match.empty() && (matchOnly || headlessMatchOnly))
-        return "--home, --away, --quarters, --difficulty, --matches, --json, --hash, --log, --sound-log and "
-               "--heat-map need --match aivsai";
+    // Without --match the window plays the default match; headless there is no match.
+    if (o.match.empty() && o.headless && matchOnly)
+        return "--home, --away, --quarters and --difficulty with --headless need --match aivsai";
+    if (o.match.empty() && headlessMatchOnly)
+        return "--matches, --json, --hash, --log, --sound-log and --heat-map need --headless --match aivsai";
     if (!o.match.empty() && !o.headless && headlessMatchOnly)
         return "--matches, --json, --hash, --log, --sound-log and --heat-map need --headless";
     if (!o.match.empty() && o.headless && (app.count("--frames") || !o.screenshot.empty()))
@@ -66,6 +78,12 @@ std::optional<std::string> Check(const CLI::App& app, const CommandLineOptions& 
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     ParsedCommandLine p;
+    // The match's set-up starts from the match record's defaults.
+    const PersistentData record;
+    p.options.home = record.userTeamIndex;
+    p.options.away = record.compTeamIndex;
+    p.options.quarters = record.quarterLength;
+    p.options.difficulty = record.difficulty;
     CLI::App app;
     AddOptions(app, p.options);
     try {
@@ -84,6 +102,46 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         p.exitCode = 2;
     }
     return p;
+}
+
+const char* MatchKindName(QuickMatchType kind) {
+    for (const auto& k : kKinds)
+        if (k.kind == kind) return k.name;
+    return "";
+}
+
+std::optional<QuickMatchType> MatchKindFromName(const std::string& name) {
+    for (const auto& k : kKinds)
+        if (name == k.name) return k.kind;
+    return std::nullopt;
+}
+
+LaunchPlan PlanLaunch(const CommandLineOptions& o, bool displayAvailable) {
+    LaunchPlan plan;
+    const std::optional<QuickMatchType> given = MatchKindFromName(o.match);
+    if (o.headless) {
+        if (!o.screenshot.empty())
+            return {LaunchMode::Exit, std::nullopt, "--screenshot needs the window: leave out --headless", 2};
+        if (!given) return {LaunchMode::HeadlessFrames, std::nullopt, "", 0};
+        if (*given != QuickMatchType::AIVsAI)
+            return {LaunchMode::Exit, std::nullopt,
+                    std::string("--headless plays only computer matches (--match aivsai): --match ") + o.match +
+                        " needs a person at the window",
+                    2};
+        return {LaunchMode::HeadlessMatches, QuickMatchType::AIVsAI, "", 0};
+    }
+    const QuickMatchType kind = given ? *given : PersistentData().quickMatchType;
+    if (displayAvailable) return {LaunchMode::Window, kind, "", 0};
+    if (!o.screenshot.empty())
+        return {LaunchMode::Exit, std::nullopt,
+                "--screenshot needs a window, and there is no display (DISPLAY or WAYLAND_DISPLAY)", 2};
+    plan.mode = LaunchMode::HeadlessMatches;
+    plan.kind = QuickMatchType::AIVsAI;
+    plan.message = kind == QuickMatchType::AIVsAI
+                       ? "no display (DISPLAY or WAYLAND_DISPLAY): playing the match headless"
+                       : "no display (DISPLAY or WAYLAND_DISPLAY): a match with a person needs the window; "
+                         "playing a computer-against-computer match headless instead";
+    return plan;
 }
 
 int RunMatchCommand(const CommandLineOptions& o, std::FILE* out, std::FILE* err) {

@@ -1,10 +1,14 @@
 #pragma once
-// The command line of the game's executable: the window's options and the headless match
-// (`--headless --match aivsai ...`). Parsing and the match command live here so that tests
-// can run them; the executable opens the window itself.
+// The command line of the game's executable: the window's options, the match to play (in the
+// window, or headless for computer-against-computer matches: `--headless --match aivsai ...`)
+// and what to run where there is no display. Parsing, the launch decision and the headless
+// match command live here so that tests can run them; the executable opens the window itself.
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
+
+#include "data/PersistentData.h"
 
 namespace kestrune {
 
@@ -14,12 +18,14 @@ struct CommandLineOptions {
     uint64_t seed = 0;
     std::string dataDir;
     std::string screenshot;
-    // A headless match.
+    // The match: its kind as given ("" when --match was left out) and its set-up, which starts
+    // from the match record's defaults.
     std::string match;
     int home = 0;
     int away = 1;
     int quarters = 1;
     int difficulty = 7;
+    // Headless matches.
     int matches = 1;
     bool json = false;
     bool hash = false;
@@ -36,6 +42,35 @@ struct ParsedCommandLine {
 };
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
+
+// The --match names of the match kinds ("playervsplayer", "playervsai", "coachmode",
+// "aivsai"), and back.
+const char* MatchKindName(QuickMatchType kind);
+std::optional<QuickMatchType> MatchKindFromName(const std::string& name);
+
+// What the executable runs.
+enum class LaunchMode {
+    Window,           // a match (or, without one, the idle engine) in the window
+    HeadlessMatches,  // RunMatchCommand: computer-against-computer matches to the end
+    HeadlessFrames,   // the idle engine for --frames N frames without a window
+    Exit,             // refused: print `message` and exit with `exitCode`
+};
+
+struct LaunchPlan {
+    LaunchMode mode = LaunchMode::Window;
+    // The match's kind (Window and HeadlessMatches); none for the idle engine.
+    std::optional<QuickMatchType> kind;
+    // Printed to stderr before running (why the run differs from what was asked), or the
+    // refusal of Exit.
+    std::string message;
+    int exitCode = 0;
+};
+
+// Decides the run from the options and whether a display can be opened. Without --match the
+// window plays the match record's default kind (a player against the computer); where there is
+// no display a match with a human cannot be played, so a computer match is played headless.
+LaunchPlan PlanLaunch(const CommandLineOptions& options, bool displayAvailable);
+
 // Plays the matches the options ask for and prints them; 0 when every match ended, 1 when
 // one did not, 2 for a bad team or an unwritable log.
 int RunMatchCommand(const CommandLineOptions& options, std::FILE* out, std::FILE* err);

@@ -12,6 +12,7 @@
 #include "input/ControllerNotificationCenter.h"
 #include "input/InputController.h"
 #include "input/MobileControllerManager.h"
+#include "input/MobileTutorialManager.h"
 #include "input/UserManager.h"
 #include "match/BallScript.h"
 #include "match/BlockZoneScript.h"
@@ -115,6 +116,7 @@ GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& op
     m->AddComponent<ControllerNotificationCenter>();
     m->AddComponent<ControllerManagerGame>();
     m->AddComponent<InputController>();
+    m->AddComponent<MobileTutorialManager>();
     auto* log = m->AddComponent<PlayLog>();
 
     // The step callbacks after the match manager's, in their order.

@@ -167,9 +167,14 @@ plat::Status CheckHeadlessOptions(const HeadlessMatchOptions& o, int teamCount) 
 }
 
 void PrepareComputerMatch(plat::Engine& engine, const HeadlessMatchOptions& o) {
+    PrepareMatch(engine, o, QuickMatchType::AIVsAI);
+}
+
+void PrepareMatch(plat::Engine& engine, const HeadlessMatchOptions& o, QuickMatchType kind) {
     PersistentData* record = PersistentData::pd.get();
     if (!record) record = engine.CreateObject("PersistentData")->AddComponent<PersistentData>();
-    record->quickMatchType = QuickMatchType::AIVsAI;
+    record->quickMatchType = kind;
+    record->gameType = GameType::QuickMatch;
     record->userTeamIndex = o.home;
     record->compTeamIndex = o.away;
     record->userIsHome = true;

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "data/PersistentData.h"
 #include "match/PlayLog.h"
 #include "platform/core/Result.h"
 #include "scenes/MatchAverages.h"
@@ -91,8 +92,9 @@ int HeadlessTeamCount();
 // Checks the options; the reason when one is out of range.
 plat::Status CheckHeadlessOptions(const HeadlessMatchOptions& options, int teamCount);
 HeadlessMatchResult PlayHeadlessMatch(const HeadlessMatchOptions& options);
-// The match record of a computer-against-computer match with these options, then the Game
-// scene's load (it applies at the next frame). Shared by the headless run and the window.
+// The match record of a match of `kind` with these options, then the Game scene's load (it
+// applies at the next frame). Shared by the headless run and the window.
+void PrepareMatch(plat::Engine& engine, const HeadlessMatchOptions& options, QuickMatchType kind);
 void PrepareComputerMatch(plat::Engine& engine, const HeadlessMatchOptions& options);
 
 // Final score and box score as text.

@@ -34,8 +34,8 @@ void CameraMovement::OnStart() {
     coachModeAdj = {11.0f * side, 4.0f, 0.0f};
     hotRouteCamAdjCoach = {7.0f * side, 3.0f, 0.0f};
     const plat::Settings& s = engine().settings;
-    zoomHeight = s.HasKey(kHeightZoomKey) ? s.GetFloat(kHeightZoomKey) : 0.5f;
-    zoomDepth = s.HasKey(kDepthZoomKey) ? s.GetFloat(kDepthZoomKey) : 0.5f;
+    zoomHeight = GUIManager::StoredFloat(s, kHeightZoomKey, 0.0f, 1.0f, 0.5f);
+    zoomDepth = GUIManager::StoredFloat(s, kDepthZoomKey, 0.0f, 1.0f, 0.5f);
     if (heightSlider) heightSlider->SetValueWithoutNotify(zoomHeight);
     if (depthSlider) depthSlider->SetValueWithoutNotify(zoomDepth);
 }

@@ -11,6 +11,8 @@
 #include "ui/CameraMovement.h"
 #include "ui/GUIManager.h"
 #include "ui/NumberText.h"
+#include "ui/MatchStyle.h"
+#include "ui/PauseController.h"
 #include "ui/PlaybookManager.h"
 
 namespace kestrune {
@@ -36,45 +38,50 @@ void CoachCameraAtKickoff(MatchManager& mm, bool move) {
     }
 }
 
-// The computer's side kicks off, the user's receives.
+// Until the game has a title scene, leaving the match ends the program.
 void FadeToTitle(plat::Engine& engine) {
     // The screen fader's FadeOut(kTitleScene, true) takes this place once it exists.
-    if (engine.HasScene(kTitleScene)) engine.LoadScene(kTitleScene);
-    else engine.log.Write("Leaving the match: no title scene to return to");
+    if (engine.HasScene(kTitleScene)) {
+        engine.LoadScene(kTitleScene);
+    } else {
+        engine.log.Write("Leaving the match: no title scene, quitting");
+        engine.Quit();
+    }
 }
 
 }  // namespace
 
 void GUIManager::BuildMatchFlowWidgets() {
-    plat::Engine& e = engine();
-    auto window = [&](plat::Ref<plat::Object>& field, const char* name, plat::Object* parent, bool shown) {
-        if (field) return;
-        field = e.CreateObject(name, parent);
-        field->SetActive(shown);
-    };
-    auto text = [&](plat::Ref<plat::Text>& field, const char* name, plat::Object* parent) {
-        if (!field) field = e.CreateObject(name, parent)->AddComponent<plat::Text>();
-    };
-    auto image = [&](plat::Ref<plat::Image>& field, const char* name, plat::Object* parent) {
-        if (!field) field = e.CreateObject(name, parent)->AddComponent<plat::Image>();
-    };
-    window(matchupWindow, "matchupWindow", object(), false);
-    text(homeTeamTxt, "homeTeamTxt", matchupWindow.get());
-    text(awayTeamTxt, "awayTeamTxt", matchupWindow.get());
-    image(homeHelmet, "homeHelmet", matchupWindow.get());
-    image(awayHelmet, "awayHelmet", matchupWindow.get());
-    window(kickButton, "kickButton", matchupWindow.get(), true);
-    window(receiveButton, "receiveButton", matchupWindow.get(), true);
-    window(startAIVsAIGameBtn, "startAIVsAIGameBtn", matchupWindow.get(), true);
-    window(gsw_closeButton, "gsw_closeButton", gameStatsWindow.get(), true);
-    window(gsw_halfButton, "gsw_halfButton", gsw_halftimeButton.get(), true);
-    window(gsw_endButton, "gsw_endButton", gsw_endGameButton.get(), true);
-    text(secondHalfTimer, "secondHalfTimer", gsw_halftimeButton.get());
-    window(cameraTypeButton, "cameraTypeButton", object(), false);
-}
-
-void GUIManager::HideAllMenus() {
-    for (auto* w : {&pauseWindow, &gameStatsWindow, &playerStatsWindow, &formationSubs, &matchupWindow}) Show(*w, false);
+    if (matchupWindow) return;
+    using plat::TextAnchor;
+    matchupWindow = style::Fill(object(), "matchupWindow");
+    style::Rect(matchupWindow.get(), style::kDimmer, true);
+    plat::Object* panel = style::Panel(matchupWindow.get(), "panel", {0.0f, 0.0f}, {780.0f, 400.0f},
+                                       style::kPanelStrong);
+    plat::Object* header = style::Panel(panel, "header", {0.0f, 170.0f}, {780.0f, 60.0f}, style::kHeaderBar);
+    style::Label(header, "title", "MATCHUP", {0.0f, 0.0f}, {400.0f, 50.0f}, style::kTitleFont);
+    for (const bool home : {true, false}) {
+        const float x = home ? -230.0f : 230.0f;
+        style::Label(panel, home ? "homeLabel" : "awayLabel", home ? "HOME" : "AWAY", {x, 112.0f}, {200.0f, 26.0f},
+                     style::kSmallFont, TextAnchor::MiddleCenter, style::kTextDim);
+        (home ? homeHelmet : awayHelmet) =
+            style::Rect(style::Node(panel, home ? "homeHelmet" : "awayHelmet", {x, 30.0f}, {150.0f, 120.0f}),
+                        plat::Color::white());
+        (home ? homeTeamTxt : awayTeamTxt) = style::Label(panel, home ? "homeTeamTxt" : "awayTeamTxt", "",
+                                                          {x, -58.0f}, {320.0f, 36.0f}, 22);
+    }
+    style::Label(panel, "versus", "VS", {0.0f, 30.0f}, {100.0f, 60.0f}, 36, TextAnchor::MiddleCenter, style::kAccent);
+    const plat::Vector2 size{220.0f, 46.0f};
+    plat::Button* kick = style::MakeButton(panel, "kickButton", "KICK OFF", {-125.0f, -140.0f}, size);
+    kick->onClick.AddListener([this] { SelectKickoff(); });
+    kickButton = kick->object();
+    plat::Button* receive = style::MakeButton(panel, "receiveButton", "RECEIVE", {125.0f, -140.0f}, size);
+    receive->onClick.AddListener([this] { SelectKickReturn(); });
+    receiveButton = receive->object();
+    plat::Button* start = style::MakeButton(panel, "startAIVsAIGameBtn", "START MATCH", {0.0f, -140.0f}, size);
+    start->onClick.AddListener([this] { StartAIVsAIGame(); });
+    startAIVsAIGameBtn = start->object();
+    matchupWindow->SetActive(false);
 }
 
 void GUIManager::InitMatchupWindow() {
@@ -89,6 +96,8 @@ void GUIManager::InitMatchupWindow() {
     Show(receiveButton, !computerOnly);
     Show(kickButton, !computerOnly);
     Show(startAIVsAIGameBtn, computerOnly);
+    const plat::Ref<plat::Object>& first = computerOnly ? startAIVsAIGameBtn : receiveButton;
+    if (first) DelayedSelectButton(first->GetComponent<plat::Selectable>());
 }
 
 void GUIManager::HideMatchupWindow() { Show(matchupWindow, false); }
@@ -190,6 +199,10 @@ void GUIManager::EndGame() {
 }
 
 void GUIManager::ExitGame() {
+    // A pausing window left open would keep game time stopped under the fade-out.
+    HideAllMenus();
+    Show(matchupWindow, false);
+    engine().time.timeScale = 1.0f;
     if (MobileControllerManager* mcm = MobileControllerManager::instance.get()) mcm->ShowOnScreenControls(false);
     if (PersistentData* pd = PersistentData::pd.get()) {
         if (pd->gameType == GameType::SeasonMode) {

@@ -5,7 +5,9 @@
 #include "match/MatchManager.h"
 #include "match/PlayManager.h"
 #include "platform/core/Engine.h"
+#include "match/HotRouteScript.h"
 #include "platform/core/Singleton.h"
+#include "ui/PlaybookManager.h"
 #include "ui/GUIManager.h"
 #include "ui/NumberText.h"
 
@@ -17,6 +19,34 @@ void AudibleScript::ShowAudibleBtn() {
 
 void AudibleScript::HideAudibleBtn() {
     if (audibleBtn) audibleBtn->SetActive(false);
+}
+
+void AudibleScript::OnStart() { HideAudibleBtn(); }
+
+void AudibleScript::ShowAudibles() {
+    MatchManager* mm = MatchManager::instance.get();
+    const bool userOnOffense = !mm || mm->IsUserOnOffense();
+    PlaybookManager* panel = userOnOffense ? playbook.get() : playbookP2.get();
+    if (!panel && mm) panel = userOnOffense ? mm->playsSelection.get() : mm->playsSelectionP2.get();
+    if (panel) {
+        panel->HideFlipBtns();
+        if (panel->topSection) panel->topSection->SetActive(false);
+        if (panel->bottomSection) panel->bottomSection->SetActive(false);
+        if (panel->playbookBG) panel->playbookBG->SetActive(true);
+        panel->audible = true;
+    }
+    HideAudibleBtn();
+    MatchUIManager* hud = MatchUIManager::instance.get();
+    if (hud && hud->hotRouteScript) hud->hotRouteScript->HideHotRouteBtn();
+    if (hud) hud->HideSnapButton();
+}
+
+void AudibleScript::AllowSnap() {
+    if (MatchManager* mm = MatchManager::instance.get()) mm->allowSnap = true;
+}
+
+void AudibleScript::DisallowSnap() {
+    if (MatchManager* mm = MatchManager::instance.get()) mm->allowSnap = false;
 }
 
 void MatchUIManager::OnCreate() { plat::ClaimFirst(instance, this); }

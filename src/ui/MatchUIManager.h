@@ -16,6 +16,8 @@ class MatchManager;
 class PlayManager;
 class PlayerAI;
 class HotRouteScript;
+class PlaybookManager;
+class PlayersManager;
 
 // A button that throws to one receiver.
 class ReceiverButton : public plat::Component {
@@ -24,13 +26,20 @@ public:
     plat::Ref<plat::Object> trans;
 };
 
-// The on-screen audible button.
+// The on-screen audible button: reopens the offence's play-call panel in audible mode.
 class AudibleScript : public plat::Component {
 public:
     plat::Ref<plat::Object> audibleBtn;
+    // Player one's and player two's panels; empty ones are taken from the match.
+    plat::Ref<PlaybookManager> playbook;
+    plat::Ref<PlaybookManager> playbookP2;
 
+    void OnStart() override;
     void ShowAudibleBtn();
     void HideAudibleBtn();
+    void ShowAudibles();
+    void AllowSnap();
+    void DisallowSnap();
 };
 
 class MatchUIManager : public plat::Component {

@@ -9,7 +9,9 @@
 #include "match/PlayManager.h"
 #include "platform/core/Engine.h"
 #include "players/PlayersManager.h"
+#include "match/HotRouteScript.h"
 #include "ui/GUIManager.h"
+#include "ui/MatchUIManager.h"
 #include "ui/NumberText.h"
 
 namespace kestrune {
@@ -28,7 +30,7 @@ void PlaybookManager::BuildDefaultWidgets() {
         playbookBG->SetActive(false);
     }
     if (!playsBG) playsBG = e.CreateObject("playsBG", playbookBG.get());
-    if (!flipButtons) flipButtons = e.CreateObject("flipButtons", playsBG.get());
+    if (!flipBtns) flipBtns = e.CreateObject("flipBtns", playsBG.get());
     if (!offPlayHeader) offPlayHeader = e.CreateObject("offPlayHeader", playsBG.get());
     if (!defPlayHeader) {
         defPlayHeader = e.CreateObject("defPlayHeader", playsBG.get());
@@ -62,7 +64,7 @@ void PlaybookManager::init(int forPlayer) {
 }
 
 void PlaybookManager::ShowFlipBtns(bool show) {
-    if (flipButtons) flipButtons->SetActive(show);
+    if (flipBtns) flipBtns->SetActive(show);
 }
 
 void PlaybookManager::HideFlipBtns() { ShowFlipBtns(false); }
@@ -118,7 +120,7 @@ void PlaybookManager::SelectOffFormation(int i) {
         HideFlipBtns();
     }
     ShowOnly(offPlayGraphics, i);
-    page = i;
+    currentFormation = i;
 }
 
 void PlaybookManager::SelectDefFormation(int i) {
@@ -134,7 +136,7 @@ void PlaybookManager::SelectDefFormation(int i) {
         formation = i == kSpecialTeamsPage ? &plays->specialDefPlays : &plays->kickReturnPlays;
     }
     ShowOnly(defPlayGraphics, i);
-    page = i;
+    currentFormation = i;
 }
 
 void PlaybookManager::ForceOffFormation(int i) {
@@ -146,7 +148,7 @@ void PlaybookManager::ForceOffFormation(int i) {
         if (i == kSpecialTeamsPage) formation = &plays->specialOffPlays;
     }
     SelectOffFormation(i);
-    page = i;
+    currentFormation = i;
     ShowFlipBtns(i <= 6);
 }
 
@@ -154,7 +156,7 @@ void PlaybookManager::ForceDefFormation(int i) {
     UnFlipPlays();
     if (Plays* plays = Plays::self.get(); plays && i == kSpecialTeamsPage) formation = &plays->specialDefPlays;
     SelectDefFormation(i);
-    page = i;
+    currentFormation = i;
     HideFlipBtns();
 }
 
@@ -175,7 +177,7 @@ void PlaybookManager::ForceKickReturnPlays() {
     UnFlipPlays();
     if (Plays* plays = Plays::self.get()) formation = &plays->kickReturnPlays;
     SelectDefFormation(kKickPage);
-    page = kKickPage;
+    currentFormation = kKickPage;
 }
 
 void PlaybookManager::ToggleFlip() {
@@ -209,7 +211,7 @@ void PlaybookManager::showPlaysUI() {
     UnFlipPlays();
     if (offPlayHeader && offPlayHeader->activeSelf()) {
         HideDefensivePlays();
-        if (page != kKickPage) ShowFlipBtns(true);
+        if (currentFormation != kKickPage) ShowFlipBtns(true);
     } else if (defPlayHeader && defPlayHeader->activeSelf()) {
         HideOffensivePlays();
         HideFlipBtns();
@@ -219,6 +221,23 @@ void PlaybookManager::showPlaysUI() {
 void PlaybookManager::hidePlaysUI() {
     if (playbookBG) playbookBG->SetActive(false);
     else if (playsBG) playsBG->SetActive(false);
+}
+
+void PlaybookManager::HidePlaysSection() {
+    if (playsBG) playsBG->SetActive(false);
+}
+
+void PlaybookManager::HideAudibles() {
+    HidePlaysSection();
+    if (MatchUIManager* hud = MatchUIManager::instance.get(); hud && hud->hotRouteScript)
+        hud->hotRouteScript->ShowHotRouteBtn();
+    audible = false;
+    ShowFlipBtns(true);
+}
+
+void PlaybookManager::HideAllPlayGraphics() {
+    HideOffensivePlays();
+    HideDefensivePlays();
 }
 
 bool PlaybookManager::OnKickPage() const {

@@ -5,6 +5,7 @@
 // mirror the offensive diagrams, and hands a pick with its mirror, audible and side flags to the
 // play manager. The play diagrams, titles and tabs are the panel's screen; here is the state the
 // match reads and writes.
+#include <array>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -29,9 +30,9 @@ public:
     plat::Ref<plat::Text> teamName;
     plat::Ref<plat::Object> playsBG;
     std::vector<plat::Ref<plat::Object>> offPlayGraphics;
-    plat::Ref<plat::Object> flipButtons;
+    plat::Ref<plat::Object> flipBtns;  // shown on offensive playbook pages only
     int player = 1;
-    int page = kDefaultPage;  // the page last selected on either side
+    int currentFormation = kDefaultPage;  // the page last selected on either side
     bool onOffense = true;
     bool playFlipped = false;
     bool audible = false;
@@ -47,6 +48,20 @@ public:
     int savedOffForm = kDefaultPage;       // last offensive playbook page; the one flipping mirrors
     FormationData* lastFormationUsed = nullptr;
     int lastFormationIndex = 0;
+
+    // The panel's screen: the sections audible mode hides, the page titles, the second row of
+    // play controls (plays 4 to 7, playbook pages only), the flip control's touch icon and the
+    // marker under the selected page tab.
+    static constexpr int kPlaysPerPage = 8;
+    plat::Ref<plat::Object> topSection;
+    plat::Ref<plat::Object> bottomSection;
+    std::array<plat::Ref<plat::Text>, kPlaysPerPage> playTitles;
+    std::array<plat::Ref<plat::Object>, 4> playSelectButtons;
+    plat::Ref<plat::Image> flipPlayIcon;
+    plat::Ref<plat::Image> formIndicator;
+    plat::Ref<plat::Object> formIndicatorTrans;
+    static constexpr float offFormLocs[8] = {152.5f, 242.0f, 328.0f, 420.5f, 533.0f, 636.0f, 729.5f, 836.5f};
+    static constexpr float defFormLocs[8] = {165.0f, 255.0f, 345.0f, 435.0f, 525.0f, 620.0f, 717.5f, 820.0f};
 
     // Creates the panel root, the plays section (inside it), the headers, the flip buttons and
     // nine page graphics a side when not wired; closed.
@@ -72,6 +87,10 @@ public:
     // plays instead and nothing is shown.
     void showPlaysUI();
     void hidePlaysUI();
+    void HidePlaysSection();
+    // Leaves audible mode: the plays section closes, the hot-route button comes back.
+    void HideAudibles();
+    void HideAllPlayGraphics();
     // A human picks play i of the current page.
     void SelectPlay(int i);
 

@@ -58,6 +58,12 @@ struct GestureRig {
         mobile->enableTouch = true;
     }
 
+    // The machine has a touch screen or not, as a back end would say.
+    void TouchScreen(bool present) {
+        pad->Next().TouchScreen(present);
+        t->RunFrame();
+    }
+
     std::vector<std::string> Play(const std::vector<Step>& steps, int frames = 12) {
         const uint64_t base = t->time.frameCount() + 1;
         for (int f = 0; f < frames; ++f) {
@@ -191,7 +197,7 @@ TEST(Gestures, TheStickFingerNeverStartsAGesture) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GestureRig r;
-        MobileControllerManager::touchScreenPresent = true;
+        r.TouchScreen(true);
         r.input->onScreenControls().AddStick(plat::Stick::Left, {200, 300}, 150);
         r.mobile->ShowOnScreenControls(true);
         std::vector<Step> steps;
@@ -203,7 +209,6 @@ TEST(Gestures, TheStickFingerNeverStartsAGesture) {
         EXPECT_EQ(r.Play(steps), c.expected);
         // The stick steers.
         EXPECT_GT(r.mobile->GetAnologInput().x, 0.0f);
-        MobileControllerManager::touchScreenPresent = false;
     }
 }
 
@@ -244,14 +249,15 @@ TEST(Gestures, TheOnScreenControlsShowOnlyWithATouchScreen) {
     for (bool present : {false, true}) {
         SCOPED_TRACE(present);
         GestureRig r;
-        MobileControllerManager::touchScreenPresent = present;
+        EXPECT_FALSE(r.input->touchScreenPresent()) << "none headless";
+        r.TouchScreen(present);
         r.mobile->ShowOnScreenControls(true);
+        EXPECT_EQ(MobileControllerManager::touchScreenPresent, present);
         EXPECT_TRUE(r.mobile->enableTouch);
         EXPECT_EQ(r.input->onScreenControls().enabled(), present);
         r.mobile->ShowOnScreenControls(false);
         EXPECT_FALSE(r.input->onScreenControls().enabled());
         EXPECT_FALSE(r.mobile->enableTouch);
-        MobileControllerManager::touchScreenPresent = false;
     }
 }
 

@@ -38,13 +38,13 @@ TEST_F(Possession, KickoffSpotAndPanels) {
         EXPECT_EQ(mm->currentMatchState, state) << "the scoring side kicks";
         EXPECT_FALSE(mm->runningPat);
         EXPECT_FALSE(mm->extendTime);
-        EXPECT_EQ(p1Panel->page, PlaybookManager::kKickPage);
+        EXPECT_EQ(p1Panel->currentFormation, PlaybookManager::kKickPage);
         EXPECT_EQ(p1Panel->onOffense, c.userAttacks) << "kickoff page for the kicker, returns for the receiver";
         if (c.kind == QuickMatchType::PlayerVsPlayer) {
-            EXPECT_EQ(p2Panel->page, PlaybookManager::kKickPage);
+            EXPECT_EQ(p2Panel->currentFormation, PlaybookManager::kKickPage);
             EXPECT_EQ(p2Panel->onOffense, !c.userAttacks);
         } else {
-            EXPECT_EQ(p2Panel->page, PlaybookManager::kDefaultPage) << "no second panel against the computer";
+            EXPECT_EQ(p2Panel->currentFormation, PlaybookManager::kDefaultPage) << "no second panel against the computer";
         }
         EXPECT_EQ(mm->down, 1);
         EXPECT_FLOAT_EQ(mm->firstDown, c.spot + 4.8f);

@@ -181,14 +181,14 @@ TEST_F(Timeouts, AKickPageShownLosesItsFlipButtons) {
         mm->EndTimeOut();
         mm->userTimeouts = 3;
         for (PlaybookManager* p : {p1Panel, p2Panel}) {
-            p->flipButtons->SetActive(true);
+            p->flipBtns->SetActive(true);
             for (auto& g : p->offPlayGraphics) g->SetActive(false);
         }
         if (c.p1Graphic >= 0) p1Panel->offPlayGraphics[static_cast<size_t>(c.p1Graphic)]->SetActive(true);
         if (c.p2Graphic >= 0) p2Panel->offPlayGraphics[static_cast<size_t>(c.p2Graphic)]->SetActive(true);
         mm->CallTimeOut(Team::player1);
-        EXPECT_EQ(p1Panel->flipButtons->activeSelf(), c.p1Flips);
-        EXPECT_EQ(p2Panel->flipButtons->activeSelf(), c.p2Flips);
+        EXPECT_EQ(p1Panel->flipBtns->activeSelf(), c.p1Flips);
+        EXPECT_EQ(p2Panel->flipBtns->activeSelf(), c.p2Flips);
     }
 }
 

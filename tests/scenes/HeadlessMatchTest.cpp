@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/PersistentData.h"
+
 #include "scenes/CommandLine.h"
 #include "scenes/HeadlessMatch.h"
 #include "support/TestEngine.h"
@@ -75,8 +77,9 @@ TEST(CommandLine, BadValuesExitWithTwo) {
         {{"--headless", "--match", "aivsai", "--matches", "0"}, "--matches"},
         {{"--headless", "--match", "pvp"}, "--match"},
         {{"--match", "aivsai", "--json"}, "need --headless"},
-        {{"--headless", "--json"}, "need --match aivsai"},
-        {{"--home", "3"}, "need --match aivsai"},
+        {{"--headless", "--json"}, "need --headless --match aivsai"},
+        {{"--json"}, "need --headless --match aivsai"},
+        {{"--headless", "--home", "3"}, "need --match aivsai"},
         {{"--headless", "--match", "aivsai", "--frames", "10"}, "do not go with --headless --match"},
         {{"--screenshot", "a.png"}, "--screenshot needs --frames"},
         {{"--frobnicate"}, "frobnicate"},
@@ -110,6 +113,55 @@ TEST(CommandLine, MatchOptionsAreRead) {
     EXPECT_FALSE(w.options.headless);
     EXPECT_EQ(w.options.home, 2);
     EXPECT_EQ(w.options.frames, 900);
+}
+
+// What runs: the window plays the record's default match, or the kind asked for; without a
+// display a computer match is played headless with a message; a match with a person is never
+// played headless.
+TEST(CommandLine, LaunchPlans) {
+    const struct {
+        std::vector<const char*> args;
+        bool display;
+        LaunchMode mode;
+        std::optional<QuickMatchType> kind;
+        const char* message;  // part of the message, "" for none
+        int exitCode;
+    } cases[] = {
+        {{}, true, LaunchMode::Window, QuickMatchType::PlayerVsAI, "", 0},
+        {{"--home", "5", "--quarters", "0"}, true, LaunchMode::Window, QuickMatchType::PlayerVsAI, "", 0},
+        {{"--match", "aivsai"}, true, LaunchMode::Window, QuickMatchType::AIVsAI, "", 0},
+        {{"--match", "playervsplayer"}, true, LaunchMode::Window, QuickMatchType::PlayerVsPlayer, "", 0},
+        {{"--match", "coachmode"}, true, LaunchMode::Window, QuickMatchType::CoachMode, "", 0},
+        {{}, false, LaunchMode::HeadlessMatches, QuickMatchType::AIVsAI, "a match with a person needs the window", 0},
+        {{"--match", "playervsai"}, false, LaunchMode::HeadlessMatches, QuickMatchType::AIVsAI,
+         "playing a computer-against-computer match headless", 0},
+        {{"--match", "aivsai"}, false, LaunchMode::HeadlessMatches, QuickMatchType::AIVsAI, "no display", 0},
+        {{"--headless", "--match", "aivsai"}, true, LaunchMode::HeadlessMatches, QuickMatchType::AIVsAI, "", 0},
+        {{"--headless"}, true, LaunchMode::HeadlessFrames, std::nullopt, "", 0},
+        {{"--headless", "--match", "playervsai"}, true, LaunchMode::Exit, std::nullopt, "needs a person at the window", 2},
+        {{"--headless", "--frames", "5", "--screenshot", "a.png"}, true, LaunchMode::Exit, std::nullopt,
+         "leave out --headless", 2},
+        {{"--frames", "5", "--screenshot", "a.png"}, false, LaunchMode::Exit, std::nullopt, "no display", 2},
+    };
+    for (const auto& c : cases) {
+        const ParsedCommandLine p = Parse(c.args);
+        ASSERT_EQ(p.exitCode, -1) << p.err;
+        const LaunchPlan plan = PlanLaunch(p.options, c.display);
+        const std::string what = (c.args.empty() ? std::string("(no options)") : c.args[0]) +
+                                 (c.display ? " with a display" : " without a display");
+        EXPECT_EQ(plan.mode, c.mode) << what;
+        EXPECT_EQ(plan.kind, c.kind) << what;
+        EXPECT_EQ(plan.exitCode, c.exitCode) << what;
+        if (*c.message) EXPECT_NE(plan.message.find(c.message), std::string::npos) << what << ": " << plan.message;
+        else EXPECT_EQ(plan.message, "") << what;
+    }
+    // The set-up left out is the match record's.
+    const PersistentData record;
+    const CommandLineOptions o = Parse({}).options;
+    EXPECT_EQ(o.home, record.userTeamIndex);
+    EXPECT_EQ(o.away, record.compTeamIndex);
+    EXPECT_EQ(o.quarters, record.quarterLength);
+    EXPECT_EQ(o.difficulty, record.difficulty);
 }
 
 std::string ReadAll(std::FILE* f) {

@@ -33,7 +33,7 @@ TEST_F(Hud, FormationIndicatorAndSubstitutionScreen) {
     EXPECT_FALSE(GUIManager::Shown(gui->formationInd));
     gui->SetFormationText("SHOTGUN");
     EXPECT_TRUE(GUIManager::Shown(gui->formationInd));
-    EXPECT_EQ(gui->formationIndTxt->text, "SHOTGUN");
+    EXPECT_EQ(gui->formationTxt->text, "SHOTGUN");
     gui->formationSubs->SetActive(true);
     gui->HideFormationSubs();
     EXPECT_FALSE(GUIManager::Shown(gui->formationSubs));
@@ -72,8 +72,8 @@ TEST_F(Hud, PanelPagesAsTheRefereeDrivesThem) {
         p1Panel->playFlipped = true;
         c.drive(*p1Panel);
         EXPECT_EQ(p1Panel->onOffense, c.onOffense);
-        EXPECT_EQ(p1Panel->page, c.page);
-        EXPECT_EQ(p1Panel->flipButtons->activeSelf(), c.flipButtons);
+        EXPECT_EQ(p1Panel->currentFormation, c.page);
+        EXPECT_EQ(p1Panel->flipBtns->activeSelf(), c.flipButtons);
         if (c.page != 3) {
             EXPECT_FALSE(p1Panel->playFlipped);
         }

@@ -63,6 +63,11 @@ public:
 
     void SetBackend(std::unique_ptr<InputBackend> backend) { backend_ = std::move(backend); }
 
+    // The machine has a touch screen, as the back end (or a test's script) says; false headless.
+    // The mouse stands in for a finger anyway, so this only decides what is shown for touch.
+    bool touchScreenPresent() const { return touchScreenPresent_; }
+    void SetTouchScreenPresent(bool present) { touchScreenPresent_ = present; }
+
     // The engine frame being polled or run (counts polls when not in an engine).
     uint64_t currentFrame() const;
 
@@ -89,6 +94,7 @@ private:
     int nextSubscription_ = 1;
     uint32_t nextDeviceId_ = 1;
     uint64_t polls_ = 0;
+    bool touchScreenPresent_ = false;
 };
 
 }  // namespace kestrune::plat

@@ -38,6 +38,7 @@ void ScriptedDevice::Apply(const Step& s) {
         case Op::TouchCancel: input_->touchscreen().CancelTouch(s.finger); break;
         case Op::Detach: input_->DetachDevice(*this); break;
         case Op::Attach: input_->AttachDevice(*this); break;
+        case Op::TouchScreen: input_->SetTouchScreenPresent(s.value != 0.0f); break;
     }
 }
 
@@ -83,6 +84,11 @@ ScriptedDevice::Frame& ScriptedDevice::Frame::TouchCancel(int64_t fingerId) {
 
 ScriptedDevice::Frame& ScriptedDevice::Frame::Detach() {
     device_->Add({.frame = frame_, .op = Op::Detach});
+    return *this;
+}
+
+ScriptedDevice::Frame& ScriptedDevice::Frame::TouchScreen(bool present) {
+    device_->Add({.frame = frame_, .op = Op::TouchScreen, .value = present ? 1.0f : 0.0f});
     return *this;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // A pad driven by a script, for tests and headless runs. Steps are given per engine frame:
 // presses, releases, control values and stick positions of this pad, keys of the keyboard,
-// touches of the touchscreen, and unplugging or plugging the pad in. The steps of frame N are
-// applied at the start of frame N's input poll (the first frame an engine runs is frame 1);
-// steps given for a frame already past apply at the next poll, never silently dropped.
+// touches of the touchscreen, unplugging or plugging the pad in, and whether a touch screen is
+// present. The steps of frame N are applied at the start of frame N's input poll (the first
+// frame an engine runs is frame 1); steps given for a frame already past apply at the next poll,
+// never silently dropped.
 //
 //   auto& pad = *input.AddScriptedDevice("pad");
 //   pad.At(3).Press(PadControl::Action1);
@@ -33,6 +34,8 @@ public:
         Frame& TouchCancel(int64_t fingerId);
         Frame& Detach();
         Frame& Attach();
+        // The machine has a touch screen from this frame on (or not).
+        Frame& TouchScreen(bool present);
 
     private:
         friend class ScriptedDevice;
@@ -54,7 +57,7 @@ protected:
 
 private:
     enum class Op : uint8_t {
-        Value, Stick, KeyDown, KeyUp, TouchBegin, TouchMove, TouchEnd, TouchCancel, Detach, Attach
+        Value, Stick, KeyDown, KeyUp, TouchBegin, TouchMove, TouchEnd, TouchCancel, Detach, Attach, TouchScreen
     };
     struct Step {
         uint64_t frame = 0;

@@ -1,14 +1,26 @@
 #include "platform/sdl/SdlInputBackend.h"
 
+#include <SDL.h>
+
 #include "platform/input/InputSystem.h"
 #include "platform/sdl/SdlWindowSystem.h"
 
 namespace kestrune::plat {
 
+// Asked every frame, since a touch screen can be connected while the game runs. Only a screen
+// counts: a touchpad also reports as a touch device, with coordinates of its own.
+bool SdlInputBackend::TouchScreenConnected() {
+    const int n = SDL_GetNumTouchDevices();
+    for (int i = 0; i < n; ++i)
+        if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT) return true;
+    return false;
+}
+
 SdlInputBackend::SdlInputBackend(SdlWindowSystem& window, bool mouseAsTouchDefault)
     : mouseAsTouch(mouseAsTouchDefault), window_(&window) {}
 
 void SdlInputBackend::Poll(InputSystem& input) {
+    input.SetTouchScreenPresent(TouchScreenConnected());
     for (const DeviceEvent& e : window_->events()) Apply(input, e);
     window_->events().clear();
     const bool show = input.pointer().cursorVisible;

@@ -2,7 +2,8 @@
 #include "platform/sdl/BackEndOnly.h"
 // Feeds the input system's devices from the window's events: the keyboard, the mouse (which
 // can also stand in for one finger), touches and game controllers, added as they are plugged
-// in and detached as they are pulled out. A pad plugged in again is the same device.
+// in and detached as they are pulled out. A pad plugged in again is the same device. It also
+// tells the input system whether the machine has a touch screen.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -27,6 +28,9 @@ public:
 
     // The left mouse button and the mouse's movement also act as one finger on the touchscreen.
     bool mouseAsTouch;
+
+    // A touch screen is connected now (a touchpad is not one).
+    static bool TouchScreenConnected();
 
     void Poll(InputSystem& input) override;
     // Applies one event (Poll does this for the window's events; tests call it directly).

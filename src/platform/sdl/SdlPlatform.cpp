@@ -50,7 +50,8 @@ Result<SdlPlatform> SdlPlatform::Install(Engine& engine, const SdlPlatformOption
     engine.Use<RenderSystem>().SetRenderer(std::move(renderer));
 
     // The mouse stands in for a finger where there is no touch screen.
-    auto input = std::make_unique<SdlInputBackend>(*p.windowSystem, SDL_GetNumTouchDevices() == 0);
+    auto input =
+        std::make_unique<SdlInputBackend>(*p.windowSystem, !SdlInputBackend::TouchScreenConnected());
     p.input = input.get();
     engine.Use<InputSystem>().SetBackend(std::move(input));
 

@@ -99,7 +99,7 @@ TEST_F(CleanUp, PlayOutcomesGiveTheRightDownScoreAndPossession) {
         EXPECT_EQ(mm->userScore, c.userScoreAfter);
         EXPECT_EQ(mm->compScore, c.compScoreAfter);
         EXPECT_EQ(mm->runningPat, c.tryNext);
-        EXPECT_EQ(p1Panel->page, c.p1Page);
+        EXPECT_EQ(p1Panel->currentFormation, c.p1Page);
         EXPECT_EQ(p1Panel->onOffense, c.p1OnOffense);
         EXPECT_TRUE(p1Panel->open()) << "time remains, so the next call opens the panel";
         EXPECT_TRUE(mm->checkForEnd);
@@ -178,7 +178,7 @@ TEST_F(CleanUp, ATouchdownInTheLastShownSecondGetsItsTryAndNoTryFlagOutlivesIt) 
         EXPECT_EQ(mm->userScore, 6);
         EXPECT_TRUE(mm->runningPat);
         EXPECT_TRUE(p1Panel->open()) << "the try is still played";
-        EXPECT_EQ(p1Panel->page, PlaybookManager::kSpecialTeamsPage);
+        EXPECT_EQ(p1Panel->currentFormation, PlaybookManager::kSpecialTeamsPage);
 
         // The try fails; the period may end now, and nothing of the try is left over.
         mm->EndPlay(PlayEndType::Incomplete);
@@ -202,10 +202,10 @@ TEST_F(CleanUp, FourthDownForcesTheSpecialTeamsPageOnBothSidesPanels) {
         play->playEndType = PlayEndType::Tackle;
         play->CleanUpPlay();
         ASSERT_EQ(mm->down, 4);
-        EXPECT_EQ(p1Panel->page, PlaybookManager::kSpecialTeamsPage);
+        EXPECT_EQ(p1Panel->currentFormation, PlaybookManager::kSpecialTeamsPage);
         EXPECT_EQ(p1Panel->onOffense, userAttacks);
         EXPECT_EQ(p1Panel->formation, userAttacks ? &lib->specialOffPlays : &lib->specialDefPlays);
-        EXPECT_FALSE(p1Panel->flipButtons->activeSelf());
+        EXPECT_FALSE(p1Panel->flipBtns->activeSelf());
     }
 }
 

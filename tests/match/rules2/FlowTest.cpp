@@ -108,7 +108,7 @@ TEST_F(Flow, TheKickChoiceDecidesTheOpeningKickAndTheSecondHalfs) {
         EXPECT_EQ(mm->getBallAtHalf, kick);
         EXPECT_EQ(mm->IsUserOnOffense(), kick);
         EXPECT_TRUE(p1Panel->open());
-        EXPECT_EQ(p1Panel->page, PlaybookManager::kKickPage);
+        EXPECT_EQ(p1Panel->currentFormation, PlaybookManager::kKickPage);
         EXPECT_EQ(p1Panel->formation, kick ? &lib->kickoffPlays : &lib->kickReturnPlays);
         EXPECT_EQ(camera->cameraType, CameraType::Normal);
 

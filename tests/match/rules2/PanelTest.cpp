@@ -69,12 +69,12 @@ TEST_F(Panel, TheOpenKickoffPageLocksTheOffencesTabs) {
     p1Panel->ForceKickoffPlays();
     p1Panel->showPlaysUI();
     p1Panel->SelectOffFormation(3);
-    EXPECT_EQ(p1Panel->page, PlaybookManager::kKickPage);
+    EXPECT_EQ(p1Panel->currentFormation, PlaybookManager::kKickPage);
     EXPECT_EQ(p1Panel->formation, &lib->kickoffPlays);
     // Closed, the lock is gone: after the kickoff the panel turns to the offence's page 3.
     p1Panel->hidePlaysUI();
     p1Panel->SetToOffense();
-    EXPECT_EQ(p1Panel->page, PlaybookManager::kDefaultPage);
+    EXPECT_EQ(p1Panel->currentFormation, PlaybookManager::kDefaultPage);
     EXPECT_EQ(p1Panel->formation, &lib->singleBackPlays);
 }
 

@@ -1,12 +1,15 @@
 // The Game scene against the computer with scripted input: the scene's human-control pieces are
-// there and wired, a touch reaches both listeners, and after the computer's kickoff player one
-// steers the returner with the keyboard.
+// there and wired, a touch reaches both listeners, after the computer's kickoff player one steers
+// the returner with the keyboard, and then drives: hot routes, the snap, icon and aimed passes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "data/ContentBootstrap.h"
 #include "data/PersistentData.h"
+#include "data/PlayDataOff.h"
 #include "data/Plays.h"
 #include "input/ControllerNotificationCenter.h"
 #include "input/UserManager.h"
@@ -15,6 +18,9 @@
 #include "match/MatchManager.h"
 #include "match/PlayManager.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/UiTest.h"
 #include "players/PlayerAI.h"
 #include "players/PlayersManager.h"
 #include "scenes/GameScene.h"
@@ -112,6 +118,166 @@ TEST(ScriptedMatch, AfterTheComputersKickoffPlayerOneSteersTheReturner) {
     PlayManager& play = *m.mm->playManager;
     for (int f = 0; f < 90 && !play.playOver; ++f) m.t->RunFrame();
     EXPECT_GT(returner.trans->position().x - startX, 0.5f) << "the D key steers him toward +x";
+}
+
+// From the computer's kickoff to player one's first play on offence, the panel open for a pick.
+void ToFirstOffensivePlay(Match& m) {
+    GUIManager::self->SelectKickReturn();
+    m.t->RunFrame();
+    m.mm->playsSelection->SelectPlay(1);
+    const PlayManager& play = *m.mm->playManager;
+    bool returned = false;
+    for (int f = 0; f < 60 * 40 && !(returned && m.mm->playsSelection->open()); ++f) {
+        m.t->RunFrame();
+        returned = returned || (play.playActive && m.mm->ballState == BallState::Held);
+    }
+    ASSERT_TRUE(m.mm->playsSelection->open());
+    ASSERT_TRUE(m.mm->IsUserOnOffense());
+}
+
+// Picks `slot` of the open panel's page, then waits out the pre-snap counter.
+void PickPassPlay(Match& m, int slot) {
+    m.mm->playsSelection->SelectPlay(slot);
+    for (int f = 0; f < 120; ++f) m.t->RunFrame();
+    ASSERT_EQ(m.mm->playManager->playType, PlayType::Pass);
+    ASSERT_TRUE(m.mm->allowSnap);
+}
+
+plat::Key Digit(int k) { return static_cast<plat::Key>(static_cast<int>(plat::Key::Digit1) + k); }
+
+// An icon-passing play of a drive: two hot routes (a deep route for the left receiver, a block
+// for the tight end), the snap by Space, a key of a button left without a receiver, and the pass
+// by the key of the first button, which leads its receiver.
+TEST(ScriptedMatch, AnIconPassingPlayWithHotRoutes) {
+    Match m;
+    m.t->Use<plat::Screen>().SetResolution(1280, 720, false);
+    ToFirstOffensivePlay(m);
+    PlayersManager& players = *m.mm->playersManager;
+    PlayManager& play = *m.mm->playManager;
+    HotRouteScript& hot = *m.mm->matchUIManager->hotRouteScript;
+    m.mm->buttonPassing = true;
+    PickPassPlay(m, 4);
+    ASSERT_TRUE(hot.hotRouteBtn->activeInHierarchy());
+
+    // The left receiver runs the fly route instead of the play's: the hot-route button by the
+    // mouse, then his key (1) and the fly route's key (5).
+    ASSERT_EQ(plat::UiTest::Tap(*m.t, "Hot Route Button"), plat::ClickResult::Clicked);
+    m.t->RunFrame();
+    ASSERT_TRUE(hot.selectingHTRec);
+    ASSERT_EQ(hot.receiverCount(), 5);
+    PlayerAI& left = *hot.validRec[0];
+    ASSERT_EQ(left.position, "WR");
+    const std::vector<int16_t> playRoute = left.path;
+    m.Tap(Digit(0));
+    ASSERT_TRUE(hot.hotRoutesHolder->activeInHierarchy());
+    EXPECT_EQ(plat::UiTest::ReadText(*m.t, "Route 5/Route Label"), "FLY");
+    m.Tap(Digit(4));
+    EXPECT_FALSE(hot.selectingHTRec);
+    EXPECT_NE(left.path, playRoute);
+    // The tight end stays in to block, all by the mouse: he is no receiver at the snap.
+    ASSERT_EQ(plat::UiTest::Tap(*m.t, "Hot Route Button"), plat::ClickResult::Clicked);
+    m.t->RunFrame();
+    int te = -1;
+    for (int k = 0; k < hot.receiverCount(); ++k)
+        if (hot.validRec[k]->position == "TE") te = k;
+    ASSERT_GE(te, 0);
+    PlayerAI& tightEnd = *hot.validRec[te];
+    ASSERT_EQ(plat::UiTest::Tap(*m.t, "Receiver Select " + std::to_string(te + 1)), plat::ClickResult::Clicked)
+        << "the button is over him on the screen";
+    m.t->RunFrame();
+    ASSERT_EQ(plat::UiTest::Tap(*m.t, "Route 7"), plat::ClickResult::Clicked);
+    m.t->RunFrame();
+    EXPECT_NE(tightEnd.blockType, 0);
+
+    const plat::Vector3 start = left.trans->position();
+    m.Tap(plat::Key::Space);
+    ASSERT_TRUE(play.playActive) << "Space snaps";
+    const auto& buttons = m.mm->matchUIManager->receiverButtons;
+    ASSERT_EQ(buttons[0]->assignedRec.get(), &left);
+    ASSERT_FALSE(buttons[4]->assignedRec) << "four receivers once the tight end blocks";
+    PlayerAI* passer = players.curUserScriptRef[5].get();
+
+    // Key 5 has no receiver: no throw, the quarterback keeps the ball.
+    for (int f = 0; f < 40; ++f) m.t->RunFrame();
+    ASSERT_EQ(players.ballHolderScript.get(), passer);
+    m.keys->Next().PressKey(Digit(4));
+    m.t->RunFrames(2);
+    EXPECT_FALSE(players.mouseDown);
+    EXPECT_FALSE(players.throwStarted);
+    EXPECT_EQ(m.mm->ballState, BallState::Held);
+    EXPECT_EQ(players.ballHolderScript.get(), passer);
+    m.keys->Next().ReleaseKey(Digit(4));
+    for (int f = 0; f < 60; ++f) m.t->RunFrame();
+
+    // Key 1: the ball goes ahead of the left receiver, down his new route.
+    m.keys->Next().PressKey(Digit(0));
+    plat::Vector3 at{}, facing{};
+    for (int f = 0; f < 200 && m.mm->ballState != BallState::PassInAir; ++f) {
+        at = left.trans->position();
+        facing = left.trans->forward();
+        m.t->RunFrame();
+    }
+    ASSERT_EQ(m.mm->ballState, BallState::PassInAir);
+    EXPECT_EQ(players.passTarget.get(), left.object());
+    EXPECT_LT(std::fabs(at.x - start.x), 1.0f) << "the fly route goes straight up the field";
+    EXPECT_GT(at.z - start.z, 6.0f);
+    const plat::Vector3 lead = players.passDestination - at;
+    EXPECT_GT(plat::Vector3::Dot(lead, facing), 2.0f) << "thrown ahead of him";
+    EXPECT_LT(std::fabs(lead.x), 2.0f);
+}
+
+// An aimed-passing play: a touch (the mouse on a desktop) aims the pass circle at a spot of the
+// field and throws, and the ball comes down there.
+TEST(ScriptedMatch, AnAimedPassComesDownAtTheAimedSpot) {
+    Match m;
+    m.t->Use<plat::Screen>().SetResolution(1280, 720, false);
+    ToFirstOffensivePlay(m);
+    PlayersManager& players = *m.mm->playersManager;
+    PickPassPlay(m, 4);
+    m.Tap(plat::Key::Space);
+    ASSERT_TRUE(m.mm->playManager->playActive);
+    plat::Object* circle = players.passCircle.get();
+    EXPECT_TRUE(circle->activeInHierarchy());
+
+    for (int f = 0; f < 30; ++f) m.t->RunFrame();
+    ASSERT_EQ(players.userPlayerIndex, 5) << "the quarterback is player one's";
+
+    // A point of the screen over the field about ten metres beyond the line, and the spot under
+    // it as the camera sees it when the finger comes down.
+    const plat::Camera& cam = *plat::Camera::main();
+    auto ground = [&](plat::Vector2 screen) {
+        const plat::Ray ray = cam.ScreenPointToRay(screen);
+        return ray.GetPoint(-ray.origin.y / ray.direction.y);
+    };
+    plat::Vector2 touch{560.0f, 360.0f};
+    while (touch.y < 700.0f && ground(touch).z < m.mm->ballOn + 10.0f) touch.y += 10.0f;
+    const plat::Vector3 aim = ground(touch);
+    ASSERT_GT(aim.z, m.mm->ballOn + 10.0f);
+    m.keys->Next().TouchBegin(1, touch);
+    m.t->RunFrame();
+    EXPECT_NEAR(circle->position().x, aim.x, 0.3f) << "the camera moves a little within the frame";
+    EXPECT_NEAR(circle->position().z, aim.z, 0.3f);
+    m.keys->Next().TouchEnd(1, touch);
+    for (int f = 0; f < 100 && m.mm->ballState != BallState::PassInAir; ++f) m.t->RunFrame();
+    ASSERT_EQ(m.mm->ballState, BallState::PassInAir);
+    EXPECT_FALSE(players.bulletPass) << "a released touch throws a lofted pass";
+    EXPECT_LE(plat::Vector3::Distance(players.passDestination, {aim.x, 0.0f, aim.z}), circle->localScale.x * 0.5f + 0.05f)
+        << "thrown into the circle";
+
+    // The ball reaches the spot at catching height (1 m) on its way down.
+    plat::Vector3 prev = m.mm->ballScript->Transform()->position();
+    bool rising = true;
+    std::optional<plat::Vector3> down;
+    for (int f = 0; f < 300 && m.mm->ballState == BallState::PassInAir && !down; ++f) {
+        m.t->RunFrame();
+        const plat::Vector3 p = m.mm->ballScript->Transform()->position();
+        if (p.y < prev.y) rising = false;
+        if (!rising && p.y <= 1.0f) down = prev + (p - prev) * ((prev.y - 1.0f) / (prev.y - p.y));
+        prev = p;
+    }
+    ASSERT_TRUE(down) << "the ball was caught or fell before coming down to 1 m";
+    EXPECT_NEAR(down->x, aim.x, 1.0f);
+    EXPECT_NEAR(down->z, aim.z, 1.0f);
 }
 
 }  // namespace

@@ -1,0 +1,127 @@
+#pragma once
+// The Game scene of a person against the computer, built as the game builds it, with scripted
+// keys and pointer clicks on named widgets, and a stand-in for the person that plays on: it
+// picks a play whenever a play-call panel asks, snaps when its side may, and works the kicking
+// meter. Shared by the scripted match and the window's screenshots.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "data/ContentBootstrap.h"
+#include "data/PersistentData.h"
+#include "match/MatchManager.h"
+#include "match/PlayManager.h"
+#include "platform/core/Engine.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/ScriptedDevice.h"
+#include "platform/ui/UiTest.h"
+#include "scenes/GameScene.h"
+#include "support/TestEngine.h"
+#include "ui/GUIManager.h"
+#include "ui/MatchUIManager.h"
+#include "ui/PlaybookManager.h"
+
+namespace kestrune::test {
+
+class PlayerMatch {
+public:
+    explicit PlayerMatch(int quarters = 0, uint64_t seed = 1) : t(seed) {
+        plat::Engine& e = *t;
+        ContentBootstrap::Ensure(e);
+        record = e.CreateObject("PersistentData")->AddComponent<PersistentData>();
+        record->quickMatchType = QuickMatchType::PlayerVsAI;
+        record->quarterLength = quarters;
+        RegisterGameScene(e);
+        // Leaving the match loads the title scene; here it only counts.
+        e.RegisterScene("Title Screen", [this](plat::Engine&) { ++titleLoads; });
+        e.LoadScene(kGameScene);
+        e.RunFrame();
+        mm = MatchManager::instance.get();
+        gui = GUIManager::self.get();
+        keys = e.Use<plat::InputSystem>().AddScriptedDevice("keys");
+    }
+
+    plat::Engine& engine() { return *t; }
+    PlayManager& play() { return *mm->playManager; }
+    PlaybookManager& panel() { return *mm->playsSelection; }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) t->RunFrame();
+    }
+    // Runs frames until `done` holds, at most `limit`; whether it came.
+    bool Until(const std::function<bool()>& done, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            t->RunFrame();
+        }
+        return done();
+    }
+    // A key pressed for one frame.
+    void Tap(plat::Key k) {
+        keys->Next().PressKey(k);
+        t->RunFrame();
+        keys->Next().ReleaseKey(k);
+        t->RunFrame();
+    }
+    // A click on the named widget, as the pointer gives it.
+    void Click(const std::string& path) {
+        const plat::ClickResult r = plat::UiTest::Click(*t, path);
+        ASSERT_EQ(r, plat::ClickResult::Clicked) << path << ": " << plat::UiTest::Describe(r);
+        t->RunFrame();
+    }
+    bool Shown(const std::string& path) {
+        plat::Object* o = plat::UiTest::Find(*t, path);
+        return o && o->activeInHierarchy();
+    }
+
+    // The play the stand-in picks from an open panel: a slot of the page shown.
+    std::function<int()> pickSlot = [] { return 0; };
+    int picks = 0;
+    int snaps = 0;
+
+    // One frame of the stand-in: pick from an open panel, snap or work the kicking meter on
+    // offence, otherwise let the frame run.
+    void PlayOn() {
+        if (panel().open()) {
+            PickPlay(pickSlot());
+            return;
+        }
+        // Space snaps; on a kick the first press fixes the meter's power and the second its aim
+        // and snaps.
+        const bool snapWanted = mm->IsUserOnOffense() && !play().playActive && mm->allowSnap &&
+                                MatchUIManager::instance->visibleTimer > 0;
+        if (snapWanted && ++sinceSpace > 20) {
+            sinceSpace = 0;
+            ++snaps;
+            Tap(plat::Key::Space);
+            return;
+        }
+        Frames(1);
+    }
+    void PickPlay(int slot) {
+        ++picks;
+        panel().SelectPlay(slot);
+        t->RunFrame();
+    }
+    // Plays on until `done`, at most `limit` frames.
+    bool PlayUntil(const std::function<bool()>& done, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            PlayOn();
+        }
+        return done();
+    }
+
+    TestEngine t;
+    PersistentData* record = nullptr;
+    MatchManager* mm = nullptr;
+    GUIManager* gui = nullptr;
+    plat::ScriptedDevice* keys = nullptr;
+    int titleLoads = 0;
+
+private:
+    int sinceSpace = 0;
+};
+
+}  // namespace kestrune::test

@@ -1,0 +1,95 @@
+// A person against the computer, the whole match: from the matchup window through play calls,
+// audibles and timeouts, halftime and the end-of-game window, by clicks and keys.
+#include <gtest/gtest.h>
+
+#include "match/PlayManager.h"
+#include "scenes/PlayerMatch.h"
+#include "ui/ShowMessageScript.h"
+
+namespace kestrune {
+namespace {
+
+constexpr int kMinute = 60 * 60;  // frames
+
+TEST(PlayerMatch, FromTheMatchupWindowToTheEnd) {
+    test::PlayerMatch m;
+    ASSERT_NE(m.mm, nullptr);
+    GUIManager& gui = *m.gui;
+    MatchManager& mm = *m.mm;
+
+    // The matchup window offers the kick choice, not the computer match's start.
+    ASSERT_TRUE(GUIManager::Shown(gui.matchupWindow));
+    EXPECT_TRUE(GUIManager::Shown(gui.kickButton));
+    EXPECT_TRUE(GUIManager::Shown(gui.receiveButton));
+    EXPECT_FALSE(GUIManager::Shown(gui.startAIVsAIGameBtn));
+    // Nothing moves until the person chooses.
+    m.Frames(120);
+    EXPECT_FALSE(m.play().playActive);
+    EXPECT_TRUE(GUIManager::Shown(gui.matchupWindow));
+
+    // Receive: the user's side gets the opening kickoff and kicks off after halftime.
+    gui.SelectKickReturn();
+    m.Frames(1);
+    EXPECT_FALSE(GUIManager::Shown(gui.matchupWindow));
+    EXPECT_FALSE(mm.getBallAtHalf);
+    ASSERT_TRUE(m.panel().open());
+    EXPECT_TRUE(mm.IsUserOnDefense());
+    EXPECT_TRUE(m.panel().OnKickPage());
+
+    // The first call of the drive: a timeout by key before the snap takes one of three and
+    // puts out the home side's third light.
+    ASSERT_TRUE(m.PlayUntil([&] { return m.picks > 0 && m.panel().open() && mm.IsUserOnOffense(); }, kMinute));
+    m.PickPlay(0);
+    ASSERT_TRUE(m.Until([&] { return mm.allowSnap; }, 600));
+    ASSERT_EQ(mm.userTimeouts, 3);
+    mm.CallTimeOut(MatchManager::Team::player1);  // the T key once the HUD reads it
+    m.Frames(1);
+    EXPECT_EQ(mm.userTimeouts, 2);
+    EXPECT_FALSE(gui.timeouts[2]->enabled());
+    EXPECT_TRUE(gui.timeouts[1]->enabled());
+    EXPECT_EQ(ShowMessageScript::self->lastMessage, "TIMEOUT");
+    // A second one before the same snap is refused.
+    mm.CallTimeOut(MatchManager::Team::player1);
+    m.Frames(1);
+    EXPECT_EQ(mm.userTimeouts, 2);
+
+    // Play on to halftime: the screen waits for its button (no countdown against a person).
+    const int snapsBefore = m.snaps;
+    ASSERT_TRUE(m.PlayUntil([&] { return GUIManager::Shown(gui.gsw_halftimeButton); }, 30 * kMinute));
+    EXPECT_GT(m.snaps, snapsBefore + 5) << "the person snapped the ball on offence";
+    EXPECT_EQ(mm.quarter, 3);
+    EXPECT_TRUE(GUIManager::Shown(gui.gameStatsWindow));
+    EXPECT_FALSE(GUIManager::Shown(gui.gsw_closeButton));
+    EXPECT_FALSE(m.panel().open());
+    m.Frames(30 * 60);
+    EXPECT_TRUE(GUIManager::Shown(gui.gsw_halftimeButton)) << "the halftime screen stays until its button";
+    EXPECT_FALSE(m.play().playActive);
+
+    // The second half: three timeouts a side again, and the user's side kicks off.
+    gui.StartSecondHalf();
+    m.Frames(1);
+    EXPECT_FALSE(GUIManager::Shown(gui.gameStatsWindow));
+    EXPECT_EQ(mm.userTimeouts, 3);
+    EXPECT_EQ(mm.compTimeouts, 3);
+    for (const auto& light : gui.timeouts) EXPECT_TRUE(light->enabled());
+    ASSERT_TRUE(m.panel().open());
+    EXPECT_TRUE(mm.IsUserOnOffense());
+    EXPECT_TRUE(m.panel().OnKickPage());
+
+    // Play on to the end of the game; its window's button leaves the match.
+    ASSERT_TRUE(m.PlayUntil([&] { return gui.gameIsOver; }, 40 * kMinute));
+    EXPECT_TRUE(GUIManager::Shown(gui.gsw_endGameButton));
+    EXPECT_TRUE(GUIManager::Shown(gui.gameStatsWindow));
+    EXPECT_EQ(mm.quarter, 4);
+    EXPECT_NE(mm.userScore, mm.compScore) << "a match ends with a winner";
+    m.Frames(60);
+    EXPECT_TRUE(GUIManager::Shown(gui.gsw_endGameButton)) << "the end screen stays until its button";
+    EXPECT_EQ(m.titleLoads, 0);
+    gui.EndGame();
+    m.Frames(2);
+    EXPECT_EQ(m.titleLoads, 1);
+    EXPECT_FALSE(m.record->showFranchise);
+}
+
+}  // namespace
+}  // namespace kestrune

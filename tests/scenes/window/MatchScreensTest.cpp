@@ -1,0 +1,143 @@
+// The match against the computer as the window shows it (Xvfb, Mesa's software GL): the HUD with
+// the play-call panel open, a pass play under way with its receiver buttons, and the halftime
+// window. Each is played to from the matchup window headless, then the window is opened and
+// the frame compared with its committed reference in tests/scenes/reference. After a deliberate
+// change of look, write new references with
+//   KESTRUNE_UPDATE_REFERENCES=1 build/test/tests/test_scenes_window
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "data/PlayDataOff.h"
+#include "data/FormationData.h"
+#include "platform/sdl/GlRenderer.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/SystemLeaks.h"
+#include "platform/sdl/XvfbDisplay.h"
+#include "scenes/PlayerMatch.h"
+#include "scenes/window/ScreenCompare.h"
+
+namespace kestrune {
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr int kShrink = 4;  // references of 320 x 180
+
+std::string ReferencePath(const std::string& name) {
+    return std::string(KESTRUNE_SOURCE_DIR) + "/tests/scenes/reference/" + name + ".png";
+}
+
+std::string TempPath(const std::string& name) {
+    return (std::filesystem::temp_directory_path() / ("kestrune-" + name + ".png")).string();
+}
+
+class MatchScreens : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto& display = test::XvfbDisplay::Shared();
+        if (!display.ok()) GTEST_SKIP() << "no X display: " << display.reason();
+    }
+
+    // Opens the window on the match as it stands and takes its next frame.
+    std::optional<test::Picture> Shoot(test::PlayerMatch& m, const std::string& name) {
+        plat::SdlPlatformOptions o;
+        o.window.width = kWidth;
+        o.window.height = kHeight;
+        o.window.vsync = false;
+        o.window.resizable = false;
+        o.restoreScreen = false;
+        o.sound = false;
+        plat::Result<plat::SdlPlatform> installed = plat::SdlPlatform::Install(m.engine(), o);
+        EXPECT_TRUE(installed) << installed.error();
+        if (!installed) return std::nullopt;
+        plat::PinLoadedLibraries();
+        plat::GlRenderer& renderer = *installed->renderer;
+        m.Frames(1);
+        renderer.CaptureNextFrame();
+        m.Frames(1);
+        EXPECT_TRUE(renderer.hasCapture());
+        if (!renderer.hasCapture()) return std::nullopt;
+        // The whole frame too, to look at.
+        (void)renderer.WriteCapture(TempPath(name + "-full"));
+        return test::Shrink(renderer.capture(), renderer.captureWidth(), renderer.captureHeight(), kShrink);
+    }
+
+    // The picture against its reference (or, when asked, written as the new reference).
+    void MatchesReference(const test::Picture& shot, const std::string& name) {
+        const std::string ref = ReferencePath(name);
+        if (std::getenv("KESTRUNE_UPDATE_REFERENCES")) {
+            std::filesystem::create_directories(std::filesystem::path(ref).parent_path());
+            const plat::Status written = test::WritePicture(ref, shot);
+            EXPECT_TRUE(written) << written.error();
+            return;
+        }
+        const std::string shotPath = TempPath(name);
+        (void)test::WritePicture(shotPath, shot);
+        const std::optional<test::Picture> reference = test::ReadPicture(ref);
+        ASSERT_TRUE(reference) << "no reference picture " << ref << " (screenshot " << shotPath << ")";
+        const test::Difference d = test::Compare(shot, *reference);
+        if (!test::Within(d, {})) {
+            const std::string diffPath = TempPath(name + "-difference");
+            (void)test::WritePicture(diffPath, test::DifferencePicture(shot, *reference));
+            ADD_FAILURE() << name << ": mean difference " << d.mean << ", 99th percentile " << d.p99
+                          << (d.sameSize ? "" : " (sizes differ)") << "\n  screenshot " << shotPath << "\n  reference "
+                          << ref << "\n  difference " << diffPath;
+        }
+        // The other screens are told apart from this one.
+        for (const char* other : {"playcall-panel", "receiver-buttons", "halftime"}) {
+            if (name == other) continue;
+            if (const std::optional<test::Picture> o = test::ReadPicture(ReferencePath(other))) {
+                EXPECT_FALSE(test::Within(test::Compare(shot, *o), {})) << name << " passes for " << other;
+            }
+        }
+    }
+
+    static bool IsPass(PlaybookManager& panel, int slot) {
+        const auto* p = panel.formation ? dynamic_cast<const PlayDataOff*>(panel.formation->GetPlay(slot)) : nullptr;
+        return p && p->playType == 2;
+    }
+};
+
+TEST_F(MatchScreens, TheHudWithThePlayCallPanelOpen) {
+    test::PlayerMatch m;
+    m.gui->SelectKickReturn();
+    // The kick return, then the first play call of the drive.
+    m.PlayUntil([&] { return m.picks > 0 && m.panel().open() && m.mm->IsUserOnOffense(); }, 60 * 60);
+    ASSERT_TRUE(m.panel().open());
+    const std::optional<test::Picture> shot = Shoot(m, "playcall-panel");
+    ASSERT_TRUE(shot);
+    MatchesReference(*shot, "playcall-panel");
+}
+
+TEST_F(MatchScreens, APassPlayWithItsReceiverButtons) {
+    test::PlayerMatch m;
+    m.mm->buttonPassing = true;  // icon passing: a button over each receiver
+    m.gui->SelectKickReturn();
+    m.pickSlot = [&] {
+        for (int slot = 0; slot < 8; ++slot)
+            if (IsPass(m.panel(), slot)) return slot;
+        return 0;
+    };
+    m.PlayUntil([&] { return m.mm->IsUserOnOffense() && m.play().playActive && m.play().playType == PlayType::Pass; },
+                60 * 120);
+    ASSERT_TRUE(m.play().playActive);
+    m.Frames(30);
+    const std::optional<test::Picture> shot = Shoot(m, "receiver-buttons");
+    ASSERT_TRUE(shot);
+    MatchesReference(*shot, "receiver-buttons");
+}
+
+TEST_F(MatchScreens, TheHalftimeWindow) {
+    test::PlayerMatch m;
+    m.gui->SelectKickReturn();
+    ASSERT_TRUE(m.PlayUntil([&] { return GUIManager::Shown(m.gui->gsw_halftimeButton); }, 60 * 60 * 30));
+    m.Frames(60);
+    const std::optional<test::Picture> shot = Shoot(m, "halftime");
+    ASSERT_TRUE(shot);
+    MatchesReference(*shot, "halftime");
+}
+
+}  // namespace
+}  // namespace kestrune
