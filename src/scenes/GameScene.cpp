@@ -34,6 +34,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/UiInputModule.h"
 #include "players/HashIDs.h"
 #include "players/PlayerAI.h"
 #include "players/PlayerBuilder.h"
@@ -115,6 +116,8 @@ KickControlScript* BuildKickMeter(plat::Engine& engine) {
 GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& options) {
     GameSceneObjects out;
     engine.Use<plat::PhysicsWorld>();
+    // Clicks, taps, pad navigation and submit reach the match's widgets through this module.
+    engine.Use<plat::UiInputModule>();
     ContentBootstrap* content = ContentBootstrap::Ensure(engine);
     // Creation callbacks run once everything is built and wired, in creation order.
     engine.BeginBatch();
