@@ -49,20 +49,6 @@ public:
     void DisallowSnap();
 };
 
-// Stops game time while its object is open. Open ones are counted per engine: time and touch
-// come back only when the last of them closes, and touch comes back as it was before the first.
-class PauseController : public plat::Component {
-public:
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
-    // Pausing objects open in this engine.
-    static int OpenCount(plat::Engine& engine);
-
-private:
-    bool counted_ = false;
-};
-
 class MatchUIManager : public plat::Component {
 public:
     static inline plat::Ref<MatchUIManager> instance;
