@@ -8,7 +8,9 @@
 #include <string>
 
 #include "data/FormationData.h"
+#include "data/PersistentData.h"
 #include "data/Plays.h"
+#include "match/MatchManager.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -22,8 +24,11 @@ namespace kestrune {
 
 namespace {
 
+constexpr plat::Vector2 kTwoPanelReference{1920.0f, 1080.0f};
+constexpr float kTwoPanelX = 460.0f;  // mirrors where the match puts player one's panel
+constexpr float kTwoPanelY = 65.0f;
 constexpr int kCanvasOrder = 8;  // over the on-field buttons, under the match windows
-constexpr plat::Vector2 kPanelSize{960.0f, 510.0f};
+constexpr plat::Vector2 kPanelSize{920.0f, 510.0f};
 constexpr plat::Vector2 kPanelCentre{0.0f, -14.0f};
 constexpr float kHeaderY = 228.0f;
 constexpr float kTabsTop = 206.0f;  // origin of the top section: tabs and marker hang below it
@@ -31,8 +36,8 @@ constexpr float kTabY = -30.0f;
 constexpr plat::Vector2 kTabSize{84.0f, 40.0f};
 constexpr float kFormIndicatorY = -66.0f;
 constexpr float kTabOffset = 450.0f;
-constexpr plat::Vector2 kCellSize{222.0f, 138.0f};
-constexpr float kCellX[4] = {-348.0f, -116.0f, 116.0f, 348.0f};
+constexpr plat::Vector2 kCellSize{214.0f, 138.0f};
+constexpr float kCellX[4] = {-339.0f, -113.0f, 113.0f, 339.0f};
 constexpr float kRowY[2] = {58.0f, -92.0f};
 constexpr float kDiagramY = 12.0f;  // the diagram above the title inside a cell
 constexpr float kTitleY = -52.0f;
@@ -89,6 +94,7 @@ void PlaybookManager::BuildDefaultWidgets() {
         plat::Object* root = e.CreateObject(self->name + "Canvas", self->parent());
         plat::RectTransform::Of(root);
         style::MakeCanvas(root, kCanvasOrder);
+        canvasScaler = root->GetComponent<plat::CanvasScaler>();
         self->SetParent(root, false);
     }
     plat::RectTransform::Of(self)->sizeDelta = kPanelSize;
@@ -183,6 +189,14 @@ void PlaybookManager::BuildDefaultWidgets() {
     audibleBar->SetActive(false);
 
     WriteTabLabels();
+}
+
+void PlaybookManager::ArrangeForTwoPlayers() {
+    if (MatchManager::MatchKind() != QuickMatchType::PlayerVsPlayer) return;
+    // Side by side: the match puts player one's panel left of the middle; on a canvas half as
+    // large again both panels fit, player two's to the right.
+    if (canvasScaler) canvasScaler->referenceResolution = kTwoPanelReference;
+    if (player != 1) object()->localPosition = {kTwoPanelX, kTwoPanelY, 0.0f};
 }
 
 void PlaybookManager::WriteTabLabels() {
