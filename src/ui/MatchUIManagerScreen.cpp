@@ -146,7 +146,6 @@ void MatchUIManager::BuildDefaultWidgets() {
         WorldCanvas(b, kReceiverSize);
         receiverButtons[i] = b->AddComponent<ReceiverButton>();
         receiverButtons[i]->trans = b;
-        receiverButtons[i]->index = static_cast<int>(i);
         plat::Object* face = Rect(b, "button", kReceiverSize);
         Control(face, std::to_string(i + 1), 36, {0.10f, 0.30f, 0.62f, 0.90f})->onClick.AddListener([this, i] {
             const ReceiverButton* button = receiverButtons[i].get();
