@@ -188,7 +188,8 @@ void PlayerAI::PlaySound(int i) {
     }
     if (!list || list->empty()) return;
     const int count = static_cast<int>(list->size());
-    // Never the last clip of a list of two or more; a short list plays what it has.
+    if (lo > 0 && count - 1 <= lo) return;  // the ordinary hit's range (1 to count - 2) is empty
+    // Never the last clip of a list of two or more; a one-clip list plays its clip.
     int index = firstOnly ? 0 : players::RangeOrLower(engine().Presentation(), lo, count - 1);
     index = std::min(index, count - 1);
     source->clip = (*list)[index];

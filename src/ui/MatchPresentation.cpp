@@ -25,6 +25,7 @@
 #include "players/PlayerAI.h"
 #include "players/PlayersManager.h"
 #include "ui/CameraMovement.h"
+#include "ui/StadiumSound.h"
 
 namespace kestrune {
 
@@ -378,6 +379,9 @@ MatchSetUpManager* MatchPresentation::Build(plat::Engine& e, Parts parts) {
     BuildField(e, root, fom, home, stadium);
     BuildPosts(e, root, fom, stadium);
     BuildStands(e, root, fom, home, stadium);
+    if (auto* sm = StadiumManager::instance ? StadiumManager::instance.get() : root->GetComponent<StadiumManager>();
+        sm && !sm->audioSrc)
+        StadiumSound::Build(e, root, *sm);
 
     // The lighting class loads its scene at creation: everything it switches is wired first.
     e.BeginBatch();

@@ -486,13 +486,18 @@ TEST_F(Sounds, ClipsComeFromTheirListsButNeverTheLastOfSeveral) {
             EXPECT_NE(std::find(c.allowed.begin(), c.allowed.end(), p.aud->clip->name), c.allowed.end())
                 << c.sound << ": " << p.aud->clip->name;
         }
-    // A two-clip tackle list plays its second clip for the ordinary hit; one clip, the first.
-    pool->tackle = {Clip("big hit"), Clip("hit a")};
-    p.PlaySound(1);
-    EXPECT_EQ(p.aud->clip->name, "hit a");
-    pool->tackle = {Clip("big hit")};
-    p.PlaySound(1);
-    EXPECT_EQ(p.aud->clip->name, "big hit");
+    // The ordinary hit draws from 1 to count - 2: a tackle list of one or two clips leaves it
+    // nothing (the first is the big hit, the last is never drawn), so it plays nothing.
+    for (auto list : {AudioPool::ClipList{Clip("big hit"), Clip("hit a")}, AudioPool::ClipList{Clip("big hit")}}) {
+        pool->tackle = list;
+        p.aud->Stop();
+        p.aud->clip.reset();
+        p.PlaySound(1);
+        EXPECT_FALSE(p.aud->clip) << list.size() << " clips";
+        p.PlaySound(0);
+        ASSERT_TRUE(p.aud->clip);
+        EXPECT_EQ(p.aud->clip->name, "big hit");
+    }
     pool->block.clear();
     p.PlaySound(2);  // nothing to play, nothing breaks
     EXPECT_EQ(p.aud->clip->name, "big hit");

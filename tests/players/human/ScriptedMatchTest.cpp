@@ -157,6 +157,9 @@ TEST(ScriptedMatch, AnIconPassingPlayWithHotRoutes) {
     HotRouteScript& hot = *m.mm->matchUIManager->hotRouteScript;
     m.mm->buttonPassing = true;
     PickPassPlay(m, 4);
+    // This passer waits about two seconds before he throws; the computer's rush would bring him
+    // down first, so its defenders hold their spots.
+    for (const auto& d : players.curCompScriptRef) d->defType = 4;
     ASSERT_TRUE(hot.hotRouteBtn->activeInHierarchy());
 
     // The tight end stays in to block, all by taps: he is no receiver at the snap.

@@ -229,6 +229,15 @@ TEST(MatchSound, EverySnapHasItsCountAndEveryRunOrPassItsCadence) {
     EXPECT_GT(heard, scrimmagePlays / 2);
 }
 
+// The crowd's murmur starts with the match and loops: one start for the whole game.
+TEST(MatchSound, TheStadiumMurmursFromTheStart) {
+    const HeadlessMatchResult& r = ScoringMatch();
+    ASSERT_FALSE(r.clips.empty());
+    EXPECT_EQ(r.clips.front().source, "Stadium Sound");
+    EXPECT_EQ(ListOf(r.clips.front().clip), "ambience");
+    EXPECT_EQ(std::count_if(r.clips.begin(), r.clips.end(), [](const HeadlessClip& c) { return c.source == "Stadium Sound"; }), 1);
+}
+
 std::string ReadAll(std::FILE* f) {
     std::string s;
     std::rewind(f);
