@@ -34,6 +34,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/UiInputModule.h"
 #include "players/HashIDs.h"
 #include "players/PlayerAI.h"
 #include "players/PlayerBuilder.h"
@@ -97,6 +98,8 @@ KickControlScript* BuildKickMeter(plat::Engine& engine) {
 GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& options) {
     GameSceneObjects out;
     engine.Use<plat::PhysicsWorld>();
+    // Mouse, touches, keys and pads reach the screens' widgets only through the UI input.
+    engine.Use<plat::UiInputModule>();
     ContentBootstrap* content = ContentBootstrap::Ensure(engine);
     // Creation callbacks run once everything is built and wired, in creation order.
     engine.BeginBatch();
