@@ -21,6 +21,7 @@ namespace kestrune {
 
 class AudibleScript;
 class HotRouteScript;
+class PlaybookManager;
 
 class ControllerManagerGame : public plat::Component {
 public:
@@ -52,6 +53,8 @@ public:
     void SetPlaySelectDelay();
 
 private:
+    void PlayCalling(PlaybookManager& panel, bool playerTwo);
+    void PreSnapCalls(bool pvp);
     plat::Routine SwitchDelay(bool playerTwo);
     plat::Routine PlaySelectDelay();
 };

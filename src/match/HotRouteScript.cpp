@@ -10,15 +10,13 @@
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "players/HashIDs.h"
 #include "players/PlayerAI.h"
 #include "players/PlayersManager.h"
+#include "ui/MatchStyle.h"
 #include "ui/MatchUIManager.h"
 #include "ui/QBAudioScript.h"
 
@@ -48,67 +46,14 @@ const std::array<plat::Ref<PlayerAI>, PlayersManager::kSlots>* OffenceList() {
 
 }  // namespace
 
-namespace {
-
-// The match HUD's look: dark translucent panels, white text, buttons that light up on hover.
-const plat::Color kPanel{0.0f, 0.0f, 0.0f, 0.65f};
-const plat::Color kButton{0.16f, 0.26f, 0.46f, 0.95f};
-const plat::Color kReceiver{0.96f, 0.74f, 0.12f, 0.95f};
-
-plat::RectTransform* Lay(plat::Object* o, plat::Vector2 anchor, plat::Vector2 pivot, plat::Vector2 at,
-                         plat::Vector2 size) {
-    plat::RectTransform* r = plat::RectTransform::Of(o);
-    r->anchorMin = r->anchorMax = anchor;
-    r->pivot = pivot;
-    r->sizeDelta = size;
-    r->SetAnchoredPosition(at);
-    return r;
-}
-
-plat::Text* Label(plat::Engine& e, plat::Object* parent, const char* name, const std::string& text, int size,
-                  plat::TextAnchor align, plat::Color color = plat::Color::white()) {
-    plat::Object* o = e.CreateObject(name, parent);
-    plat::RectTransform* r = plat::RectTransform::Of(o);
-    r->anchorMin = {0.0f, 0.0f};
-    r->anchorMax = {1.0f, 1.0f};
-    r->sizeDelta = {-12.0f, 0.0f};
-    auto* t = o->AddComponent<plat::Text>();
-    t->text = text;
-    t->fontSize = size;
-    t->alignment = align;
-    t->color = color;
-    return t;
-}
-
-// A button: its own object carries the picture that lights up and the click.
-plat::Button* MakeButton(plat::Engine& e, plat::Object* parent, const std::string& name, plat::Color color) {
-    plat::Object* o = e.CreateObject(name, parent);
-    auto* image = o->AddComponent<plat::Image>();
-    image->color = color;
-    auto* button = o->AddComponent<plat::Button>();
-    button->targetGraphic = image;
-    button->colors.normalColor = {0.85f, 0.85f, 0.85f, 1.0f};
-    button->colors.highlightedColor = plat::Color::white();
-    button->colors.selectedColor = plat::Color::white();
-    button->colors.pressedColor = {0.6f, 0.6f, 0.6f, 1.0f};
-    return button;
-}
-
-}  // namespace
-
-// The hot-route controls for a 1280 x 720 canvas: the button in the lower left corner, a round
-// button over each receiver (labelled with its key) and the route list, which opens over the
-// chosen receiver. The whole layer is a canvas of its own unless it sits in one already.
+// The hot-route controls on the 1280 x 720 reference canvas: the button in the lower left
+// corner, a round gold button over each receiver (labelled with its key) and the route list,
+// which opens just above the chosen receiver. The layer is a canvas of its own unless it sits in
+// one already.
 void HotRouteScript::BuildDefaultWidgets() {
-    plat::Engine& e = engine();
     plat::Object* root = object();
     if (!root->GetComponentInParent<plat::Canvas>()) {
-        auto* canvas = root->AddComponent<plat::Canvas>();
-        canvas->sortingOrder = 5;
-        auto* scaler = root->AddComponent<plat::CanvasScaler>();
-        scaler->uiScaleMode = plat::ScaleMode::ScaleWithScreenSize;
-        scaler->referenceResolution = {1280.0f, 720.0f};
-        scaler->matchWidthOrHeight = 0.5f;
+        style::MakeCanvas(root, 5);
     } else {
         plat::RectTransform* r = plat::RectTransform::Of(root);
         r->anchorMin = {0.0f, 0.0f};
@@ -117,9 +62,10 @@ void HotRouteScript::BuildDefaultWidgets() {
     }
     const plat::Ref<HotRouteScript> self(this);
     if (!hotRouteBtn) {
-        plat::Button* b = MakeButton(e, root, "Hot Route Button", kButton);
-        Lay(b->object(), {0.0f, 0.0f}, {0.0f, 0.0f}, {24.0f, 24.0f}, {180.0f, 48.0f});
-        Label(e, b->object(), "Label", "HOT ROUTE", 20, plat::TextAnchor::MiddleCenter);
+        constexpr plat::Vector2 kSize{180.0f, style::kButtonHeight};
+        const plat::Vector2 at{-style::kCanvasWidth * 0.5f + 24.0f + kSize.x * 0.5f,
+                               -style::kCanvasHeight * 0.5f + 24.0f + kSize.y * 0.5f};
+        plat::Button* b = style::MakeButton(root, "Hot Route Button", "HOT ROUTE", at, kSize);
         b->onClick.AddListener([self] {
             if (self) self->ToggleRecSelect();
         });
@@ -127,32 +73,36 @@ void HotRouteScript::BuildDefaultWidgets() {
     }
     for (int k = 0; k < kReceivers; ++k) {
         if (selectRecBtns[k]) continue;
-        plat::Button* b = MakeButton(e, root, "Receiver Select " + std::to_string(k + 1), kReceiver);
-        Lay(b->object(), {0.5f, 0.5f}, {0.5f, 0.5f}, {kOffScreen, 0.0f}, {44.0f, 44.0f});
-        Label(e, b->object(), "Label", std::to_string(k + 1), 22, plat::TextAnchor::MiddleCenter, plat::Color::black());
+        plat::Button* b = style::MakeButton(root, "Receiver Select " + std::to_string(k + 1), std::to_string(k + 1),
+                                            {kOffScreen, 0.0f}, {44.0f, 44.0f}, 22);
+        b->colors.normalColor = style::kAccent;
+        b->colors.highlightedColor = plat::Color::white();
+        if (plat::Text* key = b->object()->GetComponentInChildren<plat::Text>()) key->color = plat::Color::black();
         b->onClick.AddListener([self, k] {
             if (self) self->ShowRoutesOnRec(k);
         });
         selectRecBtns[k] = b->object();
     }
-    constexpr float kRow = 32.0f, kPad = 6.0f;
+    constexpr float kRow = 32.0f, kPad = 6.0f, kWidth = 170.0f;
+    const float height = kRoutes * kRow + 2.0f * kPad;
     if (!hotRoutesHolder) {
-        plat::Object* list = e.CreateObject("Route List", root);
-        // Its pivot sits a little below the list, so the list opens just above the receiver.
-        Lay(list, {0.5f, 0.5f}, {0.5f, -0.15f}, {0.0f, 0.0f}, {170.0f, kRoutes * kRow + 2.0f * kPad});
-        list->AddComponent<plat::Image>()->color = kPanel;
+        plat::Object* list = style::Panel(root, "Route List", {0.0f, 0.0f}, {kWidth, height});
+        // The pivot sits a little below the list, so the list opens just above the receiver.
+        plat::RectTransform::Of(list)->pivot = {0.5f, -0.15f};
         hotRoutesHolder = list;
     }
     for (int r = 0; r < kRoutes; ++r) {
         if (hotRouteTextBoxes[r]) continue;
-        plat::Button* b = MakeButton(e, hotRoutesHolder.get(), "Route " + std::to_string(r + 1), kButton);
-        Lay(b->object(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -kPad - r * kRow}, {158.0f, kRow - 4.0f});
-        Label(e, b->object(), "Key", std::to_string(r + 1), 16, plat::TextAnchor::MiddleLeft, {0.8f, 0.8f, 0.8f, 1.0f});
-        plat::Text* name = Label(e, b->object(), "Route Label", hotRouteNames[r], 18, plat::TextAnchor::MiddleCenter);
+        const plat::Vector2 at{0.0f, height * 0.5f - kPad - (r + 0.5f) * kRow};
+        plat::Button* b = style::MakeButton(hotRoutesHolder.get(), "Route " + std::to_string(r + 1), "", at,
+                                            {kWidth - 12.0f, kRow - 4.0f});
+        style::Label(b->object(), "Key", std::to_string(r + 1), {-kWidth * 0.5f + 18.0f, 0.0f}, {20.0f, kRow},
+                     style::kSmallFont, plat::TextAnchor::MiddleCenter, style::kTextDim);
         b->onClick.AddListener([self, r] {
             if (self) self->SelectHotRoute(r);
         });
-        if (!hotRouteTextBoxes[r]) hotRouteTextBoxes[r] = name;
+        // Label i shows route name i from the start on.
+        hotRouteTextBoxes[r] = b->object()->GetComponentInChildren<plat::Text>();
         if (r == kRoutes - 1 && !blockBtn) blockBtn = b->object();
     }
     HideHotRouteBtn();

@@ -84,9 +84,8 @@ void InitWindows(GUIManager& gui) {
     gui.InitPauseWindow();
 }
 
-// Name tags over the controlled players: nothing to write yet.
-void SetKickerName(MatchUIManager&, bool) {}
-void SetPlayerName(MatchUIManager&) {}
+void SetKickerName(MatchUIManager& hud, bool userOnOffense) { hud.SetKickerName(userOnOffense); }
+void SetPlayerName(MatchUIManager& hud) { hud.SetPlayerName(); }
 void SetBlockZone(PlayersManager& pm) { pm.SetBlockZone(); }
 void EnableAllBlockers(PlayersManager& pm, int side) {
     pm.EnableAllBlockers(side == 1 ? pm.curUserScriptRef : pm.curCompScriptRef);

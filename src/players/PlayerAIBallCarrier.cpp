@@ -18,6 +18,8 @@ namespace {
 constexpr int kLanes = 31;
 constexpr float kLaneWidth = 0.3f;
 constexpr float kLaneSpan = 4.5f;
+// Hand-offs come within about 1.5 s of the snap; 2 s without one means the exchange failed.
+constexpr int kMissedExchangeSteps = 100;
 
 bool IsZero(plat::Vector3 v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }
 
@@ -84,7 +86,12 @@ void PlayerAI::runOffenseBH() {
         target = findHole();
         return;
     }
-    if (qb && me.z < mm->ballOn - 0.2f) return;
+    if (qb && me.z < mm->ballOn - 0.2f) {
+        // A quarterback still holding the ball long after any exchange would have come (his
+        // runner ran past without taking it) keeps it and runs instead of circling his spot.
+        if (playType == PlayType::Run && mm->playTimer >= kMissedExchangeSteps) target = findHole();
+        return;
+    }
 
     speedMod = 0.0f;
     target = players::EvadeTarget(*this, findPotTacklers(), 52.0f, 80.0f);

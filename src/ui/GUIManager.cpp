@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/PersistentData.h"
+#include "input/ControllerManagerGame.h"
 #include "input/MobileControllerManager.h"
 #include "match/MatchManager.h"
 #include "match/PlayerStatLine.h"
@@ -163,7 +164,7 @@ void GUIManager::OnFrame() {
     if (keys.GetKeyDown(plat::Key::G)) {
         ShowGameStats();
     } else if (keys.GetKeyDown(plat::Key::O)) {
-        // The button map's menu player becomes 1 here once the map carries it.
+        if (ControllerManagerGame* map = ControllerManagerGame::self.get()) map->menuPlayer = 1;
         if (Shown(formationSubs)) HideFormationSubs();
         else ShowFormationSubs();
     } else if (keys.GetKeyDown(plat::Key::P)) {
@@ -199,14 +200,14 @@ void GUIManager::BuildDefaultWidgets() {
     }
     if (!clockTxt) BuildScoreBug(canvas);
     if (!formationInd) {
-        formationInd = style::Panel(canvas, "formationInd", {0.0f, 284.0f}, {340.0f, 30.0f});
-        formationTxt = style::Label(formationInd.get(), "formationTxt", "", {0.0f, 0.0f}, {330.0f, 30.0f},
+        formationInd = style::Panel(canvas, "formationInd", {0.0f, 292.0f}, {340.0f, 28.0f}, style::kPanelStrong);
+        formationTxt = style::Label(formationInd.get(), "formationTxt", "", {0.0f, 0.0f}, {330.0f, 28.0f},
                                     style::kSmallFont, TextAnchor::MiddleCenter, style::kAccent);
         formationInd->SetActive(false);
     }
     if (!cameraTypeButton) {
-        plat::Button* b = style::MakeButton(canvas, "cameraTypeButton", "CAMERA VIEW", {550.0f, 330.0f},
-                                            {170.0f, 40.0f}, style::kSmallFont);
+        plat::Button* b = style::MakeButton(canvas, "cameraTypeButton", "CAMERA VIEW", {548.0f, 330.0f},
+                                            {160.0f, 40.0f}, style::kSmallFont);
         b->onClick.AddListener([this] { ToggleCameraType(); });
         cameraTypeButton = b->object();
         cameraTypeButton->SetActive(false);
@@ -318,9 +319,9 @@ void GUIManager::BuildPauseWindow(plat::Object* canvas) {
 }
 
 void GUIManager::BuildOptionsPage(plat::Object* pause) {
-    optionsWindow = style::Panel(pause, "optionsWindow", {0.0f, 0.0f}, {640.0f, 600.0f}, style::kPanelStrong);
+    optionsWindow = style::Panel(pause, "optionsWindow", {0.0f, -20.0f}, {640.0f, 540.0f}, style::kPanelStrong);
     plat::Object* page = optionsWindow.get();
-    plat::Object* header = style::Panel(page, "header", {0.0f, 270.0f}, {640.0f, 60.0f}, style::kHeaderBar);
+    plat::Object* header = style::Panel(page, "header", {0.0f, 240.0f}, {640.0f, 60.0f}, style::kHeaderBar);
     style::Label(header, "title", "OPTIONS", {0.0f, 0.0f}, {400.0f, 50.0f}, style::kTitleFont);
     auto rowLabel = [](plat::Object* parent, const char* name, const std::string& text) {
         return style::Label(parent, name, text, {-160.0f, 0.0f}, {260.0f, 40.0f}, style::kSmallFont,
@@ -329,7 +330,7 @@ void GUIManager::BuildOptionsPage(plat::Object* pause) {
     auto row = [&](plat::Object* parent, const char* name, float y) {
         return style::Node(parent, name, {0.0f, y}, {600.0f, 50.0f});
     };
-    plat::Object* sound = row(page, "soundRow", 200.0f);
+    plat::Object* sound = row(page, "soundRow", 170.0f);
     rowLabel(sound, "soundLabel", "SOUND");
     soundToggle = style::MakeToggle(sound, "soundToggle", "ON", {20.0f, 0.0f});
     auto slider = [&](const char* rowName, const char* label, const char* name, float y, float value) {
@@ -337,21 +338,21 @@ void GUIManager::BuildOptionsPage(plat::Object* pause) {
         rowLabel(r, "label", label);
         return style::MakeSlider(r, name, {140.0f, 0.0f}, {260.0f, 14.0f}, 0.0f, 1.0f, value);
     };
-    announcerSlider = slider("announcerRow", "ANNOUNCER VOLUME", "announcerSlider", 142.0f, kAnnouncerVolDefault);
-    cameraHeightSlider = slider("cameraHeightRow", "CAMERA HEIGHT", "cameraHeightSlider", 84.0f, 0.5f);
-    cameraZoomSlider = slider("cameraZoomRow", "CAMERA ZOOM", "cameraZoomSlider", 26.0f, 0.5f);
+    announcerSlider = slider("announcerRow", "ANNOUNCER VOLUME", "announcerSlider", 112.0f, kAnnouncerVolDefault);
+    cameraHeightSlider = slider("cameraHeightRow", "CAMERA HEIGHT", "cameraHeightSlider", 54.0f, 0.5f);
+    cameraZoomSlider = slider("cameraZoomRow", "CAMERA ZOOM", "cameraZoomSlider", -4.0f, 0.5f);
     // Player one's and player two's groups share their rows: only the menu player's shows.
     auto player = [&](int p, plat::Ref<plat::Object>& sensGroup, plat::Ref<plat::Text>& sensText,
                       plat::Ref<plat::Slider>& sensSlider, plat::Ref<plat::Object>& typeGroup,
                       plat::Ref<plat::Text>& typeText, plat::Ref<plat::Toggle>& aimed,
                       plat::Ref<plat::Toggle>& icon) {
         const std::string suffix = p == 1 ? "P1" : "P2";
-        sensGroup = row(page, ("sensitivityGO" + suffix).c_str(), -32.0f);
+        sensGroup = row(page, ("sensitivityGO" + suffix).c_str(), -62.0f);
         sensText = rowLabel(sensGroup.get(), ("sensitivityText" + suffix).c_str(),
                             p == 1 ? "PASS AIM SENSITIVITY" : "P2 PASS AIM SENSITIVITY");
         sensSlider = style::MakeSlider(sensGroup.get(), "sensitivitySlider" + suffix, {140.0f, 0.0f},
                                        {260.0f, 14.0f}, kSensitivityMin, kSensitivityMax, kSensitivityDefault);
-        typeGroup = row(page, ("passTypeGO" + suffix).c_str(), -90.0f);
+        typeGroup = row(page, ("passTypeGO" + suffix).c_str(), -120.0f);
         typeText = rowLabel(typeGroup.get(), ("passingText" + suffix).c_str(),
                             p == 1 ? "PASS SYSTEM" : "P2 PASS SYSTEM");
         aimed = style::MakeToggle(typeGroup.get(), "aimedToggle" + suffix, "AIMED", {20.0f, 0.0f}, 90.0f);
@@ -362,7 +363,7 @@ void GUIManager::BuildOptionsPage(plat::Object* pause) {
            iconToggleP1);
     player(2, sensitivityGOP2, sensitivityTextP2, sensitivitySliderP2, passTypeGOP2, passingTextP2, aimedToggleP2,
            iconToggleP2);
-    returnToPauseBtn = style::MakeButton(page, "returnToPauseBtn", "BACK", {0.0f, -240.0f},
+    returnToPauseBtn = style::MakeButton(page, "returnToPauseBtn", "BACK", {0.0f, -210.0f},
                                          {240.0f, style::kButtonHeight});
     WireControls();
     optionsWindow->SetActive(false);

@@ -1,6 +1,7 @@
 // The windows that frame a match: the matchup window with the kick choice (or, when the
 // computer plays both sides, a start button), the halftime screen with its countdown and the
 // second half's start, the end-of-game screen and leaving the match.
+#include <algorithm>
 #include <string>
 
 #include "data/PersistentData.h"
@@ -88,8 +89,17 @@ void GUIManager::InitMatchupWindow() {
     if (const PersistentData* pd = PersistentData::pd.get()) {
         if (homeTeamTxt) homeTeamTxt->text = pd->homeTeamCity + " " + pd->homeTeamName;
         if (awayTeamTxt) awayTeamTxt->text = pd->awayTeamCity + " " + pd->awayTeamName;
-        if (homeHelmet) homeHelmet->sprite = pd->homeHelmet ? pd->homeHelmet->Sprite() : nullptr;
-        if (awayHelmet) awayHelmet->sprite = pd->awayHelmet ? pd->awayHelmet->Sprite() : nullptr;
+        // The helmets keep their pictures' proportions inside their boxes.
+        auto helmet = [](const plat::Ref<plat::Image>& image, const ArtRef& art) {
+            if (!image) return;
+            image->sprite = art ? art->Sprite() : nullptr;
+            if (!art || art->width() <= 0 || art->height() <= 0) return;
+            const float aspect = static_cast<float>(art->width()) / static_cast<float>(art->height());
+            plat::RectTransform::Of(image->object())->sizeDelta = {std::min(180.0f, 120.0f * aspect),
+                                                                    std::min(120.0f, 180.0f / aspect)};
+        };
+        helmet(homeHelmet, pd->homeHelmet);
+        helmet(awayHelmet, pd->awayHelmet);
     }
     Show(matchupWindow, true);
     const bool computerOnly = MatchManager::MatchKind() == QuickMatchType::AIVsAI;

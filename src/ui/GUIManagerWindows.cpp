@@ -53,18 +53,18 @@ void GUIManager::DelayedSelectButton(plat::Selectable* b) {
 }
 
 int GUIManager::MenuPlayer() const {
-    // The match button map's menuPlayer is read here once the map carries it.
-    return 1;
+    const ControllerManagerGame* map = ControllerManagerGame::self.get();
+    return map ? map->menuPlayer : 1;
 }
 
 void GUIManager::StartPlaySelectDelay() {
-    // The match button map's SetPlaySelectDelay() is started here once the map carries it.
+    if (ControllerManagerGame* map = ControllerManagerGame::self.get()) map->SetPlaySelectDelay();
 }
 
 plat::Routine GUIManager::DelayPlaySelection() {
-    // Clears the button map's allowPlaySelect now and sets it again after the wait once the
-    // map carries the flag.
+    if (ControllerManagerGame* map = ControllerManagerGame::self.get()) map->allowPlaySelect = false;
     co_await plat::WaitRealSeconds(0.25);
+    if (ControllerManagerGame* map = ControllerManagerGame::self.get()) map->allowPlaySelect = true;
 }
 
 // ---- pause window ----
@@ -189,7 +189,11 @@ void GUIManager::ShowGameStats() {
     if (!halftime && !end) HideAllMenus();
     HidePauseWindow();
     Show(gameStatsWindow, true);
-    if (gswTitle_) gswTitle_->text = halftime ? "HALFTIME" : end ? "FINAL" : "GAME STATS";
+    // The screens' controls are switched on just before the window itself opens.
+    if (gswTitle_)
+        gswTitle_->text = gsw_halftimeButton && gsw_halftimeButton->activeSelf() ? "HALFTIME"
+                          : gsw_endGameButton && gsw_endGameButton->activeSelf() ? "FINAL"
+                                                                                 : "GAME STATS";
 
     const MatchManager* mm = MatchManager::instance.get();
     const MatchStatsManager* s = MatchStatsManager::instance.get();

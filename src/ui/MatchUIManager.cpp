@@ -2,14 +2,15 @@
 
 #include <cmath>
 
+#include "match/HotRouteScript.h"
 #include "match/MatchManager.h"
 #include "match/PlayManager.h"
 #include "platform/core/Engine.h"
-#include "match/HotRouteScript.h"
 #include "platform/core/Singleton.h"
-#include "ui/PlaybookManager.h"
+#include "platform/render/Camera.h"
+#include "players/PlayersManager.h"
 #include "ui/GUIManager.h"
-#include "ui/NumberText.h"
+#include "ui/PlaybookManager.h"
 
 namespace kestrune {
 
@@ -28,16 +29,11 @@ void AudibleScript::ShowAudibles() {
     const bool userOnOffense = !mm || mm->IsUserOnOffense();
     PlaybookManager* panel = userOnOffense ? playbook.get() : playbookP2.get();
     if (!panel && mm) panel = userOnOffense ? mm->playsSelection.get() : mm->playsSelectionP2.get();
-    if (panel) {
-        panel->HideFlipBtns();
-        if (panel->topSection) panel->topSection->SetActive(false);
-        if (panel->bottomSection) panel->bottomSection->SetActive(false);
-        if (panel->playbookBG) panel->playbookBG->SetActive(true);
-        panel->audible = true;
-    }
+    if (panel) panel->EnterAudibleMode();
     HideAudibleBtn();
     MatchUIManager* hud = MatchUIManager::instance.get();
     if (hud && hud->hotRouteScript) hud->hotRouteScript->HideHotRouteBtn();
+    if (hud && hud->hotRouteButton) hud->hotRouteButton->SetActive(false);
     if (hud) hud->HideSnapButton();
 }
 
@@ -49,34 +45,28 @@ void AudibleScript::DisallowSnap() {
     if (MatchManager* mm = MatchManager::instance.get()) mm->allowSnap = false;
 }
 
-void MatchUIManager::OnCreate() { plat::ClaimFirst(instance, this); }
+void MatchUIManager::OnCreate() {
+    if (!plat::ClaimFirst(instance, this)) return;
+    visibleTimer = 101;
+    twoMinWarnDone = false;
+}
 
-void MatchUIManager::BuildDefaultWidgets() {
-    plat::Engine& e = engine();
-    auto hidden = [&](const char* name, plat::Object* parent) {
-        plat::Object* o = e.CreateObject(name, parent);
-        o->SetActive(false);
-        return o;
-    };
-    if (!nameHolder) nameHolder = e.CreateObject("nameHolder", object());
-    if (!nameHolderP2) nameHolderP2 = e.CreateObject("nameHolderP2", object());
-    if (!playerTxt) playerTxt = e.CreateObject("playerTxt", nameHolder.get())->AddComponent<plat::Text>();
-    if (!playerTxtP2) playerTxtP2 = e.CreateObject("playerTxtP2", nameHolderP2.get())->AddComponent<plat::Text>();
-    if (!ins1) ins1 = hidden("ins1", object());
-    for (size_t i = 0; i < receiverButtons.size(); ++i) {
-        if (receiverButtons[i]) continue;
-        const std::string name = TextAndNumber("receiverButton", i);
-        plat::Object* b = hidden(name.c_str(), object());
-        receiverButtons[i] = b->AddComponent<ReceiverButton>();
-        receiverButtons[i]->trans = b;
-    }
-    if (!audibleSelection) {
-        plat::Object* a = e.CreateObject("audibleSelection", object());
-        audibleSelection = a->AddComponent<AudibleScript>();
-        audibleSelection->audibleBtn = hidden("audibleBtn", a);
-    }
-    if (!snapButton) snapButton = hidden("snapButton", object());
-    if (!hotRouteButton) hotRouteButton = hidden("hotRouteButton", object());
+void MatchUIManager::OnStart() {
+    if (!matchManager) matchManager = MatchManager::instance;
+    if (!playManager) playManager = PlayManager::instance;
+    if (!playersManager) playersManager = PlayersManager::instance;
+    HideSnapButton();
+    AimWorldCanvases();
+}
+
+void MatchUIManager::AimWorldCanvases() {
+    plat::Camera* cam = plat::Camera::main();
+    if (!cam) return;
+    for (auto& c : tagCanvases)
+        if (c && !c->worldCamera) c->worldCamera = cam;
+    for (auto& b : receiverButtons)
+        if (b)
+            if (auto* c = b->object()->GetComponent<plat::Canvas>(); c && !c->worldCamera) c->worldCamera = cam;
 }
 
 void MatchUIManager::ShowSnapButton() {
@@ -95,6 +85,10 @@ void MatchUIManager::SetRecieverButtons(bool active) {
 void MatchUIManager::HideOnScreenButtons() {
     if (audibleSelection) audibleSelection->HideAudibleBtn();
     if (hotRouteButton) hotRouteButton->SetActive(false);
+    if (hotRouteScript) {
+        hotRouteScript->HideHotRouteBtn();
+        hotRouteScript->HideRecSelectBtns();
+    }
     SetRecieverButtons(false);
     HideSnapButton();
 }

@@ -8,7 +8,10 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "ui/PauseController.h"
 
 namespace kestrune {
 
@@ -18,12 +21,17 @@ class PlayerAI;
 class HotRouteScript;
 class PlaybookManager;
 class PlayersManager;
+namespace plat {
+class Engine;
+}
 
-// A button that throws to one receiver.
+// A button that throws to one receiver: a small world-space control that the snap places over
+// its receiver. A click throws to the receiver it holds; an empty button does nothing.
 class ReceiverButton : public plat::Component {
 public:
     plat::Ref<PlayerAI> assignedRec;
     plat::Ref<plat::Object> trans;
+    int index = 0;  // its place among the five, which the pass code throws to
 };
 
 // The on-screen audible button: reopens the offence's play-call panel in audible mode.
@@ -66,9 +74,30 @@ public:
     plat::Ref<plat::Object> snapButton;
     plat::Ref<plat::Object> hotRouteButton;
 
+    // The on-field HUD's screen.
+    plat::Ref<PlayersManager> playersManager;
+    plat::Ref<plat::Canvas> onFieldCanvas;  // the snap and audible buttons
+    std::array<plat::Ref<plat::Canvas>, 2> tagCanvases;  // world-space, on the two name holders
+
     void OnCreate() override;
-    // Creates a plain widget under this object for every field still empty; buttons hidden.
+    void OnStart() override;
+    // Builds the on-field HUD under this object: the two world-space name tags, the snap and
+    // audible buttons (hidden) on a screen canvas, and the five world-space receiver buttons
+    // (hidden).
     void BuildDefaultWidgets();
+
+    // The snap button's press: snaps only when the snap key would (snaps allowed, the pre-snap
+    // counter at 1 or more, no play running, no panel or blocking window open, and on runs and
+    // passes no receiver choice or substitution screen open).
+    void PressSnapButton();
+    bool SnapButtonGateOpen() const;
+
+    // Name tags, each physics step: the kickers before a kick, else the controlled players and
+    // the opposing ball carrier; between plays the controlled players.
+    void SetKickerName(bool userOnOffense);
+    void SetPlayerName();
+    // Puts a tag at a player, squared to the camera.
+    void PlaceTag(int tag, const PlayerAI* player) const;
 
     void SetVisibleTimer(int time) { visibleTimer = time; }
     void ShowSnapButton();
@@ -81,6 +110,14 @@ public:
     void RunClock(float clockTimer);
     // "m:ss" for whole minutes and seconds shown; "0:00" once both are at or below zero.
     static std::string ClockText(int minutes, int seconds);
+
+    // The world-space tags and receiver buttons are drawn and hit through the main camera
+    // (taken when the component starts).
+    void AimWorldCanvases();
+
+private:
+    // Player one's play-call panel, the pause window or a statistics window is open.
+    bool WindowBlocksSnap() const;
 };
 
 }  // namespace kestrune

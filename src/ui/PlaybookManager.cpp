@@ -23,33 +23,6 @@ constexpr float kShiftBlockAfterPick = 0.25f;
 
 }  // namespace
 
-void PlaybookManager::BuildDefaultWidgets() {
-    plat::Engine& e = engine();
-    if (!playbookBG) {
-        playbookBG = e.CreateObject("playbookBG", object());
-        playbookBG->SetActive(false);
-    }
-    if (!playsBG) playsBG = e.CreateObject("playsBG", playbookBG.get());
-    if (!flipBtns) flipBtns = e.CreateObject("flipBtns", playsBG.get());
-    if (!offPlayHeader) offPlayHeader = e.CreateObject("offPlayHeader", playsBG.get());
-    if (!defPlayHeader) {
-        defPlayHeader = e.CreateObject("defPlayHeader", playsBG.get());
-        defPlayHeader->SetActive(false);
-    }
-    auto graphics = [&](std::vector<plat::Ref<plat::Object>>& list, const char* name) {
-        if (!list.empty()) return;
-        for (int i = 0; i < kPages; ++i) {
-            plat::Object* g = e.CreateObject(TextAndNumber(name, i), playsBG.get());
-            g->SetActive(false);
-            list.push_back(g);
-        }
-    };
-    graphics(offPlayGraphics, "offPlayGraphic");
-    graphics(defPlayGraphics, "defPlayGraphic");
-    if (!teamLogo) teamLogo = e.CreateObject("teamLogo", playsBG.get())->AddComponent<plat::Image>();
-    if (!teamName) teamName = e.CreateObject("teamName", playsBG.get())->AddComponent<plat::Text>();
-}
-
 void PlaybookManager::init(int forPlayer) {
     player = forPlayer;
     playFlipped = false;
@@ -61,6 +34,7 @@ void PlaybookManager::init(int forPlayer) {
     }
     lastFormationUsed = offPlaybook.empty() ? nullptr : offPlaybook.front();
     lastFormationIndex = 0;
+    WriteTabLabels();
 }
 
 void PlaybookManager::ShowFlipBtns(bool show) {
@@ -88,6 +62,7 @@ void PlaybookManager::SetToOffense() {
     if (Plays* plays = Plays::self.get()) formation = &plays->singleBackPlays;
     if (defPlayHeader) defPlayHeader->SetActive(false);
     if (offPlayHeader) offPlayHeader->SetActive(true);
+    ShowSideTabs(true);
     ShowFlipBtns(true);
     SelectOffFormation(kDefaultPage);
 }
@@ -97,6 +72,7 @@ void PlaybookManager::SetToDefense() {
     if (Plays* plays = Plays::self.get()) formation = &plays->fourThreePlays;
     if (defPlayHeader) defPlayHeader->SetActive(true);
     if (offPlayHeader) offPlayHeader->SetActive(false);
+    ShowSideTabs(false);
     HideFlipBtns();
     SelectDefFormation(kDefaultPage);
 }
@@ -113,14 +89,20 @@ void PlaybookManager::SelectOffFormation(int i) {
             lastFormationUsed = formation;
             lastFormationIndex = i;
         }
-        savedOffForm = i;
-        ShowFlipBtns(true);
-    } else {
-        if (plays) formation = i == kSpecialTeamsPage ? &plays->specialOffPlays : &plays->kickoffPlays;
-        HideFlipBtns();
+    } else if (plays) {
+        formation = i == kSpecialTeamsPage ? &plays->specialOffPlays : &plays->kickoffPlays;
     }
+    HideOffensivePlays();
+    const bool playbookPage = i >= 0 && i < kSpecialTeamsPage;
+    for (auto& b : playSelectButtons)
+        if (b) b->SetActive(playbookPage);
+    if (playbookPage) savedOffForm = i;
+    ShowFlipBtns(playbookPage);
+    PlaceFormIndicator(i, offFormLocs);
+    DrawPage(true, i);
     ShowOnly(offPlayGraphics, i);
     currentFormation = i;
+    WriteTitles();
 }
 
 void PlaybookManager::SelectDefFormation(int i) {
@@ -135,8 +117,38 @@ void PlaybookManager::SelectDefFormation(int i) {
     } else if (plays) {
         formation = i == kSpecialTeamsPage ? &plays->specialDefPlays : &plays->kickReturnPlays;
     }
+    HideDefensivePlays();
+    const bool playbookPage = i >= 0 && i < kSpecialTeamsPage;
+    for (auto& b : playSelectButtons)
+        if (b) b->SetActive(playbookPage);
+    PlaceFormIndicator(i, defFormLocs);
+    DrawPage(false, i);
     ShowOnly(defPlayGraphics, i);
     currentFormation = i;
+    WriteTitles();
+}
+
+void PlaybookManager::PlaceFormIndicator(int i, const float (&locs)[8]) {
+    if (!formIndicator) return;
+    // The kick page has no tab.
+    if (i < 0 || i >= kKickPage) {
+        formIndicator->SetEnabled(false);
+        return;
+    }
+    plat::Object* marker = formIndicatorTrans ? formIndicatorTrans.get() : formIndicator->object();
+    marker->localPosition = {locs[i] - 450.0f, -66.0f, 0.0f};
+    formIndicator->SetEnabled(true);
+}
+
+void PlaybookManager::WriteTitles() {
+    const std::vector<std::string> names = formation ? formation->GetPlayNames() : std::vector<std::string>{};
+    for (size_t k = 0; k < playTitles.size(); ++k)
+        if (playTitles[k]) playTitles[k]->text = k < names.size() ? names[k] : std::string();
+}
+
+void PlaybookManager::ShowSideTabs(bool offence) {
+    if (offTabs) offTabs->SetActive(offence);
+    if (defTabs) defTabs->SetActive(!offence);
 }
 
 void PlaybookManager::ForceOffFormation(int i) {
@@ -164,6 +176,7 @@ void PlaybookManager::ForceKickoffPlays() {
     onOffense = true;
     if (defPlayHeader) defPlayHeader->SetActive(false);
     if (offPlayHeader) offPlayHeader->SetActive(true);
+    ShowSideTabs(true);
     UnFlipPlays();
     HideFlipBtns();
     ForceOffFormation(kKickPage);
@@ -173,6 +186,7 @@ void PlaybookManager::ForceKickReturnPlays() {
     onOffense = false;
     if (defPlayHeader) defPlayHeader->SetActive(true);
     if (offPlayHeader) offPlayHeader->SetActive(false);
+    ShowSideTabs(false);
     HideFlipBtns();
     UnFlipPlays();
     if (Plays* plays = Plays::self.get()) formation = &plays->kickReturnPlays;
@@ -205,9 +219,13 @@ void PlaybookManager::showPlaysUI() {
         if (PlayManager* pm = PlayManager::instance.get()) pm->PickNextAIPlay(OnKickPage());
         return;
     }
+    // The match button map's play-select gate opens here (allowPlaySelect, with the map).
     if (playsBG) playsBG->SetActive(true);
+    if (topSection) topSection->SetActive(true);
+    if (bottomSection) bottomSection->SetActive(true);
     if (playbookBG) playbookBG->SetActive(true);
     audible = false;
+    if (audibleBar) audibleBar->SetActive(false);
     UnFlipPlays();
     if (offPlayHeader && offPlayHeader->activeSelf()) {
         HideDefensivePlays();
@@ -227,12 +245,31 @@ void PlaybookManager::HidePlaysSection() {
     if (playsBG) playsBG->SetActive(false);
 }
 
+void PlaybookManager::EnterAudibleMode() {
+    HideFlipBtns();
+    if (topSection) topSection->SetActive(false);
+    if (bottomSection) bottomSection->SetActive(false);
+    // A cancelled audible closed the plays section; a new one opens it again.
+    if (playsBG) playsBG->SetActive(true);
+    if (audibleBar) audibleBar->SetActive(true);
+    if (playbookBG) playbookBG->SetActive(true);
+    audible = true;
+}
+
 void PlaybookManager::HideAudibles() {
     HidePlaysSection();
-    if (MatchUIManager* hud = MatchUIManager::instance.get(); hud && hud->hotRouteScript)
-        hud->hotRouteScript->ShowHotRouteBtn();
+    MatchUIManager* hud = MatchUIManager::instance.get();
+    if (hud && hud->hotRouteScript) hud->hotRouteScript->ShowHotRouteBtn();
     audible = false;
+    if (audibleBar) audibleBar->SetActive(false);
     ShowFlipBtns(true);
+    // Leaving the audible gives the pre-snap controls back and takes the panel off the field:
+    // otherwise a touch player is left with no way to snap or call another audible.
+    hidePlaysUI();
+    if (hud) {
+        hud->ShowSnapButton();
+        if (hud->audibleSelection) hud->audibleSelection->ShowAudibleBtn();
+    }
 }
 
 void PlaybookManager::HideAllPlayGraphics() {

@@ -12,12 +12,14 @@
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace kestrune {
 
 class FormationData;
+class PlayData;
 
 class PlaybookManager : public plat::Component {
 public:
@@ -63,9 +65,23 @@ public:
     static constexpr float offFormLocs[8] = {152.5f, 242.0f, 328.0f, 420.5f, 533.0f, 636.0f, 729.5f, 836.5f};
     static constexpr float defFormLocs[8] = {165.0f, 255.0f, 345.0f, 435.0f, 525.0f, 620.0f, 717.5f, 820.0f};
 
-    // Creates the panel root, the plays section (inside it), the headers, the flip buttons and
-    // nine page graphics a side when not wired; closed.
+    // The screen's controls beyond the Part's fields: the two rows of page tabs (one per side),
+    // the eight play controls (4 to 7 are `playSelectButtons`), the flip control and the audible
+    // bar with its cancel control.
+    plat::Ref<plat::Object> offTabs;
+    plat::Ref<plat::Object> defTabs;
+    std::array<plat::Ref<plat::Button>, kPlaysPerPage> playButtons;
+    plat::Ref<plat::Button> flipButton;
+    plat::Ref<plat::Object> audibleBar;
+    plat::Ref<plat::Button> audibleCancelButton;
+
+    // Builds the panel's screen under this object (and a canvas above it when it has none):
+    // header, page tabs with their marker, the plays of the page with their diagrams, flip and
+    // the audible bar. Closed. Page diagrams are drawn when their page is first shown.
     void BuildDefaultWidgets();
+    // Audible mode as the audible button opens it: the last page's plays without the tabs and the
+    // bottom row, picks carry the audible flag.
+    void EnterAudibleMode();
     // Binds player 1's playbooks (any other value: player 2's); clears the mirror and audible.
     void init(int forPlayer);
 
@@ -102,6 +118,15 @@ public:
 
 private:
     void ShowFlipBtns(bool show);
+    // Shows the tab row of the side the panel serves.
+    void ShowSideTabs(bool offence);
+    void WriteTabLabels();
+    void WriteTitles();
+    void PlaceFormIndicator(int i, const float (&locs)[8]);
+    // Draws page i's diagrams into its page graphic when the page holds other plays than drawn.
+    void DrawPage(bool offence, int i);
+    std::array<const FormationData*, kPages> drawnOff_{};
+    std::array<const FormationData*, kPages> drawnDef_{};
     static bool ShownInHierarchy(const std::vector<plat::Ref<plat::Object>>& graphics, int i);
     static void ShowOnly(std::vector<plat::Ref<plat::Object>>& graphics, int i);
     plat::Routine DelayShifts();

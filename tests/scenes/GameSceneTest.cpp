@@ -4,7 +4,22 @@
 #include <string>
 #include <vector>
 
+#include "data/DepthChart.h"
 #include "data/PersistentData.h"
+#include "data/Plays.h"
+#include "input/ADManager.h"
+#include "input/AchievementManager.h"
+#include "input/ControllerManagerGame.h"
+#include "input/ControllerNotificationCenter.h"
+#include "input/InputController.h"
+#include "input/MobileControllerManager.h"
+#include "input/UserManager.h"
+#include "match/FatigueManager.h"
+#include "match/FieldObjectsManager.h"
+#include "match/MatchStatsManager.h"
+#include "players/HashIDs.h"
+#include "ui/MatchUIManager.h"
+#include "ui/ShowMessageScript.h"
 #include "data/TeamAttributes.h"
 #include "match/BallScript.h"
 #include "match/HeatMapManager.h"
@@ -79,6 +94,50 @@ TEST_F(GameScene, StepCallbacksInTheFixedOrder) {
     EXPECT_LT(kick, heat);
     EXPECT_LT(heat, player);
     EXPECT_TRUE(HeatMapManager::instance);
+}
+
+// Every singleton of the match is registered by its creation, and creation ends before any
+// component starts, so no start step finds one missing.
+TEST(GameSceneOrder, SingletonsAreRegisteredBeforeAnyStart) {
+    test::TestEngine t;
+    t->CreateObject("PersistentData")->AddComponent<PersistentData>()->quickMatchType = QuickMatchType::PlayerVsAI;
+    BuildGameScene(*t, {});
+    const struct {
+        const char* name;
+        bool registered;
+    } singletons[] = {
+        {"GUIManager", bool(GUIManager::self)},
+        {"MatchUIManager", bool(MatchUIManager::instance)},
+        {"ShowMessageScript", bool(ShowMessageScript::self)},
+        {"BallScript", bool(BallScript::self)},
+        {"FatigueManager", bool(FatigueManager::self)},
+        {"FieldObjectsManager", bool(FieldObjectsManager::instance)},
+        {"MatchManager", bool(MatchManager::instance)},
+        {"MatchStatsManager", bool(MatchStatsManager::instance)},
+        {"PlayManager", bool(PlayManager::instance)},
+        {"PlayersManager", bool(PlayersManager::instance)},
+        {"HashIDs", bool(HashIDs::self)},
+        {"ControllerManagerGame", bool(ControllerManagerGame::self)},
+        {"ControllerNotificationCenter", bool(ControllerNotificationCenter::instance)},
+        {"InputController", bool(InputController::instance)},
+        {"MobileControllerManager", bool(MobileControllerManager::instance)},
+        {"UserManager", bool(UserManager::instance)},
+        {"ADManager", bool(ADManager::instance)},
+        {"AchievementManager", bool(AchievementManager::am)},
+        {"PersistentData", bool(PersistentData::pd)},
+        {"DepthChart", bool(DepthChart::self)},
+        {"Plays", bool(Plays::self)},
+    };
+    for (const auto& s : singletons) EXPECT_TRUE(s.registered) << s.name;
+    int components = 0;
+    for (plat::Object* root : t->RootObjects())
+        for (plat::Component* c : root->GetComponentsInChildren<plat::Component>(true)) {
+            ++components;
+            EXPECT_FALSE(c->started()) << root->name;
+        }
+    EXPECT_GT(components, 100);
+    t->RunFrame();
+    EXPECT_TRUE(MatchManager::instance->started());
 }
 
 TEST_F(GameScene, HeatMapOnlyWhenAskedFor) {

@@ -451,3 +451,53 @@ TEST(TackleAttempt, ATackledReturnerIsNoSack) {
 
 }  // namespace
 }  // namespace kestrune::test
+
+namespace kestrune::test {
+namespace {
+
+// The tackler lunges while his attempt lasts: from just inside the attempt's reach in front of a
+// carrier who stands, the attempt lands before its quarter second runs out. Once the attempt is
+// over the tackler lies where he fell instead of sliding on.
+TEST(TackleAttempt, TheTacklerLungesDuringTheAttemptAndThenStays) {
+    {
+        AiScene s;
+        s.play->playActive = true;
+        s.play->playType = PlayType::Run;
+        PlayerAI& carrier = s.User(7);
+        carrier.tackleBreaking = 0;
+        carrier.fumbling = 0;
+        AiScene::Place(carrier, 0.0f, 30.0f);  // facing +z, toward the tackler
+        s.GiveBall(carrier);
+        PlayerAI& tackler = s.Comp(3);
+        tackler.fatigue = 100.0f;
+        AiScene::Place(tackler, 0.0f, 31.15f, 180.0f);
+        for (PlayerAI* p : {&carrier, &tackler}) p->setPlayActive(true);
+        s.t->RunFrame();
+        ASSERT_TRUE(tackler.checkForBeginTackle());
+        ASSERT_LE(tackler.tackleType, -3);  // head-on: the slower of the tacklers' steps
+        bool landed = false;
+        for (int step = 1; step <= 14 && !landed; ++step) {
+            s.t->RunFrame();
+            if (step % 4 == 0) landed = tackler.checkForApplyTackle();
+        }
+        EXPECT_TRUE(landed);
+        EXPECT_TRUE(carrier.isTackled);
+    }
+
+    // A missed attempt: nobody to bring down; the lunge ends with the attempt.
+    AiScene miss;
+    miss.play->playActive = true;
+    PlayerAI& alone = miss.Comp(3);
+    AiScene::Place(alone, 0.0f, 31.15f, 180.0f);
+    alone.setPlayActive(true);
+    miss.t->RunFrame();
+    alone.SetTackleType(-3);
+    for (int step = 0; step < 25; ++step) miss.t->RunFrame();  // the attempt and its blend are over
+    const float fell = alone.trans->position().z;
+    EXPECT_LT(fell, 31.15f - 0.8f);
+    for (int step = 0; step < 50; ++step) miss.t->RunFrame();
+    EXPECT_NEAR(alone.trans->position().z, fell, 0.1f);
+}
+
+}  // namespace
+}  // namespace kestrune::test

@@ -374,3 +374,44 @@ TEST(CatchApproach, CatchSpotsOutOfBoundsComeBackOntoTheField) {
 
 }  // namespace
 }  // namespace kestrune::test
+
+namespace kestrune::test {
+namespace {
+
+// A quarterback whose runner went past without the exchange keeps the ball on a run play: he
+// waits at his spot while a hand-off can still come, then runs for the line like any runner.
+TEST(RunPlayQuarterback, KeepsTheBallAndRunsOnceTheExchangeIsOverdue) {
+    const struct {
+        const char* name;
+        PlayType play;
+        int step;
+        bool runs;
+    } cases[] = {
+        {"the exchange may still come", PlayType::Run, 99, false},
+        {"two seconds without it", PlayType::Run, 100, true},
+        {"a pass play keeps its pocket rules", PlayType::Pass, 400, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AiScene s;
+        s.play->playType = c.play;
+        s.match->playTimer = c.step;
+        s.match->forceQBScamble = false;
+        PlayerAI& qb = s.User(5);
+        qb.position = "QB";
+        AiScene::Place(qb, 1.0f, 17.0f);  // three units behind the line at 20
+        s.GiveBall(qb);
+        s.t->RunFrame();
+        const plat::Vector3 spot{1.0f, 0.0f, 17.0f};
+        qb.target = spot;
+        qb.runOffenseBH();
+        if (c.runs) {
+            EXPECT_FLOAT_EQ(qb.target.z, 20.3f) << "the lane point just past the line";
+        } else {
+            EXPECT_EQ(qb.target.z, spot.z);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kestrune::test

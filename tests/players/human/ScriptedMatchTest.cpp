@@ -157,6 +157,9 @@ TEST(ScriptedMatch, AnIconPassingPlayWithHotRoutes) {
     HotRouteScript& hot = *m.mm->matchUIManager->hotRouteScript;
     m.mm->buttonPassing = true;
     PickPassPlay(m, 4);
+    // This passer waits about two seconds before he throws; the computer's rush would bring him
+    // down first, so its defenders hold their spots.
+    for (const auto& d : players.curCompScriptRef) d->defType = 4;
     ASSERT_TRUE(hot.hotRouteBtn->activeInHierarchy());
 
     // The left receiver runs the fly route instead of the play's: the hot-route button by the
@@ -170,7 +173,7 @@ TEST(ScriptedMatch, AnIconPassingPlayWithHotRoutes) {
     const std::vector<int16_t> playRoute = left.path;
     m.Tap(Digit(0));
     ASSERT_TRUE(hot.hotRoutesHolder->activeInHierarchy());
-    EXPECT_EQ(plat::UiTest::ReadText(*m.t, "Route 5/Route Label"), "FLY");
+    EXPECT_EQ(plat::UiTest::ReadText(*m.t, "Route 5/label"), "FLY");
     m.Tap(Digit(4));
     EXPECT_FALSE(hot.selectingHTRec);
     EXPECT_NE(left.path, playRoute);
