@@ -116,7 +116,7 @@ KickControlScript* BuildKickMeter(plat::Engine& engine) {
 GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& options) {
     GameSceneObjects out;
     engine.Use<plat::PhysicsWorld>();
-    // Clicks, taps, pad navigation and submit reach the match's widgets through this module.
+    // Mouse, touches, keys and pads reach the screens' widgets only through the UI input.
     engine.Use<plat::UiInputModule>();
     ContentBootstrap* content = ContentBootstrap::Ensure(engine);
     // Creation callbacks run once everything is built and wired, in creation order.
