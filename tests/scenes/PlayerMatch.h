@@ -61,6 +61,18 @@ public:
         }
         return done();
     }
+    // A pad joined as player one's user: from then on the stand-in plays with it.
+    void JoinPad() {
+        pad = t->Use<plat::InputSystem>().AddScriptedDevice("pad");
+        Press(plat::PadControl::Action4);
+    }
+    // A pad button pressed for one frame.
+    void Press(plat::PadControl c) {
+        pad->Next().Press(c);
+        t->RunFrame();
+        pad->Next().Release(c);
+        t->RunFrame();
+    }
     // A key pressed for one frame.
     void Tap(plat::Key k) {
         keys->Next().PressKey(k);
@@ -101,11 +113,12 @@ public:
         if (snapWanted && ++sinceSpace > 20) {
             sinceSpace = 0;
             ++snaps;
-            Tap(plat::Key::Space);
+            if (pad) Press(plat::PadControl::Action1);
+            else Tap(plat::Key::Space);
             return;
         }
         // With icon passing, key 1 throws to the first receiver once he is out of the line.
-        const bool passing = mm->IsUserOnOffense() && play().playActive && play().playType == PlayType::Pass &&
+        const bool passing = !pad && mm->IsUserOnOffense() && play().playActive && play().playType == PlayType::Pass &&
                              mm->buttonPassing && mm->playersManager && !mm->playersManager->ballThrown;
         if (passing && mm->playTimer > 60) {
             ++throws;
@@ -118,6 +131,15 @@ public:
     // nothing).
     void PickPlay(int slot) {
         ++picks;
+        if (pad) {
+            // The pad's play buttons, slot 0 to 7.
+            static constexpr plat::PadControl kSlots[] = {
+                plat::PadControl::LeftBumper,  plat::PadControl::Action3, plat::PadControl::Action4,
+                plat::PadControl::RightBumper, plat::PadControl::LeftTrigger, plat::PadControl::Action1,
+                plat::PadControl::Action2,     plat::PadControl::RightTrigger};
+            Press(kSlots[slot % 8]);
+            return;
+        }
         const std::string path = PanelPath("play" + std::to_string(slot));
         const plat::ClickResult r = plat::UiTest::Click(*t, path);
         if (r != plat::ClickResult::Clicked && r != plat::ClickResult::Hidden) {
@@ -162,6 +184,7 @@ public:
     MatchManager* mm = nullptr;
     GUIManager* gui = nullptr;
     plat::ScriptedDevice* keys = nullptr;
+    plat::ScriptedDevice* pad = nullptr;
     int titleLoads = 0;
 
 private:

@@ -2,6 +2,8 @@
 // audibles and timeouts, halftime and the end-of-game window, by clicks and keys.
 #include <gtest/gtest.h>
 
+#include "data/FormationData.h"
+#include "input/ControllerManagerGame.h"
 #include "match/PlayManager.h"
 #include "scenes/PlayerMatch.h"
 #include "ui/ShowMessageScript.h"
@@ -126,6 +128,64 @@ TEST(PlayerMatch, FromTheMatchupWindowToTheEnd) {
     m.Frames(1);
     EXPECT_EQ(m.titleLoads, 1);
     EXPECT_FALSE(m.record->showFranchise);
+}
+
+// The same match with a gamepad alone: the selected button of each window takes A1, the
+// panel's plays their buttons, the snap A1, a timeout LB with RB, the pause window Start.
+TEST(PlayerMatch, WithAGamepadAlone) {
+    test::PlayerMatch m;
+    GUIManager& gui = *m.gui;
+    MatchManager& mm = *m.mm;
+    m.JoinPad();
+    ASSERT_TRUE(ControllerManagerGame::usingController);
+    m.Frames(5);
+    m.Press(plat::PadControl::Action1);  // the matchup window's receive button, selected
+    ASSERT_FALSE(GUIManager::Shown(gui.matchupWindow));
+    EXPECT_FALSE(mm.getBallAtHalf);
+    ASSERT_TRUE(m.panel().open());
+
+    ASSERT_TRUE(m.PlayUntil([&] { return m.picks > 0 && m.panel().open() && mm.IsUserOnOffense(); }, kMinute));
+    // One press picks one play.
+    m.Frames(60);
+    m.PickPlay(1);
+    EXPECT_FALSE(m.panel().open());
+    const PlayData* picked = m.play().savedPlay;
+    ASSERT_NE(picked, nullptr);
+    EXPECT_EQ(picked, m.panel().formation ? m.panel().formation->GetPlay(1) : nullptr);
+    m.Frames(30);
+    EXPECT_EQ(m.play().savedPlay, picked);
+    EXPECT_FALSE(m.play().playActive);
+
+    // LB held and RB pressed: a timeout.
+    ASSERT_TRUE(m.Until([&] { return mm.allowSnap; }, 600));
+    m.pad->Next().Press(plat::PadControl::LeftBumper);
+    m.Frames(1);
+    m.Press(plat::PadControl::RightBumper);
+    m.pad->Next().Release(plat::PadControl::LeftBumper);
+    m.Frames(1);
+    EXPECT_EQ(mm.userTimeouts, 2);
+
+    // Start pauses, A2 closes the pause window.
+    m.Frames(60);
+    m.Press(plat::PadControl::Start);
+    ASSERT_TRUE(GUIManager::Shown(gui.pauseWindow));
+    m.Press(plat::PadControl::Action2);
+    EXPECT_FALSE(GUIManager::Shown(gui.pauseWindow));
+
+    // Halftime and the end of the game, each left by A1 on its selected button.
+    ASSERT_TRUE(m.PlayUntil([&] { return GUIManager::Shown(gui.gsw_halftimeButton); }, 30 * kMinute));
+    m.Press(plat::PadControl::Action2);
+    EXPECT_TRUE(GUIManager::Shown(gui.gsw_halftimeButton)) << "A2 does not close the halftime screen";
+    m.Frames(5);
+    m.Press(plat::PadControl::Action1);
+    EXPECT_FALSE(GUIManager::Shown(gui.gsw_halftimeButton));
+    ASSERT_TRUE(m.PlayUntil([&] { return gui.gameIsOver; }, 40 * kMinute));
+    m.Press(plat::PadControl::Action2);
+    EXPECT_TRUE(GUIManager::Shown(gui.gsw_endGameButton)) << "A2 does not close the end-of-game screen";
+    m.Frames(5);
+    m.Press(plat::PadControl::Action1);
+    m.Frames(1);
+    EXPECT_EQ(m.titleLoads, 1);
 }
 
 }  // namespace
