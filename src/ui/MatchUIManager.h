@@ -31,7 +31,6 @@ class ReceiverButton : public plat::Component {
 public:
     plat::Ref<PlayerAI> assignedRec;
     plat::Ref<plat::Object> trans;
-    int index = 0;  // its place among the five, which the pass code throws to
 };
 
 // The on-screen audible button: reopens the offence's play-call panel in audible mode.

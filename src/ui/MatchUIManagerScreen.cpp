@@ -17,6 +17,7 @@
 #include "players/PlayersManager.h"
 #include "ui/CameraMovement.h"
 #include "ui/GUIManager.h"
+#include "ui/MatchStyle.h"
 #include "ui/MatchUIManager.h"
 #include "ui/NumberText.h"
 #include "ui/PlaybookManager.h"
@@ -25,7 +26,6 @@ namespace kestrune {
 
 namespace {
 
-constexpr plat::Vector2 kReference{1280.0f, 720.0f};
 constexpr int kCanvasOrder = 5;  // over the field, under the windows and the play-call panel
 constexpr plat::Vector2 kSnapSize{176.0f, 60.0f};
 constexpr plat::Vector2 kAudibleSize{150.0f, 50.0f};
@@ -36,7 +36,7 @@ constexpr float kWorldScale = 0.01f;
 constexpr float kTagHeight = 230.0f;  // 2.3 m
 constexpr plat::Vector2 kTagSize{400.0f, 60.0f};
 constexpr int kTagFont = 34;
-constexpr plat::Vector2 kReceiverSize{80.0f, 80.0f};
+constexpr plat::Vector2 kReceiverSize{60.0f, 60.0f};
 constexpr size_t kKicker = 6;
 
 constexpr plat::Color kTagOne{1.0f, 1.0f, 1.0f, 1.0f};
@@ -89,12 +89,8 @@ void MatchUIManager::BuildDefaultWidgets() {
     if (!onFieldCanvas) {
         plat::Object* c = e.CreateObject("onFieldCanvas", self);
         plat::RectTransform::Of(c);
-        onFieldCanvas = c->AddComponent<plat::Canvas>();
-        onFieldCanvas->sortingOrder = kCanvasOrder;
-        auto* scaler = c->AddComponent<plat::CanvasScaler>();
-        scaler->uiScaleMode = plat::ScaleMode::ScaleWithScreenSize;
-        scaler->referenceResolution = kReference;
-        scaler->screenMatchMode = plat::ScreenMatchMode::Expand;
+        style::MakeCanvas(c, kCanvasOrder);
+        onFieldCanvas = c->GetComponent<plat::Canvas>();
     }
     plat::Object* screen = onFieldCanvas->object();
     if (!snapButton) {
@@ -150,9 +146,8 @@ void MatchUIManager::BuildDefaultWidgets() {
         WorldCanvas(b, kReceiverSize);
         receiverButtons[i] = b->AddComponent<ReceiverButton>();
         receiverButtons[i]->trans = b;
-        receiverButtons[i]->index = static_cast<int>(i);
         plat::Object* face = Rect(b, "button", kReceiverSize);
-        Control(face, std::to_string(i + 1), 44, {0.10f, 0.30f, 0.62f, 0.90f})->onClick.AddListener([this, i] {
+        Control(face, std::to_string(i + 1), 36, {0.10f, 0.30f, 0.62f, 0.90f})->onClick.AddListener([this, i] {
             const ReceiverButton* button = receiverButtons[i].get();
             PlayersManager* players = playersManager ? playersManager.get() : PlayersManager::instance.get();
             if (button && button->assignedRec && players) players->ThrowBallTo(static_cast<int>(i));

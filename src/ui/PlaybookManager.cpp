@@ -9,6 +9,7 @@
 #include "match/PlayManager.h"
 #include "platform/core/Engine.h"
 #include "players/PlayersManager.h"
+#include "input/ControllerManagerGame.h"
 #include "match/HotRouteScript.h"
 #include "ui/GUIManager.h"
 #include "ui/MatchUIManager.h"
@@ -219,7 +220,8 @@ void PlaybookManager::showPlaysUI() {
         if (PlayManager* pm = PlayManager::instance.get()) pm->PickNextAIPlay(OnKickPage());
         return;
     }
-    // The match button map's play-select gate opens here (allowPlaySelect, with the map).
+    if (ControllerManagerGame* pad = ControllerManagerGame::self.get()) pad->allowPlaySelect = true;
+    ArrangeForTwoPlayers();
     if (playsBG) playsBG->SetActive(true);
     if (topSection) topSection->SetActive(true);
     if (bottomSection) bottomSection->SetActive(true);

@@ -13,6 +13,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -74,6 +75,7 @@ public:
     plat::Ref<plat::Button> flipButton;
     plat::Ref<plat::Object> audibleBar;
     plat::Ref<plat::Button> audibleCancelButton;
+    plat::Ref<plat::CanvasScaler> canvasScaler;  // of the panel's own canvas, when it made one
 
     // Builds the panel's screen under this object (and a canvas above it when it has none):
     // header, page tabs with their marker, the plays of the page with their diagrams, flip and
@@ -120,6 +122,8 @@ private:
     void ShowFlipBtns(bool show);
     // Shows the tab row of the side the panel serves.
     void ShowSideTabs(bool offence);
+    // Two panels on one screen in a player-against-player match.
+    void ArrangeForTwoPlayers();
     void WriteTabLabels();
     void WriteTitles();
     void PlaceFormIndicator(int i, const float (&locs)[8]);

@@ -21,9 +21,9 @@ namespace {
 
 // Half units to diagram units; the line of scrimmage sits below the middle, as the offence's
 // routes reach further downfield than its backfield lies behind the line.
-constexpr float kPerHalfUnitX = 1.9f;
-constexpr float kPerHalfUnitZ = 2.0f;
-constexpr float kLineOfScrimmageY = -12.0f;
+constexpr float kPerHalfUnitX = 4.2f;
+constexpr float kPerHalfUnitZ = 2.6f;
+constexpr float kLineOfScrimmageY = -18.0f;
 constexpr float kInset = 3.0f;  // lines stop this far inside the diagram's edge
 constexpr float kMarker = 8.0f;
 constexpr float kLine = 2.0f;

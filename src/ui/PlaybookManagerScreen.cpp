@@ -8,11 +8,14 @@
 #include <string>
 
 #include "data/FormationData.h"
+#include "data/PersistentData.h"
 #include "data/Plays.h"
+#include "match/MatchManager.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/MatchStyle.h"
 #include "ui/NumberText.h"
 #include "ui/PlaybookManager.h"
 #include "ui/PlaybookManagerDiagram.h"
@@ -21,9 +24,11 @@ namespace kestrune {
 
 namespace {
 
-constexpr plat::Vector2 kReference{1280.0f, 720.0f};
-constexpr int kCanvasOrder = 20;  // over the HUD and the on-field buttons
-constexpr plat::Vector2 kPanelSize{960.0f, 510.0f};
+constexpr plat::Vector2 kTwoPanelReference{1920.0f, 1080.0f};
+constexpr float kTwoPanelX = 460.0f;  // mirrors where the match puts player one's panel
+constexpr float kTwoPanelY = 65.0f;
+constexpr int kCanvasOrder = 8;  // over the on-field buttons, under the match windows
+constexpr plat::Vector2 kPanelSize{920.0f, 510.0f};
 constexpr plat::Vector2 kPanelCentre{0.0f, -14.0f};
 constexpr float kHeaderY = 228.0f;
 constexpr float kTabsTop = 206.0f;  // origin of the top section: tabs and marker hang below it
@@ -31,17 +36,17 @@ constexpr float kTabY = -30.0f;
 constexpr plat::Vector2 kTabSize{84.0f, 40.0f};
 constexpr float kFormIndicatorY = -66.0f;
 constexpr float kTabOffset = 450.0f;
-constexpr plat::Vector2 kCellSize{222.0f, 138.0f};
-constexpr float kCellX[4] = {-348.0f, -116.0f, 116.0f, 348.0f};
+constexpr plat::Vector2 kCellSize{214.0f, 138.0f};
+constexpr float kCellX[4] = {-339.0f, -113.0f, 113.0f, 339.0f};
 constexpr float kRowY[2] = {58.0f, -92.0f};
 constexpr float kDiagramY = 12.0f;  // the diagram above the title inside a cell
 constexpr float kTitleY = -52.0f;
 constexpr float kBottomY = -218.0f;
 
-constexpr plat::Color kPanel{0.0f, 0.0f, 0.0f, 0.65f};
-constexpr plat::Color kText{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr plat::Color kDim{0.78f, 0.80f, 0.84f, 1.0f};
-constexpr plat::Color kAccent{1.0f, 0.80f, 0.16f, 1.0f};
+constexpr plat::Color kPanel = style::kPanel;
+constexpr plat::Color kText = style::kText;
+constexpr plat::Color kDim = style::kTextDim;
+constexpr plat::Color kAccent = style::kAccent;
 
 plat::Object* Rect(plat::Object* parent, const std::string& name, plat::Vector2 centre, plat::Vector2 size) {
     plat::Object* o = parent->engine().CreateObject(name, parent);
@@ -70,11 +75,7 @@ plat::Button* Control(plat::Object* parent, const std::string& name, const std::
     face->color = plat::Color::white();
     auto* b = o->AddComponent<plat::Button>();
     b->targetGraphic = face;
-    b->colors.normalColor = {0.13f, 0.15f, 0.19f, 0.92f};
-    b->colors.highlightedColor = {0.22f, 0.32f, 0.48f, 0.96f};
-    b->colors.pressedColor = {0.86f, 0.66f, 0.10f, 1.0f};
-    b->colors.selectedColor = {0.20f, 0.36f, 0.58f, 0.96f};
-    b->colors.disabledColor = {0.13f, 0.15f, 0.19f, 0.45f};
+    style::ControlColours(*b);
     if (!label.empty()) Label(o, "label", label, {0.0f, 0.0f}, size, fontSize);
     return b;
 }
@@ -92,12 +93,8 @@ void PlaybookManager::BuildDefaultWidgets() {
     if (!inCanvas) {
         plat::Object* root = e.CreateObject(self->name + "Canvas", self->parent());
         plat::RectTransform::Of(root);
-        auto* canvas = root->AddComponent<plat::Canvas>();
-        canvas->sortingOrder = kCanvasOrder;
-        auto* scaler = root->AddComponent<plat::CanvasScaler>();
-        scaler->uiScaleMode = plat::ScaleMode::ScaleWithScreenSize;
-        scaler->referenceResolution = kReference;
-        scaler->screenMatchMode = plat::ScreenMatchMode::Expand;
+        style::MakeCanvas(root, kCanvasOrder);
+        canvasScaler = root->GetComponent<plat::CanvasScaler>();
         self->SetParent(root, false);
     }
     plat::RectTransform::Of(self)->sizeDelta = kPanelSize;
@@ -192,6 +189,14 @@ void PlaybookManager::BuildDefaultWidgets() {
     audibleBar->SetActive(false);
 
     WriteTabLabels();
+}
+
+void PlaybookManager::ArrangeForTwoPlayers() {
+    if (MatchManager::MatchKind() != QuickMatchType::PlayerVsPlayer) return;
+    // Side by side: the match puts player one's panel left of the middle; on a canvas half as
+    // large again both panels fit, player two's to the right.
+    if (canvasScaler) canvasScaler->referenceResolution = kTwoPanelReference;
+    if (player != 1) object()->localPosition = {kTwoPanelX, kTwoPanelY, 0.0f};
 }
 
 void PlaybookManager::WriteTabLabels() {

@@ -7,6 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/MatchStyle.h"
 
 namespace kestrune {
 
@@ -46,11 +47,7 @@ void ShowMessageScript::BuildDefaultWidgets() {
     plat::Engine& e = engine();
     plat::Object* root = e.CreateObject("messageCanvas", object());
     plat::RectTransform::Of(root);
-    root->AddComponent<plat::Canvas>()->sortingOrder = kCanvasOrder;
-    auto* scaler = root->AddComponent<plat::CanvasScaler>();
-    scaler->uiScaleMode = plat::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {1280.0f, 720.0f};
-    scaler->screenMatchMode = plat::ScreenMatchMode::Expand;
+    style::MakeCanvas(root, kCanvasOrder);
     if (!staticText) staticText = BannerText(root, "staticText", kStaticFontSize);
     if (!fadingText) fadingText = BannerText(root, "fadingText", kFadingFontSize);
 }

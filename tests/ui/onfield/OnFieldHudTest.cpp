@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/UiTest.h"
+#include "ui/PauseController.h"
 
 using namespace kestrune;
 using kestrune::plat::ClickResult;

@@ -8,6 +8,9 @@
 
 #include "match/rules2/Rules2Fixture.h"
 #include "platform/render/Screen.h"
+#include "input/ControllerManagerGame.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UISystem.h"
 #include "platform/ui/UiTest.h"
 #include "ui/PlaybookManagerDiagram.h"
 
@@ -265,6 +268,34 @@ TEST_F(TwoPlayerPanels, TheAudibleButtonOpensTheAttackingPlayersPanel) {
         EXPECT_EQ(p2Panel->open(), !c.userAttacks);
         EXPECT_TRUE((c.userAttacks ? p1Panel : p2Panel)->audible);
     }
+}
+
+TEST_F(TwoPlayerPanels, BothPanelsFitTheScreenSideBySide) {
+    p1Panel->object()->localPosition = {-460.0f, 65.0f, 0.0f};  // as the match places player one's
+    p1Panel->SetToOffense();
+    p2Panel->SetToDefense();
+    p1Panel->showPlaysUI();
+    p2Panel->showPlaysUI();
+    t->Use<plat::UISystem>().Layout();
+    plat::Rect r[2];
+    for (int i = 0; i < 2; ++i) {
+        PlaybookManager* panel = i == 0 ? p1Panel : p2Panel;
+        ASSERT_TRUE(plat::UISystem::ScreenBounds(plat::RectTransform::Of(panel->playbookBG.get()), r[i]));
+        EXPECT_GE(r[i].xMin(), 0.0f) << "panel " << i + 1;
+        EXPECT_LE(r[i].xMax(), 1280.0f) << "panel " << i + 1;
+        EXPECT_GE(r[i].yMin(), 0.0f) << "panel " << i + 1;
+        EXPECT_LE(r[i].yMax(), 720.0f) << "panel " << i + 1;
+    }
+    EXPECT_LE(r[0].xMax(), r[1].xMin() + 0.5f) << "side by side, player one on the left";
+    EXPECT_EQ(Tap("PanelP2/playbookBG/playsBG/play2"), ClickResult::Clicked);
+    EXPECT_EQ(play->savedPlay, lib->defPlaybookP2[3]->GetPlay(2));
+}
+
+TEST_F(PanelScreen, OpeningThePanelLetsThePadPickAgain) {
+    auto* pad = t->CreateObject("Pad")->AddComponent<ControllerManagerGame>();
+    pad->allowPlaySelect = false;
+    OpenOn(true);
+    EXPECT_TRUE(pad->allowPlaySelect);
 }
 
 }  // namespace
