@@ -11,6 +11,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "players/HashIDs.h"
@@ -44,6 +45,12 @@ const std::array<plat::Ref<PlayerAI>, PlayersManager::kSlots>* OffenceList() {
     return mm && !mm->IsUserOnOffense() ? &pm->curCompScriptRef : &pm->curUserScriptRef;
 }
 
+// A click leaves no selection behind: Space and the arrows are match keys, and with a button
+// selected the UI would press it again or move from it.
+void LetGoOfSelection(plat::Engine& e) {
+    if (auto* events = e.GetSystem<plat::EventSystem>()) events->ClearSelection();
+}
+
 }  // namespace
 
 // The hot-route controls on the 1280 x 720 reference canvas: the button in the lower left
@@ -67,7 +74,9 @@ void HotRouteScript::BuildDefaultWidgets() {
                                -style::kCanvasHeight * 0.5f + 24.0f + kSize.y * 0.5f};
         plat::Button* b = style::MakeButton(root, "Hot Route Button", "HOT ROUTE", at, kSize);
         b->onClick.AddListener([self] {
-            if (self) self->ToggleRecSelect();
+            if (!self) return;
+            LetGoOfSelection(self->engine());
+            self->ToggleRecSelect();
         });
         hotRouteBtn = b->object();
     }
@@ -79,7 +88,9 @@ void HotRouteScript::BuildDefaultWidgets() {
         b->colors.highlightedColor = plat::Color::white();
         if (plat::Text* key = b->object()->GetComponentInChildren<plat::Text>()) key->color = plat::Color::black();
         b->onClick.AddListener([self, k] {
-            if (self) self->ShowRoutesOnRec(k);
+            if (!self) return;
+            LetGoOfSelection(self->engine());
+            self->ShowRoutesOnRec(k);
         });
         selectRecBtns[k] = b->object();
     }
@@ -99,7 +110,9 @@ void HotRouteScript::BuildDefaultWidgets() {
         style::Label(b->object(), "Key", std::to_string(r + 1), {-kWidth * 0.5f + 18.0f, 0.0f}, {20.0f, kRow},
                      style::kSmallFont, plat::TextAnchor::MiddleCenter, style::kTextDim);
         b->onClick.AddListener([self, r] {
-            if (self) self->SelectHotRoute(r);
+            if (!self) return;
+            LetGoOfSelection(self->engine());
+            self->SelectHotRoute(r);
         });
         // Label i shows route name i from the start on.
         hotRouteTextBoxes[r] = b->object()->GetComponentInChildren<plat::Text>();

@@ -34,6 +34,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/UiInputModule.h"
 #include "players/HashIDs.h"
 #include "players/PlayerAI.h"
 #include "players/PlayerBuilder.h"
@@ -53,6 +54,12 @@ namespace kestrune {
 namespace {
 
 constexpr int kSidelineExtras = 12;
+// The extras stand between the sideline (x 12.8) and the banner wall (x 15.8), in two loose
+// rows along the middle of the field (the goal lines are z 0 and 48).
+constexpr float kSidelineX = 13.7f;
+constexpr float kSidelineRowGap = 0.7f;
+constexpr float kSidelineFrom = 16.0f;
+constexpr float kSidelineTo = 32.0f;
 
 // The escort's wedge in front of the carrier, slot 0 at the point (carrier's frame, +z ahead).
 constexpr plat::Vector3 kBlockSlots[BlockZoneScript::kSlots] = {
@@ -68,6 +75,18 @@ void EnsureKeptRecords(plat::Engine& engine) {
     if (!Plays::self) engine.CreateObject("Plays")->AddComponent<Plays>();
     if (!AchievementManager::am) engine.CreateObject("AchievementManager")->AddComponent<AchievementManager>();
     if (!UserManager::instance) engine.CreateObject("UserManager")->AddComponent<UserManager>();
+}
+
+// Home extras on the left (-x), away extras on the right; each turns to the field himself.
+void PlaceSideline(SidelineManager& sideline, float side) {
+    const size_t n = sideline.players.size();
+    for (size_t i = 0; i < n; ++i) {
+        const float z = n > 1 ? kSidelineFrom + (kSidelineTo - kSidelineFrom) * static_cast<float>(i) /
+                                                    static_cast<float>(n - 1)
+                              : (kSidelineFrom + kSidelineTo) * 0.5f;
+        const float x = side * (kSidelineX + (i % 2 == 0 ? 0.0f : kSidelineRowGap));
+        if (sideline.players[i]) sideline.players[i]->object()->SetPosition({x, 0.0f, z});
+    }
 }
 
 BallScript* BuildBall(plat::Engine& engine) {
@@ -97,6 +116,8 @@ KickControlScript* BuildKickMeter(plat::Engine& engine) {
 GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& options) {
     GameSceneObjects out;
     engine.Use<plat::PhysicsWorld>();
+    // Mouse, touches, keys and pads reach the screens' widgets only through the UI input.
+    engine.Use<plat::UiInputModule>();
     ContentBootstrap* content = ContentBootstrap::Ensure(engine);
     // Creation callbacks run once everything is built and wired, in creation order.
     engine.BeginBatch();
@@ -165,6 +186,8 @@ GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& op
     PlayerBuilder::BuildTeams(engine, *players, PlayerBuilder::LoadController(engine.files));
     players->homeSideline = PlayerBuilder::BuildSideline(engine, "Home Sideline", kSidelineExtras);
     players->awaySideline = PlayerBuilder::BuildSideline(engine, "Away Sideline", kSidelineExtras);
+    PlaceSideline(*players->homeSideline, -1.0f);
+    PlaceSideline(*players->awaySideline, 1.0f);
     if (content) PlayerBuilder::WireSharedArt(*players, *content);
     plat::Object* circle = engine.CreateObject("Pass Circle");
     circle->AddComponent<plat::MeshRenderer>();

@@ -456,9 +456,9 @@ void GUIManager::BuildPlayerStatsWindow(plat::Object* canvas) {
     playerStatsWindow = style::Fill(canvas, "playerStatsWindow");
     style::Rect(playerStatsWindow.get(), style::kDimmer, true);
     playerStatsWindow->AddComponent<PauseController>();
-    plat::Object* panel = style::Panel(playerStatsWindow.get(), "panel", {0.0f, -10.0f}, {1180.0f, 640.0f},
+    plat::Object* panel = style::Panel(playerStatsWindow.get(), "panel", {0.0f, -18.0f}, {1180.0f, 620.0f},
                                        style::kPanelStrong);
-    plat::Object* header = style::Panel(panel, "header", {0.0f, 290.0f}, {1180.0f, 60.0f}, style::kHeaderBar);
+    plat::Object* header = style::Panel(panel, "header", {0.0f, 280.0f}, {1180.0f, 60.0f}, style::kHeaderBar);
     psw_Logo = style::Rect(style::Node(header, "psw_Logo", {-555.0f, 0.0f}, {48.0f, 48.0f}), plat::Color::white());
     psw_TeamName = style::Label(header, "psw_TeamName", "", {-300.0f, 0.0f}, {440.0f, 50.0f}, 24,
                                 TextAnchor::MiddleLeft);
@@ -474,7 +474,7 @@ void GUIManager::BuildPlayerStatsWindow(plat::Object* canvas) {
         ->onClick.AddListener([this] { HidePlayerStats(); });
 
     // Offence first, so the window fills its lines offence then defence.
-    offPlayerStats = style::Node(panel, "offPlayerStats", {0.0f, -30.0f}, {1140.0f, 560.0f});
+    offPlayerStats = style::Node(panel, "offPlayerStats", {0.0f, -34.0f}, {1140.0f, 540.0f});
     HeaderRow(offPlayerStats.get(), "qbHeader", 230.0f, kQbColumns, 12);
     offStatLines[0] = StatRow(offPlayerStats.get(), "offStatLine0", 198.0f, 12, false,
                               PlayerStatLine::playerType::quarterback);
@@ -483,7 +483,7 @@ void GUIManager::BuildPlayerStatsWindow(plat::Object* canvas) {
         offStatLines[i] = StatRow(offPlayerStats.get(), TextAndNumber("offStatLine", i),
                                   118.0f - 32.0f * static_cast<float>(i - 1), 9, i % 2 == 0,
                                   PlayerStatLine::playerType::offense);
-    defPlayerStats = style::Node(panel, "defPlayerStats", {0.0f, -30.0f}, {1140.0f, 560.0f});
+    defPlayerStats = style::Node(panel, "defPlayerStats", {0.0f, -34.0f}, {1140.0f, 540.0f});
     HeaderRow(defPlayerStats.get(), "defHeader", 230.0f, kDefColumns, 8);
     for (size_t i = 0; i < defStatLines.size(); ++i)
         defStatLines[i] = StatRow(defPlayerStats.get(), TextAndNumber("defStatLine", i),

@@ -20,6 +20,7 @@
 #include "players/HashIDs.h"
 #include "ui/MatchUIManager.h"
 #include "ui/ShowMessageScript.h"
+#include "ui/SidelineManager.h"
 #include "data/TeamAttributes.h"
 #include "match/BallScript.h"
 #include "match/HeatMapManager.h"
@@ -138,6 +139,23 @@ TEST(GameSceneOrder, SingletonsAreRegisteredBeforeAnyStart) {
     EXPECT_GT(components, 100);
     t->RunFrame();
     EXPECT_TRUE(MatchManager::instance->started());
+}
+
+// The sideline extras stand off the field, beside their own half of it, inside the stands.
+TEST_F(GameScene, SidelineExtrasStandAlongTheSidelines) {
+    Load(1, false);
+    PlayersManager& players = *mm->playersManager;
+    for (const auto& [sideline, sign] : {std::pair{players.homeSideline.get(), -1.0f}, {players.awaySideline.get(), 1.0f}}) {
+        ASSERT_NE(sideline, nullptr);
+        ASSERT_FALSE(sideline->players.empty());
+        for (const auto& extra : sideline->players) {
+            const plat::Vector3 p = extra->object()->position();
+            EXPECT_GT(p.x * sign, 12.8f) << "off the field";
+            EXPECT_LT(p.x * sign, 15.6f) << "in front of the banner wall";
+            EXPECT_GT(p.z, 0.0f);
+            EXPECT_LT(p.z, 48.0f);
+        }
+    }
 }
 
 TEST_F(GameScene, HeatMapOnlyWhenAskedFor) {

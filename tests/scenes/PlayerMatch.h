@@ -16,6 +16,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedDevice.h"
 #include "platform/ui/UiTest.h"
+#include "players/PlayersManager.h"
 #include "scenes/GameScene.h"
 #include "support/TestEngine.h"
 #include "ui/GUIManager.h"
@@ -76,9 +77,12 @@ public:
     }
 
     // The play the stand-in picks from an open panel: a slot of the page shown.
-    std::function<int()> pickSlot = [] { return 0; };
+    // By default it goes round the slots (a slot the page lacks picks nothing, and the next
+    // frame tries the next).
+    std::function<int()> pickSlot = [this] { return picks % 8; };
     int picks = 0;
     int snaps = 0;
+    int throws = 0;
 
     // One frame of the stand-in: pick from an open panel, snap or work the kicking meter on
     // offence, otherwise let the frame run.
@@ -95,6 +99,14 @@ public:
             sinceSpace = 0;
             ++snaps;
             Tap(plat::Key::Space);
+            return;
+        }
+        // With icon passing, key 1 throws to the first receiver once he is out of the line.
+        const bool passing = mm->IsUserOnOffense() && play().playActive && play().playType == PlayType::Pass &&
+                             mm->buttonPassing && mm->playersManager && !mm->playersManager->ballThrown;
+        if (passing && mm->playTimer > 60) {
+            ++throws;
+            Tap(plat::Key::Digit1);
             return;
         }
         Frames(1);

@@ -28,8 +28,7 @@ TEST(PlayerMatch, FromTheMatchupWindowToTheEnd) {
     EXPECT_TRUE(GUIManager::Shown(gui.matchupWindow));
 
     // Receive: the user's side gets the opening kickoff and kicks off after halftime.
-    gui.SelectKickReturn();
-    m.Frames(1);
+    m.Click("matchupWindow/panel/receiveButton");
     EXPECT_FALSE(GUIManager::Shown(gui.matchupWindow));
     EXPECT_FALSE(mm.getBallAtHalf);
     ASSERT_TRUE(m.panel().open());
@@ -42,21 +41,34 @@ TEST(PlayerMatch, FromTheMatchupWindowToTheEnd) {
     m.PickPlay(0);
     ASSERT_TRUE(m.Until([&] { return mm.allowSnap; }, 600));
     ASSERT_EQ(mm.userTimeouts, 3);
-    mm.CallTimeOut(MatchManager::Team::player1);  // the T key once the HUD reads it
-    m.Frames(1);
+    m.Tap(plat::Key::T);
     EXPECT_EQ(mm.userTimeouts, 2);
     EXPECT_FALSE(gui.timeouts[2]->enabled());
     EXPECT_TRUE(gui.timeouts[1]->enabled());
     EXPECT_EQ(ShowMessageScript::self->lastMessage, "TIMEOUT");
     // A second one before the same snap is refused.
-    mm.CallTimeOut(MatchManager::Team::player1);
-    m.Frames(1);
+    m.Tap(plat::Key::T);
     EXPECT_EQ(mm.userTimeouts, 2);
+
+    // The pause window stops time; its options switch player one to icon passing.
+    m.Tap(plat::Key::Escape);
+    ASSERT_TRUE(GUIManager::Shown(gui.pauseWindow));
+    EXPECT_EQ(m.engine().time.timeScale, 0.0f);
+    m.Click("mainPauseWindow/optionsButton");
+    EXPECT_TRUE(GUIManager::Shown(gui.optionsWindow));
+    EXPECT_FALSE(mm.buttonPassing);
+    m.Click("passTypeGOP1/iconToggleP1");
+    EXPECT_TRUE(mm.buttonPassing);
+    m.Click("returnToPauseBtn");
+    m.Click("mainPauseWindow/resumeButton");
+    EXPECT_FALSE(GUIManager::Shown(gui.pauseWindow));
+    EXPECT_EQ(m.engine().time.timeScale, 1.0f);
 
     // Play on to halftime: the screen waits for its button (no countdown against a person).
     const int snapsBefore = m.snaps;
     ASSERT_TRUE(m.PlayUntil([&] { return GUIManager::Shown(gui.gsw_halftimeButton); }, 30 * kMinute));
     EXPECT_GT(m.snaps, snapsBefore + 5) << "the person snapped the ball on offence";
+    EXPECT_GT(m.throws, 0) << "and threw by key";
     EXPECT_EQ(mm.quarter, 3);
     EXPECT_TRUE(GUIManager::Shown(gui.gameStatsWindow));
     EXPECT_FALSE(GUIManager::Shown(gui.gsw_closeButton));
@@ -66,8 +78,7 @@ TEST(PlayerMatch, FromTheMatchupWindowToTheEnd) {
     EXPECT_FALSE(m.play().playActive);
 
     // The second half: three timeouts a side again, and the user's side kicks off.
-    gui.StartSecondHalf();
-    m.Frames(1);
+    m.Click("gsw_halfButton");
     EXPECT_FALSE(GUIManager::Shown(gui.gameStatsWindow));
     EXPECT_EQ(mm.userTimeouts, 3);
     EXPECT_EQ(mm.compTimeouts, 3);
@@ -85,8 +96,8 @@ TEST(PlayerMatch, FromTheMatchupWindowToTheEnd) {
     m.Frames(60);
     EXPECT_TRUE(GUIManager::Shown(gui.gsw_endGameButton)) << "the end screen stays until its button";
     EXPECT_EQ(m.titleLoads, 0);
-    gui.EndGame();
-    m.Frames(2);
+    m.Click("gsw_endButton");
+    m.Frames(1);
     EXPECT_EQ(m.titleLoads, 1);
     EXPECT_FALSE(m.record->showFranchise);
 }

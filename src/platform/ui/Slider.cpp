@@ -36,13 +36,13 @@ void Slider::Set(float v, bool notify) {
 void Slider::SetMinValue(float v) {
     if (wholeNumbers) v = Mathf::Round(v);
     min_ = v;
-    Set(value_, true);
+    Set(value_, false);
 }
 
 void Slider::SetMaxValue(float v) {
     if (wholeNumbers) v = Mathf::Round(v);
     max_ = v;
-    Set(value_, true);
+    Set(value_, false);
 }
 
 void Slider::SetValue(float v) { Set(v, true); }

@@ -23,8 +23,9 @@ public:
     float value() const { return value_; }
     // 0 at the minimum, 1 at the maximum.
     float normalizedValue() const;
-    // The value is kept within the range (rounded for whole numbers); listeners run when it
-    // changes, also when a new range moves it.
+    // The value is kept within the range (rounded for whole numbers). SetValue is the path of
+    // the slider's own drag and move input and tells the listeners when the value changes;
+    // a range set from code moves the value silently, as SetValueWithoutNotify does.
     void SetMinValue(float v);
     void SetMaxValue(float v);
     void SetValue(float v);

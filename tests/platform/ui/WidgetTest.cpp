@@ -55,7 +55,7 @@ TEST_F(Widgets, SliderKeepsItsValueInRangeAndTellsChanges) {
     slider->SetMaxValue(10);
     slider->SetMinValue(2);
     EXPECT_FLOAT_EQ(slider->value(), 2.0f) << "a new minimum pulls the value up";
-    EXPECT_FLOAT_EQ(seen.back(), 2.0f);
+    EXPECT_EQ(seen.size(), 3u) << "a range set from code tells no listener";
     slider->wholeNumbers = true;
     slider->SetValue(6.6f);
     EXPECT_FLOAT_EQ(slider->value(), 7.0f);

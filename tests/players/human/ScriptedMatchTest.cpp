@@ -162,24 +162,11 @@ TEST(ScriptedMatch, AnIconPassingPlayWithHotRoutes) {
     for (const auto& d : players.curCompScriptRef) d->defType = 4;
     ASSERT_TRUE(hot.hotRouteBtn->activeInHierarchy());
 
-    // The left receiver runs the fly route instead of the play's: the hot-route button by the
-    // mouse, then his key (1) and the fly route's key (5).
+    // The tight end stays in to block, all by taps: he is no receiver at the snap.
     ASSERT_EQ(plat::UiTest::Tap(*m.t, "Hot Route Button"), plat::ClickResult::Clicked);
     m.t->RunFrame();
     ASSERT_TRUE(hot.selectingHTRec);
     ASSERT_EQ(hot.receiverCount(), 5);
-    PlayerAI& left = *hot.validRec[0];
-    ASSERT_EQ(left.position, "WR");
-    const std::vector<int16_t> playRoute = left.path;
-    m.Tap(Digit(0));
-    ASSERT_TRUE(hot.hotRoutesHolder->activeInHierarchy());
-    EXPECT_EQ(plat::UiTest::ReadText(*m.t, "Route 5/label"), "FLY");
-    m.Tap(Digit(4));
-    EXPECT_FALSE(hot.selectingHTRec);
-    EXPECT_NE(left.path, playRoute);
-    // The tight end stays in to block, all by the mouse: he is no receiver at the snap.
-    ASSERT_EQ(plat::UiTest::Tap(*m.t, "Hot Route Button"), plat::ClickResult::Clicked);
-    m.t->RunFrame();
     int te = -1;
     for (int k = 0; k < hot.receiverCount(); ++k)
         if (hot.validRec[k]->position == "TE") te = k;
@@ -191,6 +178,27 @@ TEST(ScriptedMatch, AnIconPassingPlayWithHotRoutes) {
     ASSERT_EQ(plat::UiTest::Tap(*m.t, "Route 7"), plat::ClickResult::Clicked);
     m.t->RunFrame();
     EXPECT_NE(tightEnd.blockType, 0);
+
+    // The left receiver runs the fly route instead of the play's: a click of the mouse on the
+    // hot-route button (lower left corner, 180 x 42, 24 from the edges), his key (1) and the fly
+    // route's key (5). The button the mouse clicked must not take the Space that follows.
+    plat::Pointer& mouse = m.t->Use<plat::InputSystem>().pointer();
+    mouse.MoveTo({24.0f + 90.0f, 24.0f + 21.0f});
+    m.t->RunFrame();
+    mouse.SetButton(plat::PointerButton::Left, true);
+    m.t->RunFrame();
+    mouse.SetButton(plat::PointerButton::Left, false);
+    m.t->RunFrame();
+    ASSERT_TRUE(hot.selectingHTRec);
+    PlayerAI& left = *hot.validRec[0];
+    ASSERT_EQ(left.position, "WR");
+    const std::vector<int16_t> playRoute = left.path;
+    m.Tap(Digit(0));
+    ASSERT_TRUE(hot.hotRoutesHolder->activeInHierarchy());
+    EXPECT_EQ(plat::UiTest::ReadText(*m.t, "Route 5/label"), "FLY");
+    m.Tap(Digit(4));
+    EXPECT_FALSE(hot.selectingHTRec);
+    EXPECT_NE(left.path, playRoute);
 
     const plat::Vector3 start = left.trans->position();
     m.Tap(plat::Key::Space);

@@ -102,7 +102,7 @@ protected:
 
 TEST_F(MatchScreens, TheHudWithThePlayCallPanelOpen) {
     test::PlayerMatch m;
-    m.gui->SelectKickReturn();
+    m.Click("matchupWindow/panel/receiveButton");
     // The kick return, then the first play call of the drive.
     m.PlayUntil([&] { return m.picks > 0 && m.panel().open() && m.mm->IsUserOnOffense(); }, 60 * 60);
     ASSERT_TRUE(m.panel().open());
@@ -113,8 +113,14 @@ TEST_F(MatchScreens, TheHudWithThePlayCallPanelOpen) {
 
 TEST_F(MatchScreens, APassPlayWithItsReceiverButtons) {
     test::PlayerMatch m;
-    m.mm->buttonPassing = true;  // icon passing: a button over each receiver
-    m.gui->SelectKickReturn();
+    m.Click("matchupWindow/panel/receiveButton");
+    // Icon passing from the pause window's options: a button over each receiver.
+    m.Tap(plat::Key::Escape);
+    m.Click("mainPauseWindow/optionsButton");
+    m.Click("passTypeGOP1/iconToggleP1");
+    m.Click("returnToPauseBtn");
+    m.Click("mainPauseWindow/resumeButton");
+    ASSERT_TRUE(m.mm->buttonPassing);
     m.pickSlot = [&] {
         for (int slot = 0; slot < 8; ++slot)
             if (IsPass(m.panel(), slot)) return slot;
@@ -131,7 +137,7 @@ TEST_F(MatchScreens, APassPlayWithItsReceiverButtons) {
 
 TEST_F(MatchScreens, TheHalftimeWindow) {
     test::PlayerMatch m;
-    m.gui->SelectKickReturn();
+    m.Click("matchupWindow/panel/receiveButton");
     ASSERT_TRUE(m.PlayUntil([&] { return GUIManager::Shown(m.gui->gsw_halftimeButton); }, 60 * 60 * 30));
     m.Frames(60);
     const std::optional<test::Picture> shot = Shoot(m, "halftime");
