@@ -15,6 +15,9 @@
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedDevice.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UISystem.h"
 #include "platform/ui/UiTest.h"
 #include "players/PlayersManager.h"
 #include "scenes/GameScene.h"
@@ -111,11 +114,40 @@ public:
         }
         Frames(1);
     }
+    // A click on the play's control in player one's panel (a slot the page lacks picks
+    // nothing).
     void PickPlay(int slot) {
         ++picks;
-        panel().SelectPlay(slot);
+        const std::string path = PanelPath("play" + std::to_string(slot));
+        const plat::ClickResult r = plat::UiTest::Click(*t, path);
+        if (r != plat::ClickResult::Clicked && r != plat::ClickResult::Hidden) {
+            ADD_FAILURE() << path << ": " << plat::UiTest::Describe(r);
+        }
         t->RunFrame();
     }
+    static std::string PanelPath(const std::string& control) {
+        return "PlaysSelection/playbookBG/playsBG/" + control;
+    }
+    // A touch on the named widget, as a finger (or, on the desktop, the mouse) gives it: down
+    // on one frame, up two frames later.
+    void Touch(const std::string& path) {
+        plat::Object* o = plat::UiTest::Find(*t, path);
+        ASSERT_NE(o, nullptr) << path;
+        plat::Canvas* root = nullptr;
+        for (plat::Object* p = o; p; p = p->parent())
+            if (auto* c = p->GetComponent<plat::Canvas>()) root = c;
+        ASSERT_NE(root, nullptr) << path;
+        t->Use<plat::UISystem>().Layout();
+        plat::Vector2 at;
+        ASSERT_TRUE(plat::UISystem::WorldToScreen(root, plat::RectTransform::Of(o)->WorldCenter(), at)) << path;
+        TouchAt(at);
+    }
+    void TouchAt(plat::Vector2 at) {
+        keys->Next(1).TouchBegin(kFinger, at);
+        keys->Next(3).TouchEnd(kFinger, at);
+        Frames(4);
+    }
+    static constexpr int64_t kFinger = 5;
     // Plays on until `done`, at most `limit` frames.
     bool PlayUntil(const std::function<bool()>& done, int limit) {
         for (int i = 0; i < limit; ++i) {

@@ -16,6 +16,7 @@ TEST(PlayerMatch, FromTheMatchupWindowToTheEnd) {
     ASSERT_NE(m.mm, nullptr);
     GUIManager& gui = *m.gui;
     MatchManager& mm = *m.mm;
+    MatchUIManager& hud = *MatchUIManager::instance;
 
     // The matchup window offers the kick choice, not the computer match's start.
     ASSERT_TRUE(GUIManager::Shown(gui.matchupWindow));
@@ -49,6 +50,31 @@ TEST(PlayerMatch, FromTheMatchupWindowToTheEnd) {
     // A second one before the same snap is refused.
     m.Tap(plat::Key::T);
     EXPECT_EQ(mm.userTimeouts, 2);
+
+    // An audible, asked for by a touch on its button (a click of the mouse on the desktop):
+    // the panel comes back in audible mode and the touch snaps nothing. Cancelling gives the
+    // snap and audible buttons back and closes the panel; a second audible changes the play.
+    ASSERT_TRUE(m.PlayUntil([&] { return !m.panel().open() && mm.allowSnap && hud.visibleTimer > 0; }, kMinute));
+    ASSERT_TRUE(m.Shown("audibleSelection/audibleBtn"));
+    const PlayData* before = m.play().savedPlay;
+    m.Touch("audibleSelection/audibleBtn");
+    EXPECT_FALSE(m.play().playActive) << "the touch on the audible button snapped the ball";
+    ASSERT_TRUE(m.panel().open());
+    EXPECT_TRUE(m.panel().audible);
+    EXPECT_FALSE(m.Shown("audibleSelection/audibleBtn"));
+    EXPECT_FALSE(m.Shown("snapButton"));
+    m.Click(test::PlayerMatch::PanelPath("audibleBar/audibleCancel"));
+    EXPECT_FALSE(m.panel().open());
+    EXPECT_TRUE(m.Shown("audibleSelection/audibleBtn"));
+    EXPECT_TRUE(m.Shown("snapButton"));
+    EXPECT_FALSE(m.play().playActive);
+    m.Click("audibleSelection/audibleBtn");
+    ASSERT_TRUE(m.panel().open());
+    const int otherSlot = m.picks % 8 == 5 ? 6 : 5;
+    m.PickPlay(otherSlot);
+    EXPECT_FALSE(m.panel().open());
+    EXPECT_NE(m.play().savedPlay, before) << "the audible changed the play";
+    EXPECT_FALSE(m.play().playActive);
 
     // The pause window stops time; its options switch player one to icon passing.
     m.Tap(plat::Key::Escape);
