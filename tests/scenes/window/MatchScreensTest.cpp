@@ -13,8 +13,7 @@
 #include "data/PlayDataOff.h"
 #include "data/FormationData.h"
 #include "platform/sdl/GlRenderer.h"
-#include "platform/sdl/SdlPlatform.h"
-#include "platform/sdl/SystemLeaks.h"
+#include "platform/sdl/TestWindow.h"
 #include "platform/sdl/XvfbDisplay.h"
 #include "scenes/PlayerMatch.h"
 #include "scenes/window/ScreenCompare.h"
@@ -42,17 +41,9 @@ protected:
 
     // Opens the window on the match as it stands and takes its next frame.
     std::optional<test::Picture> Shoot(test::PlayerMatch& m, const std::string& name) {
-        plat::SdlPlatformOptions o;
-        o.window.width = kWidth;
-        o.window.height = kHeight;
-        o.window.vsync = false;
-        o.window.resizable = false;
-        o.restoreScreen = false;
-        o.sound = false;
-        plat::Result<plat::SdlPlatform> installed = plat::SdlPlatform::Install(m.engine(), o);
+        plat::Result<plat::SdlPlatform> installed = test::InstallTestWindow(m.engine(), kWidth, kHeight);
         EXPECT_TRUE(installed) << installed.error();
         if (!installed) return std::nullopt;
-        plat::PinLoadedLibraries();
         plat::GlRenderer& renderer = *installed->renderer;
         m.Frames(1);
         renderer.CaptureNextFrame();

@@ -15,8 +15,7 @@
 #include "data/UniformManager.h"
 #include "platform/render/Camera.h"
 #include "platform/sdl/GlRenderer.h"
-#include "platform/sdl/SdlPlatform.h"
-#include "platform/sdl/SystemLeaks.h"
+#include "platform/sdl/TestWindow.h"
 #include "platform/sdl/XvfbDisplay.h"
 
 namespace kestrune {
@@ -117,17 +116,9 @@ protected:
     }
 
     bool Open(test::MatchScene& m) {
-        plat::SdlPlatformOptions o;
-        o.window.width = kWidth;
-        o.window.height = kHeight;
-        o.window.vsync = false;
-        o.window.resizable = false;
-        o.restoreScreen = false;
-        o.sound = false;
-        plat::Result<plat::SdlPlatform> installed = plat::SdlPlatform::Install(m.engine(), o);
+        plat::Result<plat::SdlPlatform> installed = test::InstallTestWindow(m.engine(), kWidth, kHeight);
         EXPECT_TRUE(installed) << installed.error();
         if (installed) platform = *installed;
-        plat::PinLoadedLibraries();
         return platform.has_value();
     }
 
