@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "input/ContollerButtonManager.h"
 #include "match/MatchManager.h"
 #include "match/PlayManager.h"
 #include "platform/animation/Animator.h"
@@ -73,6 +74,11 @@ void HotRouteScript::BuildDefaultWidgets() {
         const plat::Vector2 at{-style::kCanvasWidth * 0.5f + 24.0f + kSize.x * 0.5f,
                                -style::kCanvasHeight * 0.5f + 24.0f + kSize.y * 0.5f};
         plat::Button* b = style::MakeButton(root, "Hot Route Button", "HOT ROUTE", at, kSize);
+        // The pad's button for it, shown in gamepad mode only.
+        style::Label(b->object(), "Pad Hint", "LB", {kSize.x * 0.5f - 20.0f, 0.0f}, {32.0f, kSize.y}, style::kSmallFont,
+                     plat::TextAnchor::MiddleCenter, style::kAccent)
+            ->object()
+            ->AddComponent<ContollerButtonManager>();
         b->onClick.AddListener([self] {
             if (!self) return;
             LetGoOfSelection(self->engine());

@@ -157,8 +157,7 @@ void MatchUIManager::BuildDefaultWidgets() {
 }
 
 bool MatchUIManager::WindowBlocksSnap() const {
-    // The snap key's window gate; GUIManager's own open-window query takes its place once it
-    // has one.
+    // The snap key's window gate: a play-call panel, the pause window or a statistics window.
     const MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
     if (mm && ((mm->playsSelection && mm->playsSelection->open()) ||
                (mm->playsSelectionP2 && mm->playsSelectionP2->open())))

@@ -30,7 +30,7 @@ constexpr float kTwoPanelY = 65.0f;
 constexpr int kCanvasOrder = 8;  // over the on-field buttons, under the match windows
 constexpr plat::Vector2 kPanelSize{920.0f, 510.0f};
 constexpr plat::Vector2 kPanelCentre{0.0f, -14.0f};
-constexpr float kHeaderY = 228.0f;
+constexpr float kHeaderY = 232.0f;
 constexpr float kTabsTop = 206.0f;  // origin of the top section: tabs and marker hang below it
 constexpr float kTabY = -30.0f;
 constexpr plat::Vector2 kTabSize{84.0f, 40.0f};
@@ -43,7 +43,7 @@ constexpr float kDiagramY = 12.0f;  // the diagram above the title inside a cell
 constexpr float kTitleY = -52.0f;
 constexpr float kBottomY = -218.0f;
 
-constexpr plat::Color kPanel = style::kPanel;
+constexpr plat::Color kPanel = style::kPanelStrong;
 constexpr plat::Color kText = style::kText;
 constexpr plat::Color kDim = style::kTextDim;
 constexpr plat::Color kAccent = style::kAccent;
@@ -104,7 +104,10 @@ void PlaybookManager::BuildDefaultWidgets() {
     playbookBG->SetActive(false);
     playsBG = Rect(playbookBG.get(), "playsBG", {0.0f, 0.0f}, kPanelSize);
 
-    // Header: the side served, the team's logo and name.
+    // Header: the side served, the team's logo and name, on a bar across the top.
+    auto* bar = Rect(playsBG.get(), "headerBar", {0.0f, kHeaderY}, {kPanelSize.x, 46.0f})->AddComponent<plat::Image>();
+    bar->color = style::kHeaderBar;
+    bar->raycastTarget = false;
     const float left = -kPanelSize.x * 0.5f + 20.0f;
     offPlayHeader = Label(playsBG.get(), "offPlayHeader", "OFFENSE", {left + 100.0f, kHeaderY}, {200.0f, 34.0f}, 24,
                           plat::TextAnchor::MiddleLeft, kAccent)
@@ -113,10 +116,10 @@ void PlaybookManager::BuildDefaultWidgets() {
                           plat::TextAnchor::MiddleLeft, kAccent)
                         ->object();
     defPlayHeader->SetActive(false);
-    teamLogo = Rect(playsBG.get(), "teamLogo", {kPanelSize.x * 0.5f - 40.0f, kHeaderY}, {36.0f, 36.0f})
+    teamLogo = Rect(playsBG.get(), "teamLogo", {kPanelSize.x * 0.5f - 36.0f, kHeaderY}, {36.0f, 36.0f})
                    ->AddComponent<plat::Image>();
     teamLogo->raycastTarget = false;
-    teamName = Label(playsBG.get(), "teamName", "", {170.0f, kHeaderY}, {500.0f, 34.0f}, 20,
+    teamName = Label(playsBG.get(), "teamName", "", {140.0f, kHeaderY}, {500.0f, 34.0f}, 20,
                      plat::TextAnchor::MiddleRight);
 
     // Top section: a tab per page 0 to 7 for each side, and the marker under the selected one.

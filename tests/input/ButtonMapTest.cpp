@@ -18,6 +18,7 @@
 #include "match/MatchManager.h"
 #include "match/PlayManager.h"
 #include "platform/input/InputSystem.h"
+#include "platform/ui/UiTest.h"
 #include "players/PlayerAI.h"
 #include "players/PlayersManager.h"
 #include "scenes/GameScene.h"
@@ -294,6 +295,7 @@ TEST(ButtonMap, AudiblesAndHotRoutesBeforeTheSnap) {
     m.t->RunFrames(120);
     ASSERT_EQ(m.mm->playManager->playType, PlayType::Pass);
     ASSERT_TRUE(Shown(hot.hotRouteBtn));
+    EXPECT_TRUE(plat::UiTest::Find(*m.t, "Hot Route Button/Pad Hint")->activeInHierarchy());
 
     // LB opens and closes receiver selection; the receiver buttons open a route list each.
     const struct {

@@ -15,6 +15,9 @@
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedDevice.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UISystem.h"
 #include "platform/ui/UiTest.h"
 #include "players/PlayersManager.h"
 #include "scenes/GameScene.h"
@@ -58,6 +61,18 @@ public:
         }
         return done();
     }
+    // A pad joined as player one's user: from then on the stand-in plays with it.
+    void JoinPad() {
+        pad = t->Use<plat::InputSystem>().AddScriptedDevice("pad");
+        Press(plat::PadControl::Action4);
+    }
+    // A pad button pressed for one frame.
+    void Press(plat::PadControl c) {
+        pad->Next().Press(c);
+        t->RunFrame();
+        pad->Next().Release(c);
+        t->RunFrame();
+    }
     // A key pressed for one frame.
     void Tap(plat::Key k) {
         keys->Next().PressKey(k);
@@ -98,11 +113,12 @@ public:
         if (snapWanted && ++sinceSpace > 20) {
             sinceSpace = 0;
             ++snaps;
-            Tap(plat::Key::Space);
+            if (pad) Press(plat::PadControl::Action1);
+            else Tap(plat::Key::Space);
             return;
         }
         // With icon passing, key 1 throws to the first receiver once he is out of the line.
-        const bool passing = mm->IsUserOnOffense() && play().playActive && play().playType == PlayType::Pass &&
+        const bool passing = !pad && mm->IsUserOnOffense() && play().playActive && play().playType == PlayType::Pass &&
                              mm->buttonPassing && mm->playersManager && !mm->playersManager->ballThrown;
         if (passing && mm->playTimer > 60) {
             ++throws;
@@ -111,11 +127,49 @@ public:
         }
         Frames(1);
     }
+    // A click on the play's control in player one's panel (a slot the page lacks picks
+    // nothing).
     void PickPlay(int slot) {
         ++picks;
-        panel().SelectPlay(slot);
+        if (pad) {
+            // The pad's play buttons, slot 0 to 7.
+            static constexpr plat::PadControl kSlots[] = {
+                plat::PadControl::LeftBumper,  plat::PadControl::Action3, plat::PadControl::Action4,
+                plat::PadControl::RightBumper, plat::PadControl::LeftTrigger, plat::PadControl::Action1,
+                plat::PadControl::Action2,     plat::PadControl::RightTrigger};
+            Press(kSlots[slot % 8]);
+            return;
+        }
+        const std::string path = PanelPath("play" + std::to_string(slot));
+        const plat::ClickResult r = plat::UiTest::Click(*t, path);
+        if (r != plat::ClickResult::Clicked && r != plat::ClickResult::Hidden) {
+            ADD_FAILURE() << path << ": " << plat::UiTest::Describe(r);
+        }
         t->RunFrame();
     }
+    static std::string PanelPath(const std::string& control) {
+        return "PlaysSelection/playbookBG/playsBG/" + control;
+    }
+    // A touch on the named widget, as a finger (or, on the desktop, the mouse) gives it: down
+    // on one frame, up two frames later.
+    void Touch(const std::string& path) {
+        plat::Object* o = plat::UiTest::Find(*t, path);
+        ASSERT_NE(o, nullptr) << path;
+        plat::Canvas* root = nullptr;
+        for (plat::Object* p = o; p; p = p->parent())
+            if (auto* c = p->GetComponent<plat::Canvas>()) root = c;
+        ASSERT_NE(root, nullptr) << path;
+        t->Use<plat::UISystem>().Layout();
+        plat::Vector2 at;
+        ASSERT_TRUE(plat::UISystem::WorldToScreen(root, plat::RectTransform::Of(o)->WorldCenter(), at)) << path;
+        TouchAt(at);
+    }
+    void TouchAt(plat::Vector2 at) {
+        keys->Next(1).TouchBegin(kFinger, at);
+        keys->Next(3).TouchEnd(kFinger, at);
+        Frames(4);
+    }
+    static constexpr int64_t kFinger = 5;
     // Plays on until `done`, at most `limit` frames.
     bool PlayUntil(const std::function<bool()>& done, int limit) {
         for (int i = 0; i < limit; ++i) {
@@ -130,6 +184,7 @@ public:
     MatchManager* mm = nullptr;
     GUIManager* gui = nullptr;
     plat::ScriptedDevice* keys = nullptr;
+    plat::ScriptedDevice* pad = nullptr;
     int titleLoads = 0;
 
 private:

@@ -2,6 +2,8 @@
 // audibles and timeouts, halftime and the end-of-game window, by clicks and keys.
 #include <gtest/gtest.h>
 
+#include "data/FormationData.h"
+#include "input/ControllerManagerGame.h"
 #include "match/PlayManager.h"
 #include "scenes/PlayerMatch.h"
 #include "ui/ShowMessageScript.h"
@@ -16,6 +18,7 @@ TEST(PlayerMatch, FromTheMatchupWindowToTheEnd) {
     ASSERT_NE(m.mm, nullptr);
     GUIManager& gui = *m.gui;
     MatchManager& mm = *m.mm;
+    MatchUIManager& hud = *MatchUIManager::instance;
 
     // The matchup window offers the kick choice, not the computer match's start.
     ASSERT_TRUE(GUIManager::Shown(gui.matchupWindow));
@@ -49,6 +52,31 @@ TEST(PlayerMatch, FromTheMatchupWindowToTheEnd) {
     // A second one before the same snap is refused.
     m.Tap(plat::Key::T);
     EXPECT_EQ(mm.userTimeouts, 2);
+
+    // An audible, asked for by a touch on its button (a click of the mouse on the desktop):
+    // the panel comes back in audible mode and the touch snaps nothing. Cancelling gives the
+    // snap and audible buttons back and closes the panel; a second audible changes the play.
+    ASSERT_TRUE(m.PlayUntil([&] { return !m.panel().open() && mm.allowSnap && hud.visibleTimer > 0; }, kMinute));
+    ASSERT_TRUE(m.Shown("audibleSelection/audibleBtn"));
+    const PlayData* before = m.play().savedPlay;
+    m.Touch("audibleSelection/audibleBtn");
+    EXPECT_FALSE(m.play().playActive) << "the touch on the audible button snapped the ball";
+    ASSERT_TRUE(m.panel().open());
+    EXPECT_TRUE(m.panel().audible);
+    EXPECT_FALSE(m.Shown("audibleSelection/audibleBtn"));
+    EXPECT_FALSE(m.Shown("snapButton"));
+    m.Click(test::PlayerMatch::PanelPath("audibleBar/audibleCancel"));
+    EXPECT_FALSE(m.panel().open());
+    EXPECT_TRUE(m.Shown("audibleSelection/audibleBtn"));
+    EXPECT_TRUE(m.Shown("snapButton"));
+    EXPECT_FALSE(m.play().playActive);
+    m.Click("audibleSelection/audibleBtn");
+    ASSERT_TRUE(m.panel().open());
+    const int otherSlot = m.picks % 8 == 5 ? 6 : 5;
+    m.PickPlay(otherSlot);
+    EXPECT_FALSE(m.panel().open());
+    EXPECT_NE(m.play().savedPlay, before) << "the audible changed the play";
+    EXPECT_FALSE(m.play().playActive);
 
     // The pause window stops time; its options switch player one to icon passing.
     m.Tap(plat::Key::Escape);
@@ -100,6 +128,64 @@ TEST(PlayerMatch, FromTheMatchupWindowToTheEnd) {
     m.Frames(1);
     EXPECT_EQ(m.titleLoads, 1);
     EXPECT_FALSE(m.record->showFranchise);
+}
+
+// The same match with a gamepad alone: the selected button of each window takes A1, the
+// panel's plays their buttons, the snap A1, a timeout LB with RB, the pause window Start.
+TEST(PlayerMatch, WithAGamepadAlone) {
+    test::PlayerMatch m;
+    GUIManager& gui = *m.gui;
+    MatchManager& mm = *m.mm;
+    m.JoinPad();
+    ASSERT_TRUE(ControllerManagerGame::usingController);
+    m.Frames(5);
+    m.Press(plat::PadControl::Action1);  // the matchup window's receive button, selected
+    ASSERT_FALSE(GUIManager::Shown(gui.matchupWindow));
+    EXPECT_FALSE(mm.getBallAtHalf);
+    ASSERT_TRUE(m.panel().open());
+
+    ASSERT_TRUE(m.PlayUntil([&] { return m.picks > 0 && m.panel().open() && mm.IsUserOnOffense(); }, kMinute));
+    // One press picks one play.
+    m.Frames(60);
+    m.PickPlay(1);
+    EXPECT_FALSE(m.panel().open());
+    const PlayData* picked = m.play().savedPlay;
+    ASSERT_NE(picked, nullptr);
+    EXPECT_EQ(picked, m.panel().formation ? m.panel().formation->GetPlay(1) : nullptr);
+    m.Frames(30);
+    EXPECT_EQ(m.play().savedPlay, picked);
+    EXPECT_FALSE(m.play().playActive);
+
+    // LB held and RB pressed: a timeout.
+    ASSERT_TRUE(m.Until([&] { return mm.allowSnap; }, 600));
+    m.pad->Next().Press(plat::PadControl::LeftBumper);
+    m.Frames(1);
+    m.Press(plat::PadControl::RightBumper);
+    m.pad->Next().Release(plat::PadControl::LeftBumper);
+    m.Frames(1);
+    EXPECT_EQ(mm.userTimeouts, 2);
+
+    // Start pauses, A2 closes the pause window.
+    m.Frames(60);
+    m.Press(plat::PadControl::Start);
+    ASSERT_TRUE(GUIManager::Shown(gui.pauseWindow));
+    m.Press(plat::PadControl::Action2);
+    EXPECT_FALSE(GUIManager::Shown(gui.pauseWindow));
+
+    // Halftime and the end of the game, each left by A1 on its selected button.
+    ASSERT_TRUE(m.PlayUntil([&] { return GUIManager::Shown(gui.gsw_halftimeButton); }, 30 * kMinute));
+    m.Press(plat::PadControl::Action2);
+    EXPECT_TRUE(GUIManager::Shown(gui.gsw_halftimeButton)) << "A2 does not close the halftime screen";
+    m.Frames(5);
+    m.Press(plat::PadControl::Action1);
+    EXPECT_FALSE(GUIManager::Shown(gui.gsw_halftimeButton));
+    ASSERT_TRUE(m.PlayUntil([&] { return gui.gameIsOver; }, 40 * kMinute));
+    m.Press(plat::PadControl::Action2);
+    EXPECT_TRUE(GUIManager::Shown(gui.gsw_endGameButton)) << "A2 does not close the end-of-game screen";
+    m.Frames(5);
+    m.Press(plat::PadControl::Action1);
+    m.Frames(1);
+    EXPECT_EQ(m.titleLoads, 1);
 }
 
 }  // namespace

@@ -161,6 +161,7 @@ TEST(ScriptedMatch, AnIconPassingPlayWithHotRoutes) {
     // down first, so its defenders hold their spots.
     for (const auto& d : players.curCompScriptRef) d->defType = 4;
     ASSERT_TRUE(hot.hotRouteBtn->activeInHierarchy());
+    EXPECT_FALSE(plat::UiTest::Find(*m.t, "Hot Route Button/Pad Hint")->activeSelf()) << "no pad, no pad hint";
 
     // The tight end stays in to block, all by taps: he is no receiver at the snap.
     ASSERT_EQ(plat::UiTest::Tap(*m.t, "Hot Route Button"), plat::ClickResult::Clicked);
