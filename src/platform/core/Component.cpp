@@ -12,12 +12,20 @@ void Component::SetEnabled(bool on) {
     if (!created_ || destroyed_) return;
     if (on && !live_ && object_->activeInHierarchy()) {
         live_ = true;
+        engine().Changed(this);
         OnEnable();
         engine().QueueStart(this);
     } else if (!on && live_) {
         live_ = false;
+        engine().Changed(this);
         OnDisable();
     }
+}
+
+void Component::SetCallbackIdle(Callbacks callback, bool idle) {
+    const uint8_t was = idle_;
+    idle_ = idle ? static_cast<uint8_t>(idle_ | callback) : static_cast<uint8_t>(idle_ & ~callback);
+    if (idle_ != was && object_) engine().Changed(this);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

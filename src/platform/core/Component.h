@@ -55,6 +55,12 @@ public:
     void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();
 
+protected:
+    // A type whose own per-frame callback has nothing to do for now says so, and the engine
+    // leaves it out of that callback's walk until it says otherwise. Only for the callbacks the
+    // calling class itself overrides (a subclass overriding them again must not call this).
+    void SetCallbackIdle(Callbacks callback, bool idle);
+
 private:
     friend class Object;
     friend class Engine;
@@ -67,6 +73,7 @@ private:
     bool finished_ = false;  // OnDestroy has run (or never will); freed at the next compaction
     bool pendingStart_ = false;
     uint8_t callbacks_ = 0;  // OverriddenCallbacks of the concrete type
+    uint8_t idle_ = 0;       // callbacks with nothing to do for now (SetCallbackIdle)
 };
 
 // A type that overrides a callback names it through its own class; one that inherits it names

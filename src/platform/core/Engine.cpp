@@ -25,9 +25,10 @@ Engine::Engine(EngineOptions options)
     Seed(options.seed);
     scenes_.push_back({"", 0});
     components_.reserve(1024);
-    steppers_.reserve(256);
-    framers_.reserve(256);
-    lateFramers_.reserve(64);
+    for (auto* list : {&steppers_, &framers_, &lateFramers_}) {
+        list->all.reserve(256);
+        list->due.reserve(256);
+    }
     objects_.reserve(1024);
 }
 
@@ -77,6 +78,7 @@ void Engine::CreateNow(Component* c) {
     c->OnCreate();
     if (!c->destroyed_ && c->enabled_ && !c->live_ && c->object_->activeInHierarchy()) {
         c->live_ = true;
+        Changed(c);
         c->OnEnable();
         QueueStart(c);
     }
@@ -94,9 +96,9 @@ void Engine::InsertSystem(std::unique_ptr<plat::System> system) {
 
 void Engine::Register(Component* c) {
     components_.push_back(c);
-    if (c->callbacks_ & Component::kStepCallback) steppers_.push_back(c);
-    if (c->callbacks_ & Component::kFrameCallback) framers_.push_back(c);
-    if (c->callbacks_ & Component::kLateFrameCallback) lateFramers_.push_back(c);
+    if (c->callbacks_ & Component::kStepCallback) steppers_.all.push_back(c);
+    if (c->callbacks_ & Component::kFrameCallback) framers_.all.push_back(c);
+    if (c->callbacks_ & Component::kLateFrameCallback) lateFramers_.all.push_back(c);
 }
 
 void Engine::QueueStart(Component* c) {
@@ -113,6 +115,7 @@ void Engine::RunPendingStarts() {
             c->pendingStart_ = false;
             if (c->destroyed_ || c->started_ || !c->live_) continue;
             c->started_ = true;
+            Changed(c);
             c->OnStart();
         }
     }
@@ -125,6 +128,7 @@ void Engine::MarkDestroyed(Object* o) {
     o->ForgetLookups();
     for (auto& c : o->components_) {
         c->destroyed_ = true;
+        Changed(c.get());
         c->MarkDead();
     }
     for (Object* ch : o->children_) MarkDestroyed(ch);
@@ -139,6 +143,7 @@ void Engine::Destroy(Object* object) {
 void Engine::Destroy(Component* c) {
     if (!c || c->destroyed_) return;
     c->destroyed_ = true;
+    Changed(c);
     c->MarkDead();
     c->object_->ForgetLookups();
     pendingComponentDestroy_.push_back(c);
@@ -156,6 +161,7 @@ void Engine::FinishDestroy(Object* o) {
             scheduler.StopOwnedBy(c);
             if (c->live_) {
                 c->live_ = false;
+                Changed(c);
                 c->OnDisable();
             }
         }
@@ -196,6 +202,7 @@ void Engine::ProcessDestroys() {
             scheduler.StopOwnedBy(c);
             if (c->live_) {
                 c->live_ = false;
+                Changed(c);
                 c->OnDisable();
             }
             if (c->created_) c->OnDestroy();
@@ -206,8 +213,15 @@ void Engine::ProcessDestroys() {
     if (needsCompact_) Compact();
 }
 
+void Engine::Changed(const Component* c) {
+    if (c->callbacks_ & Component::kStepCallback) ++steppers_.generation;
+    if (c->callbacks_ & Component::kFrameCallback) ++framers_.generation;
+    if (c->callbacks_ & Component::kLateFrameCallback) ++lateFramers_.generation;
+}
+
 void Engine::Compact() {
     needsCompact_ = false;
+    for (auto* list : {&steppers_, &framers_, &lateFramers_}) ++list->generation;
     // Only what has finished is freed: a scene load compacts mid-frame, while objects and
     // components destroyed earlier (in a creation callback, say) still wait for the frame's end.
     auto finishedObject = [](const Object* o) { return o->finished_; };
@@ -219,7 +233,9 @@ void Engine::Compact() {
                                                   pendingComponentDestroy_.end(), finishedComponent),
                                    pendingComponentDestroy_.end());
     auto destroyedComponent = [](const Component* c) { return c->destroyed_; };
-    for (auto* list : {&components_, &steppers_, &framers_, &lateFramers_})
+    components_.erase(std::remove_if(components_.begin(), components_.end(), destroyedComponent),
+                      components_.end());
+    for (auto* list : {&steppers_.all, &framers_.all, &lateFramers_.all})
         list->erase(std::remove_if(list->begin(), list->end(), destroyedComponent), list->end());
     pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
                                        [](Component* c) { return c->destroyed_; }),
@@ -368,16 +384,16 @@ void Engine::RunFrame() {
         stepAccumulator_ -= fixed;
         time.inStep_ = true;
         ++time.stepCount_;
-        Dispatch(steppers_, [](Component* c) { c->OnStep(); });
+        Dispatch(steppers_, Component::kStepCallback, [](Component* c) { c->OnStep(); });
         ForEachSystem([&](plat::System& s) { s.Step(static_cast<float>(fixed)); });
         time.inStep_ = false;
         ++steps;
     }
     if (steps == cap && stepAccumulator_ >= fixed) stepAccumulator_ = 0.0;  // drop the backlog
 
-    Dispatch(framers_, [](Component* c) { c->OnFrame(); });
+    Dispatch(framers_, Component::kFrameCallback, [](Component* c) { c->OnFrame(); });
     scheduler.RunFramePhase();
-    Dispatch(lateFramers_, [](Component* c) { c->OnLateFrame(); });
+    Dispatch(lateFramers_, Component::kLateFrameCallback, [](Component* c) { c->OnLateFrame(); });
     ForEachSystem([](plat::System& s) { s.LateFrame(); });
     ForEachSystem([](plat::System& s) { s.Render(); });
     scheduler.RunEndOfFramePhase();

@@ -133,9 +133,20 @@ private:
     void ProcessDestroys();
     void Compact();
     void CreateNow(Component* c);
+    // A callback list: every component whose type overrides the callback, in creation order,
+    // and the positions of those due to be called (live, started, not idle), worked out again
+    // only after one of them changed.
+    struct CallbackList {
+        std::vector<Component*> all;
+        std::vector<uint32_t> due;
+        uint64_t generation = 1;
+        uint64_t dueGeneration = 0;
+    };
+    // Something that decides whether c is due changed.
+    void Changed(const Component* c);
     // Calls fn on the live, started components of a callback list; those added meanwhile wait.
     template <class F>
-    void Dispatch(const std::vector<Component*>& list, F&& fn);
+    void Dispatch(CallbackList& list, uint8_t callback, F&& fn);
     void InsertSystem(std::unique_ptr<plat::System> system);
     // Calls fn on every system in order; systems added meanwhile join from the next call.
     template <class F>
@@ -148,9 +159,9 @@ private:
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Component*> components_;  // creation order
     // The components whose type overrides each per-frame callback, in creation order.
-    std::vector<Component*> steppers_;
-    std::vector<Component*> framers_;
-    std::vector<Component*> lateFramers_;
+    CallbackList steppers_;
+    CallbackList framers_;
+    CallbackList lateFramers_;
     std::vector<Component*> pendingCreate_;
     std::vector<Component*> pendingStart_;
     std::vector<Object*> pendingDestroy_;
@@ -174,11 +185,29 @@ private:
 };
 
 template <class F>
-void Engine::Dispatch(const std::vector<Component*>& list, F&& fn) {
-    const size_t n = list.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = list[i];
-        if (c->live_ && c->started_ && !c->destroyed_) fn(c);
+void Engine::Dispatch(CallbackList& list, uint8_t callback, F&& fn) {
+    const auto due = [callback](const Component* c) {
+        return c->live_ && c->started_ && !c->destroyed_ && !(c->idle_ & callback);
+    };
+    const size_t n = list.all.size();
+    if (list.dueGeneration != list.generation) {
+        list.due.clear();
+        for (size_t i = 0; i < n; ++i)
+            if (due(list.all[i])) list.due.push_back(static_cast<uint32_t>(i));
+        list.dueGeneration = list.generation;
+    }
+    const uint64_t generation = list.generation;
+    for (size_t k = 0; k < list.due.size(); ++k) {
+        const size_t i = list.due[k];
+        Component* c = list.all[i];
+        if (due(c)) fn(c);
+        if (list.generation != generation) {
+            // A callback changed who is due: the rest of the walk looks at every component, as
+            // the list stood when the walk began.
+            for (size_t j = i + 1; j < n; ++j)
+                if (Component* d = list.all[j]; due(d)) fn(d);
+            return;
+        }
     }
 }
 

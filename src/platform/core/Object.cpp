@@ -34,11 +34,13 @@ void Object::RefreshActivation() {
                     e.CreateNow(c);
             } else if (c->enabled_ && !c->live_) {
                 c->live_ = true;
+                e.Changed(c);
                 c->OnEnable();
                 e.QueueStart(c);
             }
         } else if (c->live_) {
             c->live_ = false;
+            e.Changed(c);
             c->OnDisable();
             e.scheduler.StopOwnedBy(c);
         } else {

@@ -74,6 +74,9 @@ public:
     template <class T>
     T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Changes whenever a component is added or destroyed: an answer of GetComponent kept with
+    // it holds while it stays the same.
+    uint32_t componentsVersion() const { return componentsVersion_; }
 
     // Survives single scene loads (applies to the root of the hierarchy).
     void KeepAcrossLoads();
@@ -93,6 +96,7 @@ private:
     };
     void ForgetLookups() const {
         for (Lookup& l : lookups_) l.type = nullptr;
+        ++componentsVersion_;
     }
     // Brings OnCreate/OnEnable/OnDisable in line with the current activation, down the tree.
     void RefreshActivation();
@@ -108,6 +112,7 @@ private:
     int scene_ = 0;
     mutable Lookup lookups_[4];
     mutable uint8_t nextLookup_ = 0;
+    mutable uint32_t componentsVersion_ = 1;
 };
 
 template <class T, class... Args>

@@ -6,6 +6,17 @@
 namespace kestrune::plat {
 
 float CanvasScaler::ScaleFor(float screenWidth, float screenHeight) const {
+    const Inputs now{uiScaleMode,         scaleFactor,        referenceResolution,
+                     screenMatchMode,     matchWidthOrHeight, screenWidth,
+                     screenHeight};
+    if (known_ && now == last_) return lastScale_;
+    lastScale_ = Compute(screenWidth, screenHeight);
+    last_ = now;
+    known_ = true;
+    return lastScale_;
+}
+
+float CanvasScaler::Compute(float screenWidth, float screenHeight) const {
     if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor;
     // A degenerate reference keeps the canvas at one pixel per unit rather than dividing by 0.
     if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screenWidth <= 0.0f ||

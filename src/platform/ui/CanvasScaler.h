@@ -22,6 +22,25 @@ public:
 
     // Screen pixels per canvas unit on a screen of the given size.
     float ScaleFor(float screenWidth, float screenHeight) const;
+
+private:
+    float Compute(float screenWidth, float screenHeight) const;
+
+    // The layout asks several times a frame with the same inputs; the answer is kept until one
+    // of them changes.
+    struct Inputs {
+        ScaleMode mode;
+        float factor;
+        Vector2 reference;
+        ScreenMatchMode match;
+        float blend;
+        float width;
+        float height;
+        bool operator==(const Inputs&) const = default;
+    };
+    mutable Inputs last_{};
+    mutable float lastScale_ = 0.0f;
+    mutable bool known_ = false;
 };
 
 }  // namespace kestrune::plat

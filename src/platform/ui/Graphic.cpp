@@ -10,7 +10,7 @@ void Graphic::SetAlpha(float alpha) { tint_.a = alpha; }
 
 void Graphic::SetTint(Color tint) {
     tint_ = tint;
-    fading_ = false;
+    SetFading(false);
 }
 
 void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
@@ -31,7 +31,7 @@ void Graphic::StartFade(Color target, float duration, bool ignoreTimeScale, bool
     if (alpha) to.a = target.a;
     if (duration <= 0.0f) {
         tint_ = to;
-        fading_ = false;
+        SetFading(false);
         return;
     }
     fadeFrom_ = tint_;
@@ -41,7 +41,7 @@ void Graphic::StartFade(Color target, float duration, bool ignoreTimeScale, bool
     fadeRgb_ = rgb;
     fadeAlpha_ = alpha;
     fadeUnscaled_ = ignoreTimeScale;
-    fading_ = true;
+    SetFading(true);
 }
 
 void Graphic::OnLateFrame() {
@@ -56,10 +56,10 @@ void Graphic::OnLateFrame() {
         tint_.b = c.b;
     }
     if (fadeAlpha_) tint_.a = c.a;
-    if (k >= 1.0f) fading_ = false;
+    if (k >= 1.0f) SetFading(false);
 }
 
-void Graphic::OnDisable() { fading_ = false; }
+void Graphic::OnDisable() { SetFading(false); }
 
 Color Graphic::DisplayColor() const {
     Color c = color * tint_;

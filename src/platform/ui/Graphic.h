@@ -14,6 +14,9 @@ class RectTransform;
 
 class Graphic : public Component {
 public:
+    // The late callback only runs fades: idle until one starts.
+    Graphic() { SetCallbackIdle(kLateFrameCallback, true); }
+
     Color color = Color::white();
     // Takes the pointer (and so keeps it from what lies below).
     bool raycastTarget = true;
@@ -37,6 +40,10 @@ public:
 
 private:
     void StartFade(Color target, float duration, bool ignoreTimeScale, bool rgb, bool alpha);
+    void SetFading(bool on) {
+        fading_ = on;
+        SetCallbackIdle(kLateFrameCallback, !on);
+    }
 
     Color tint_ = Color::white();
     Color fadeFrom_;

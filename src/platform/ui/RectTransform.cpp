@@ -19,6 +19,15 @@ RectTransform* RectTransform::Of(Object* object) {
     return rt;
 }
 
+Canvas* RectTransform::OwnCanvas() const {
+    const Object* o = object();
+    if (canvasVersion_ != o->componentsVersion()) {
+        canvas_ = o->GetComponent<Canvas>();
+        canvasVersion_ = o->componentsVersion();
+    }
+    return canvas_;
+}
+
 Rect RectTransform::ParentRect() const {
     const Object* p = object()->parent();
     if (!p) return {};
@@ -29,7 +38,7 @@ Rect RectTransform::ParentRect() const {
 Vector2 RectTransform::size() const { return SizeWithin(ParentRect()); }
 
 Vector2 RectTransform::SizeWithin(const Rect& pr) const {
-    if (const Canvas* c = object()->GetComponent<Canvas>(); c && c->isRootCanvas()) return c->size();
+    if (const Canvas* c = OwnCanvas(); c && c->isRootCanvas()) return c->size();
     return {pr.width * (anchorMax.x - anchorMin.x) + sizeDelta.x,
             pr.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
 }
@@ -59,8 +68,8 @@ void RectTransform::Sync() { SyncWithin(ParentRect()); }
 
 void RectTransform::SyncWithin(const Rect& parentRect) {
     Object* o = object();
-    if (Canvas* c = o->GetComponent<Canvas>(); c && c->isRootCanvas()) {
-        c->Place();  // a root canvas is placed by its canvas, from the screen
+    if (Canvas* own = OwnCanvas(); own && own->isRootCanvas()) {
+        own->Place();  // a root canvas is placed by its canvas, from the screen
         return;
     }
     const Vector2 ref = AnchorReferenceWithin(parentRect);

@@ -14,6 +14,8 @@
 
 namespace kestrune::plat {
 
+class Canvas;
+
 class RectTransform : public Component {
 public:
     Vector2 anchorMin{0.5f, 0.5f};
@@ -54,12 +56,16 @@ private:
     Vector2 AnchorReference() const;
     Vector2 AnchorReferenceWithin(const Rect& parentRect) const;
     Vector2 SizeWithin(const Rect& parentRect) const;
+    // The object's canvas, if any (the layout pass asks for every rectangle every frame).
+    Canvas* OwnCanvas() const;
 
     Vector2 anchored_;
     Vector2 written_;   // the local x, y this rectangle last wrote or adopted
     Vector2 lastRef_;   // the anchor reference it was placed against
     Vector2 baseline_;  // the local x, y when added (new objects start at their parent's origin)
     bool synced_ = false;
+    mutable Canvas* canvas_ = nullptr;
+    mutable uint32_t canvasVersion_ = 0;  // the object's components version canvas_ was found at
 };
 
 }  // namespace kestrune::plat

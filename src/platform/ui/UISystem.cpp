@@ -115,8 +115,9 @@ void UISystem::Layout() {
     layingOut_ = true;
     CollectRoots(roots_);
     for (Canvas* c : roots_) {
-        c->Place();
-        // A root canvas's own rectangle comes from the screen, not from its parent's.
+        // A root canvas's own rectangle comes from the screen, not from its parent's; its
+        // rectangle's sync places it.
+        if (!c->object()->GetComponent<RectTransform>()) c->Place();
         SyncTree(c->object(), Rect{});
     }
     layingOut_ = false;

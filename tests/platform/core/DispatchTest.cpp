@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/TestEngine.h"
@@ -74,6 +76,95 @@ TEST_F(Dispatch, DisabledAndDestroyedComponentsLeaveTheListsAtOnce) {
     // Re-enabled keeps its place by creation; the new one comes last.
     EXPECT_EQ(calls, (std::vector<std::string>{"first:step", "third:step", "fourth:step"}));
     (void)third;
+}
+
+// Sleeps until woken: idle for the frame walk while it has nothing to do.
+struct Sleeper : Component {
+    Sleeper() { SetCallbackIdle(kFrameCallback, true); }
+    void Wake() { SetCallbackIdle(kFrameCallback, false); }
+    void OnFrame() override {
+        Note(this, "frame");
+        SetCallbackIdle(kFrameCallback, true);  // once per waking
+    }
+};
+struct Framer : Component {
+    void OnFrame() override { Note(this, "frame"); }
+};
+// On its first armed frame, does something to the components created after it.
+struct Meddler : Component {
+    std::function<void()> act;
+    void OnFrame() override {
+        Note(this, "frame");
+        if (act) std::exchange(act, nullptr)();
+    }
+};
+
+// What one component does in a frame walk to those after it shows in the same walk, as the
+// engine has always had it: disabled ones are skipped, re-enabled started ones are called,
+// never-started ones wait for their start, woken idle ones are called.
+TEST_F(Dispatch, ChangesMadeDuringAWalkShowInThatWalk) {
+    struct Case {
+        const char* name;
+        std::function<void(Meddler&, Framer&, Framer&, Sleeper&)> arm;  // before the frame
+        std::function<void(Framer&, Framer&, Sleeper&)> act;             // during the walk
+        std::vector<std::string> walk;                                   // that frame's calls
+    };
+    const Case cases[] = {
+        {"disables a later one", nullptr, [](Framer& x, Framer&, Sleeper&) { x.SetEnabled(false); },
+         {"m:frame", "y:frame"}},
+        {"re-enables a later started one",
+         [](Meddler&, Framer& x, Framer&, Sleeper&) { x.SetEnabled(false); },
+         [](Framer& x, Framer&, Sleeper&) { x.SetEnabled(true); },
+         {"m:frame", "x:frame", "y:frame"}},
+        {"deactivates and reactivates a later object",
+         nullptr, [](Framer& x, Framer& y, Sleeper&) {
+             x.object()->SetActive(false);
+             y.object()->SetActive(false);
+             y.object()->SetActive(true);
+         },
+         {"m:frame", "y:frame"}},
+        {"wakes a later idle one", nullptr, [](Framer&, Framer&, Sleeper& z) { z.Wake(); },
+         {"m:frame", "x:frame", "y:frame", "z:frame"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestEngine e;
+        e->SetClock(std::make_unique<VirtualClock>(0.02));
+        auto* m = e->CreateObject("m")->AddComponent<Meddler>();
+        auto* x = e->CreateObject("x")->AddComponent<Framer>();
+        auto* y = e->CreateObject("y")->AddComponent<Framer>();
+        auto* z = e->CreateObject("z")->AddComponent<Sleeper>();
+        e->RunFrame();  // all started; the sleeper stays idle
+        EXPECT_EQ(calls, (std::vector<std::string>{"m:frame", "x:frame", "y:frame"}));
+        if (c.arm) c.arm(*m, *x, *y, *z);
+        if (c.arm) e->RunFrame();
+        calls.clear();
+        m->act = [&] { c.act(*x, *y, *z); };
+        e->RunFrame();
+        EXPECT_EQ(calls, c.walk);
+        calls.clear();
+        e->RunFrame();  // the next walk sees the same state, and the sleeper asleep again
+        std::vector<std::string> next;
+        for (const std::string& call : c.walk)
+            if (call != "z:frame") next.push_back(call);
+        EXPECT_EQ(calls, next);
+        calls.clear();
+    }
+}
+
+TEST_F(Dispatch, AComponentEnabledDuringAWalkWaitsForItsStart) {
+    auto* m = t->CreateObject("m")->AddComponent<Meddler>();
+    Object* late = t->CreateObject("late");
+    late->SetActive(false);
+    late->AddComponent<Framer>();
+    t->RunFrame();
+    calls.clear();
+    m->act = [&] { late->SetActive(true); };
+    t->RunFrame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"m:frame"}));
+    calls.clear();
+    t->RunFrame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"m:frame", "late:frame"}));
 }
 
 struct Marker : Component {};

@@ -73,6 +73,57 @@ INSTANTIATE_TEST_SUITE_P(
 
 class Layout : public test::UiFixture {};
 
+// The scale is kept between layouts: each setting and the screen size must still reach the
+// next one, and the rectangles below follow.
+TEST_F(Layout, ScalerChangesReachTheNextLayout) {
+    auto* scaler = canvasObject->AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1280, 720};
+    Object* bar = Panel("bar", nullptr, {0, 0}, {0, 40});
+    auto* rt = bar->GetComponent<RectTransform>();
+    rt->anchorMin = {0, 1};
+    rt->anchorMax = {1, 1};
+    rt->pivot = {0.5f, 1};
+    t->Use<Screen>().SetSize(1920, 1080);
+    t->RunFrame();
+
+    struct Change {
+        const char* name;
+        void (*apply)(Screen&, CanvasScaler&);
+    };
+    const Change changes[] = {
+        {"screen", [](Screen& s, CanvasScaler&) { s.SetSize(1280, 1024); }},
+        {"weight", [](Screen&, CanvasScaler& c) { c.matchWidthOrHeight = 1.0f; }},
+        {"reference", [](Screen&, CanvasScaler& c) { c.referenceResolution = {800, 600}; }},
+        {"match mode", [](Screen&, CanvasScaler& c) { c.screenMatchMode = ScreenMatchMode::Expand; }},
+        {"scale mode", [](Screen&, CanvasScaler& c) { c.uiScaleMode = ScaleMode::ConstantPixelSize; }},
+        {"factor", [](Screen&, CanvasScaler& c) { c.scaleFactor = 3.0f; }},
+        {"back to the screen", [](Screen&, CanvasScaler& c) { c.uiScaleMode = ScaleMode::ScaleWithScreenSize; }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        Screen& screen = t->Use<Screen>();
+        c.apply(screen, *scaler);
+        t->RunFrame();
+        CanvasScaler fresh;
+        fresh.uiScaleMode = scaler->uiScaleMode;
+        fresh.scaleFactor = scaler->scaleFactor;
+        fresh.referenceResolution = scaler->referenceResolution;
+        fresh.screenMatchMode = scaler->screenMatchMode;
+        fresh.matchWidthOrHeight = scaler->matchWidthOrHeight;
+        const float w = static_cast<float>(screen.width()), h = static_cast<float>(screen.height());
+        const float expected = fresh.ScaleFor(w, h);
+        EXPECT_FLOAT_EQ(canvas->scale(), expected);
+        Vector3 corners[4];
+        rt->GetWorldCorners(corners);
+        // The bar spans the screen's top edge, 40 canvas units tall.
+        EXPECT_NEAR(corners[1].x, 0.0f, 1e-2f);
+        EXPECT_NEAR(corners[2].x, w, 1e-2f);
+        EXPECT_NEAR(corners[2].y, h, 1e-2f);
+        EXPECT_NEAR(corners[0].y, h - 40.0f * expected, 1e-2f);
+    }
+}
+
 TEST_F(Layout, StretchedChildFollowsItsParentsSize) {
     Object* window = Panel("window", nullptr, {0, 0}, {400, 300});
     Object* inner = Panel("inner", window, {0, 0}, {-20, -40});
