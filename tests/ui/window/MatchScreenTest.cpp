@@ -3,6 +3,7 @@
 // each picture is also compared with its committed reference within a tolerance (run with
 // KESTRUNE_UPDATE_REFERENCES=1 to write new references after a deliberate change of look).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -126,8 +127,10 @@ protected:
         m.Run(1);
         platform->renderer->CaptureNextFrame();
         m.Run(1);
-        const std::string path =
-            (std::filesystem::temp_directory_path() / ("kestrune-" + name + ".png")).string();
+        // The process id keeps tests that run side by side from reading each other's pictures.
+        const std::string path = (std::filesystem::temp_directory_path() /
+                                  ("kestrune-" + name + "-" + std::to_string(getpid()) + ".png"))
+                                     .string();
         const plat::Status written = platform->renderer->WriteCapture(path);
         EXPECT_TRUE(written) << written.error();
         shot = path;
