@@ -66,15 +66,12 @@ int main(int argc, char** argv) {
     bool windowed = plan.mode == LaunchMode::Window;
     HeadlessMatchOptions matchOptions;
     if (plan.kind) {
-        matchOptions.home = o.home;
-        matchOptions.away = o.away;
-        matchOptions.quarters = o.quarters;
-        matchOptions.difficulty = o.difficulty;
-        matchOptions.seed = o.seed;
-        if (plat::Status ok = CheckHeadlessOptions(matchOptions, HeadlessTeamCount()); !ok) {
-            std::fprintf(stderr, "kestrune: %s\n", ok.error().c_str());
+        plat::Result<HeadlessMatchOptions> checked = MatchOptionsFrom(o);
+        if (!checked) {
+            std::fprintf(stderr, "kestrune: %s\n", checked.error().c_str());
             return 2;
         }
+        matchOptions = *checked;
     }
 
     std::unique_ptr<plat::Engine> engine = MakeEngine(o, windowed);

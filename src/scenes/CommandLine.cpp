@@ -144,17 +144,25 @@ LaunchPlan PlanLaunch(const CommandLineOptions& o, bool displayAvailable) {
     return plan;
 }
 
-int RunMatchCommand(const CommandLineOptions& o, std::FILE* out, std::FILE* err) {
+plat::Result<HeadlessMatchOptions> MatchOptionsFrom(const CommandLineOptions& o) {
     HeadlessMatchOptions m;
     m.home = o.home;
     m.away = o.away;
     m.quarters = o.quarters;
     m.difficulty = o.difficulty;
+    m.seed = o.seed;
     m.heatMap = o.heatMap;
-    if (plat::Status ok = CheckHeadlessOptions(m, HeadlessTeamCount()); !ok) {
-        std::fprintf(err, "kestrune: %s\n", ok.error().c_str());
+    if (plat::Status ok = CheckHeadlessOptions(m, HeadlessTeamCount()); !ok) return plat::Fail(ok.error());
+    return m;
+}
+
+int RunMatchCommand(const CommandLineOptions& o, std::FILE* out, std::FILE* err) {
+    plat::Result<HeadlessMatchOptions> checked = MatchOptionsFrom(o);
+    if (!checked) {
+        std::fprintf(err, "kestrune: %s\n", checked.error().c_str());
         return 2;
     }
+    HeadlessMatchOptions m = *checked;
     std::FILE* log = nullptr;
     if (!o.log.empty()) {
         log = std::fopen(o.log.c_str(), "w");

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "data/PersistentData.h"
+#include "platform/core/Result.h"
+#include "scenes/HeadlessMatch.h"
 
 namespace kestrune {
 
@@ -70,6 +72,10 @@ struct LaunchPlan {
 // window plays the match record's default kind (a player against the computer); where there is
 // no display a match with a human cannot be played, so a computer match is played headless.
 LaunchPlan PlanLaunch(const CommandLineOptions& options, bool displayAvailable);
+
+// The match set-up the options ask for (teams, quarters, difficulty, seed, heat map), checked
+// against the league: a bad team or quarter setting is the failure, with its message.
+plat::Result<HeadlessMatchOptions> MatchOptionsFrom(const CommandLineOptions& options);
 
 // Plays the matches the options ask for and prints them; 0 when every match ended, 1 when
 // one did not, 2 for a bad team or an unwritable log.
