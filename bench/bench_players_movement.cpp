@@ -13,10 +13,10 @@
 #include "platform/animation/AnimationSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "players/HashIDs.h"
-#include "players/PlayerAI.h"
-#include "players/PlayerBuilder.h"
-#include "players/PlayersManager.h"
+#include "match/players/HashIDs.h"
+#include "match/players/PlayerAI.h"
+#include "match/players/PlayerBuilder.h"
+#include "match/players/PlayersManager.h"
 
 namespace {
 

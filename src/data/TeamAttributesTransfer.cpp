@@ -5,8 +5,8 @@
 #include "platform/math/Mathf.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/render/MeshRenderer.h"
-#include "players/PlayerAI.h"
-#include "players/PlayersManager.h"
+#include "match/players/PlayerAI.h"
+#include "match/players/PlayersManager.h"
 
 namespace kestrune {
 

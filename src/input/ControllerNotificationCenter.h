@@ -7,7 +7,7 @@
 // it dies with its scene.
 #include <vector>
 
-#include "match/ControllerListenerBase.h"
+#include "input/ControllerListenerBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector2.h"

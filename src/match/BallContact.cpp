@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "data/PersistentData.h"
-#include "input/AchievementManager.h"
+#include "services/AchievementManager.h"
 #include "match/BallScript.h"
 #include "match/MatchManager.h"
 #include "match/MatchStatsManager.h"
@@ -11,9 +11,9 @@
 #include "platform/core/Collision.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
-#include "players/HashIDs.h"
-#include "players/PlayerAI.h"
-#include "players/PlayersManager.h"
+#include "match/players/HashIDs.h"
+#include "match/players/PlayerAI.h"
+#include "match/players/PlayersManager.h"
 #include "ui/AnnouncerScript.h"
 #include "ui/QBAudioScript.h"
 #include "ui/ShowMessageScript.h"

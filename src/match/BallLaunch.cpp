@@ -7,8 +7,8 @@
 #include "match/PlayManager.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
-#include "players/PlayerAI.h"
-#include "players/PlayerMath.h"
+#include "match/players/PlayerAI.h"
+#include "match/players/PlayerMath.h"
 
 namespace kestrune {
 

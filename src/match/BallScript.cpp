@@ -14,9 +14,9 @@
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "players/PlayerAI.h"
-#include "players/PlayerMath.h"
-#include "players/PlayersManager.h"
+#include "match/players/PlayerAI.h"
+#include "match/players/PlayerMath.h"
+#include "match/players/PlayersManager.h"
 
 namespace kestrune {
 

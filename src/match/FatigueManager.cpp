@@ -6,8 +6,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/core/Singleton.h"
-#include "players/PlayerAI.h"
-#include "players/PlayersManager.h"
+#include "match/players/PlayerAI.h"
+#include "match/players/PlayersManager.h"
 
 namespace kestrune {
 

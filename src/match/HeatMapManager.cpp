@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/core/Engine.h"
-#include "players/PlayerAI.h"
-#include "players/PlayersManager.h"
+#include "match/players/PlayerAI.h"
+#include "match/players/PlayersManager.h"
 
 namespace kestrune {
 

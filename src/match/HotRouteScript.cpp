@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "input/ContollerButtonManager.h"
+#include "controls/ContollerButtonManager.h"
 #include "match/MatchManager.h"
 #include "match/PlayManager.h"
 #include "platform/animation/Animator.h"
@@ -15,9 +15,9 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "players/HashIDs.h"
-#include "players/PlayerAI.h"
-#include "players/PlayersManager.h"
+#include "match/players/HashIDs.h"
+#include "match/players/PlayerAI.h"
+#include "match/players/PlayersManager.h"
 #include "ui/MatchStyle.h"
 #include "ui/MatchUIManager.h"
 #include "ui/QBAudioScript.h"

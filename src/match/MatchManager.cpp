@@ -9,7 +9,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Singleton.h"
-#include "players/HashIDs.h"
+#include "match/players/HashIDs.h"
 #include "ui/CameraMovement.h"
 
 namespace kestrune {

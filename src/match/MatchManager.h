@@ -10,7 +10,7 @@
 #include <string>
 
 #include "data/PersistentData.h"
-#include "match/ControllerListenerBase.h"
+#include "input/ControllerListenerBase.h"
 #include "match/MatchTypes.h"
 #include "platform/core/Random.h"
 #include "platform/core/Ref.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "input/ControllerManagerGame.h"
+#include "controls/ControllerManagerGame.h"
 #include "input/MobileControllerManager.h"
 #include "match/HotRouteScript.h"
 #include "match/BallScript.h"
@@ -15,8 +15,8 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
-#include "players/PlayerAI.h"
-#include "players/PlayersManager.h"
+#include "match/players/PlayerAI.h"
+#include "match/players/PlayersManager.h"
 #include "ui/CameraMovement.h"
 #include "ui/GUIManager.h"
 #include "ui/MatchUIManager.h"

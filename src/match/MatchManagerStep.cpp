@@ -7,8 +7,8 @@
 #include <string>
 
 #include "data/PersistentData.h"
-#include "input/ADManager.h"
-#include "input/AchievementManager.h"
+#include "services/ADManager.h"
+#include "services/AchievementManager.h"
 #include "match/BallScript.h"
 #include "match/FieldObjectsManager.h"
 #include "match/MatchLoopCalls.h"
@@ -20,9 +20,9 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-#include "players/HashIDs.h"
-#include "players/PlayerAI.h"
-#include "players/PlayersManager.h"
+#include "match/players/HashIDs.h"
+#include "match/players/PlayerAI.h"
+#include "match/players/PlayersManager.h"
 #include "ui/AnnouncerScript.h"
 #include "ui/GUIManager.h"
 #include "ui/MatchUIManager.h"

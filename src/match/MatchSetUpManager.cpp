@@ -6,7 +6,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Singleton.h"
 #include "platform/render/RenderSystem.h"
-#include "players/PlayersManager.h"
+#include "match/players/PlayersManager.h"
 #include "ui/NumberText.h"
 
 namespace kestrune {

@@ -1,13 +1,13 @@
 #include "match/MatchStatsManager.h"
 
 #include "data/PersistentData.h"
-#include "input/AchievementManager.h"
+#include "services/AchievementManager.h"
 #include "match/MatchManager.h"
 #include "match/PlayManager.h"
 #include "platform/core/Singleton.h"
 #include "platform/math/Mathf.h"
-#include "players/PlayerAI.h"
-#include "players/PlayersManager.h"
+#include "match/players/PlayerAI.h"
+#include "match/players/PlayersManager.h"
 #include "ui/AnnouncerScript.h"
 
 namespace kestrune {

@@ -7,7 +7,7 @@
 #include "match/MatchLoopCalls.h"
 #include "match/MatchManager.h"
 #include "match/PlayManager.h"
-#include "players/PlayersManager.h"
+#include "match/players/PlayersManager.h"
 #include "ui/MatchUIManager.h"
 
 namespace kestrune {

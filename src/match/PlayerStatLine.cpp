@@ -6,7 +6,7 @@
 
 #include "data/TeamAttributes.h"
 #include "match/MatchStatsManager.h"
-#include "players/PlayersManager.h"
+#include "match/players/PlayersManager.h"
 #include "ui/GUIManager.h"
 
 namespace kestrune {

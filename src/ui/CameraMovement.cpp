@@ -9,8 +9,8 @@
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
 #include "platform/ui/Slider.h"
-#include "players/PlayerAI.h"
-#include "players/PlayersManager.h"
+#include "match/players/PlayerAI.h"
+#include "match/players/PlayersManager.h"
 #include "ui/GUIManager.h"
 #include "ui/MatchUIManager.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/PersistentData.h"
-#include "input/ControllerManagerGame.h"
+#include "controls/ControllerManagerGame.h"
 #include "input/MobileControllerManager.h"
 #include "match/MatchManager.h"
 #include "match/PlayerStatLine.h"

@@ -3,7 +3,7 @@
 #include "data/DepthChart.h"
 #include "data/PersistentData.h"
 #include "data/StadiumManager.h"
-#include "input/ControllerManagerGame.h"
+#include "controls/ControllerManagerGame.h"
 #include "match/MatchManager.h"
 #include "match/MatchStatsManager.h"
 #include "match/PlayerStatLine.h"

@@ -22,8 +22,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSystem.h"
-#include "players/PlayerAI.h"
-#include "players/PlayersManager.h"
+#include "match/players/PlayerAI.h"
+#include "match/players/PlayersManager.h"
 #include "ui/CameraMovement.h"
 #include "ui/StadiumSound.h"
 

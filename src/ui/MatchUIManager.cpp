@@ -8,7 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Singleton.h"
 #include "platform/render/Camera.h"
-#include "players/PlayersManager.h"
+#include "match/players/PlayersManager.h"
 #include "ui/GUIManager.h"
 #include "ui/PlaybookManager.h"
 

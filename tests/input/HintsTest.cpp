@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "input/ContollerButtonManager.h"
-#include "input/ControllerManagerGame.h"
+#include "controls/ContollerButtonManager.h"
+#include "controls/ControllerManagerGame.h"
 #include "input/InputController.h"
 #include "platform/input/InputSystem.h"
 #include "support/TestEngine.h"

@@ -6,7 +6,7 @@
 
 #include "MatchFixture.h"
 #include "data/AudioPool.h"
-#include "input/AchievementManager.h"
+#include "services/AchievementManager.h"
 #include "match/PlayerStatLine.h"
 #include "platform/audio/AudioSource.h"
 #include "ui/AnnouncerScript.h"

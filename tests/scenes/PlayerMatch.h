@@ -19,7 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
 #include "platform/ui/UiTest.h"
-#include "players/PlayersManager.h"
+#include "match/players/PlayersManager.h"
 #include "scenes/GameScene.h"
 #include "support/TestEngine.h"
 #include "ui/GUIManager.h"

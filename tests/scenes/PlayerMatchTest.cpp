@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/FormationData.h"
-#include "input/ControllerManagerGame.h"
+#include "controls/ControllerManagerGame.h"
 #include "match/PlayManager.h"
 #include "scenes/PlayerMatch.h"
 #include "ui/ShowMessageScript.h"

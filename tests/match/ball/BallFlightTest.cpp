@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "players/ball/BallFixture.h"
+#include "match/players/ball/BallFixture.h"
 
 namespace kestrune {
 namespace {

@@ -2,7 +2,7 @@
 // catches, interceptions, drops and knock-downs, the onside rebound, and the catch roll.
 #include <gtest/gtest.h>
 
-#include "players/ball/BallFixture.h"
+#include "match/players/ball/BallFixture.h"
 
 namespace kestrune {
 namespace {

@@ -2,7 +2,7 @@
 // landing marker's fade.
 #include <gtest/gtest.h>
 
-#include "players/ball/BallFixture.h"
+#include "match/players/ball/BallFixture.h"
 
 namespace kestrune {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "match/rules2/Rules2Fixture.h"
 #include "platform/render/Screen.h"
-#include "input/ControllerManagerGame.h"
+#include "controls/ControllerManagerGame.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
 #include "platform/ui/UiTest.h"

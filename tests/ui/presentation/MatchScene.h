@@ -9,7 +9,7 @@
 #include "match/FieldObjectsManager.h"
 #include "match/MatchSetUpManager.h"
 #include "platform/render/RenderSystem.h"
-#include "players/PlayersFixture.h"
+#include "match/players/PlayersFixture.h"
 #include "ui/CameraMovement.h"
 #include "ui/MatchPresentation.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "WindowsFixture.h"
-#include "input/ControllerManagerGame.h"
+#include "controls/ControllerManagerGame.h"
 #include "match/PlayerStatLine.h"
 #include "platform/ui/EventSystem.h"
 

@@ -1,0 +1,230 @@
+// Tackles: the attempt within reach, its resolution (broken, tackled, possibly a sack, or a
+// fumble that sets the ball loose) and the two chance rolls.
+#include <algorithm>
+
+#include "services/AchievementManager.h"
+#include "match/BallScript.h"
+#include "match/FatigueManager.h"
+#include "match/MatchStatsManager.h"
+#include "match/PlayManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/MeshRenderer.h"
+#include "match/players/HashIDs.h"
+#include "match/players/PlayerMatchLinks.h"
+#include "match/players/PlayerThink.h"
+#include "ui/AnnouncerScript.h"
+#include "ui/QBAudioScript.h"
+
+namespace kestrune {
+
+namespace {
+
+constexpr float kBeginTackleDistance = 1.2f;
+
+plat::Collider* BallCollider(const PlayersManager& pm) {
+    const BallScript* ball = pm.ballScript ? pm.ballScript.get() : BallScript::self.get();
+    return ball && ball->ballCollider ? ball->ballCollider.get() : nullptr;
+}
+
+void Earn(int achievement) {
+    if (AchievementManager* a = AchievementManager::am.get()) a->EarnAchievement(achievement);
+}
+
+}  // namespace
+
+bool PlayerAI::checkForBeginTackle() {
+    PlayersManager* pm = players::Manager(*this);
+    PlayerAI* c = pm ? players::Carrier(*pm) : nullptr;
+    if (isBlocking || disableRotation || tackleType != 0 || !c || c->isTackled || !hash) return false;
+    const plat::Vector3 me = players::Pos(*this);
+    const plat::Vector3 cp = players::Pos(*c);
+    if (!(plat::Vector3::Distance(me, cp) < kBeginTackleDistance)) return false;
+
+    disableRotation = true;
+    ableToTackle = true;
+    tackleTimer = 0;
+    const bool moving = c->anim && c->anim->GetFloat(hash->speedFloat) > 0.0f;
+    const plat::Vector3 aim = moving ? cp + players::Fwd(*c) * 0.5f : cp;
+    players::Face(*this, aim - me);
+    if (plat::Collider* ball = BallCollider(*pm); ball && capCollider)
+        if (auto* world = engine().GetSystem<plat::PhysicsWorld>()) world->IgnoreCollision(capCollider.get(), ball, true);
+
+    const plat::Vector3 u = players::SafeNormalize(me - cp);
+    savedDot = plat::Vector3::Dot(players::Fwd(*c), u);
+    const bool onLeft = plat::Vector3::Dot(players::Right(*c), u) < 0.0f;
+    if (anim) anim->SetBool(hash->leftSideOfBlockerBool, onLeft);
+    int t = 0;
+    if (savedDot < -0.5f)
+        t = -4;
+    else if (savedDot < 0.5f && players::RollInclusive(engine(), 0, 99) < 50)
+        t = onLeft ? -1 : -2;
+    else
+        t = players::RollInclusive(engine(), 0, 1) == 0 ? -3 : -4;
+    SetTackleType(t);
+    FatigueManager::AttemptTackle(this);
+    return true;
+}
+
+bool PlayerAI::checkForApplyTackle() {
+    PlayersManager* pm = players::Manager(*this);
+    MatchManager* mm = players::Match(*this);
+    PlayerAI* c = pm ? players::Carrier(*pm) : nullptr;
+    if (tackleType >= 0 || isBlocking || !c || c->isTackled || !mm || !hash) return false;
+    const HashIDs& h = *hash;
+    if (!(plat::Vector3::Distance(players::Pos(*this), players::Pos(*c)) < distToAllowTackle)) return false;
+    if ((c->anim && c->anim->GetCurrentStateInfo(0).fullPathHash == h.qbThrowState) || !ableToTackle) return false;
+    AnnouncerScript* announcer = mm->announcerScript.get();
+
+    if (breakTackle(c->tackleBreaking, tackling)) {
+        ableToTackle = false;
+        if (announcer) announcer->PlayTackleBroken();
+        mm->brokenTackles += 1;
+        FatigueManager::BreakTackle(c);
+        if (!mm->turnover && !players::SteeredByAHuman(*pm, *c)) {
+            if (savedDot > 0.7f && savedDot < 0.9f) {
+                players::StartRunnerAction(*c, 3, 0.5f);
+            } else {
+                // Sidestep away from the tackler: to the right when he came from the left.
+                const bool tacklerOnLeft = anim && anim->GetBool(h.leftSideOfBlockerBool);
+                players::StartRunnerAction(*c, tacklerOnLeft ? 2 : 1, 0.2f);
+            }
+        }
+        tackleTimer = 29;
+        return true;
+    }
+
+    FatigueManager::BreakTackle(c);
+    FatigueManager::MakeTackle(this);
+    disableRotation = true;
+    c->isTackled = true;
+    if (c->anim) c->anim->SetInteger(h.runnerActionInt, 0);
+    const float s = savedDot;
+    const bool tacklerOnLeft = anim && anim->GetBool(h.leftSideOfBlockerBool);
+    int carrierType = 0;
+    if (s < -0.9f) {
+        carrierType = 7;
+        PlaySound(1);
+    } else if (s > 0.9f) {
+        if (announcer) announcer->PlayBigHit();
+        mm->ShakeCamera();
+        PlaySound(0);
+        carrierType = players::RollInclusive(engine(), 0, 1) == 0 ? 9 : 10;
+    } else {
+        PlaySound(1);
+        if (s > 0.7f)
+            carrierType = tacklerOnLeft ? 11 : 12;
+        else if (tacklerOnLeft)
+            carrierType = tackleType == -1 ? 5 : 1;
+        else
+            carrierType = tackleType == -2 ? 6 : 3;
+    }
+    c->SetTackleType(carrierType);
+
+    if (!checkForFumble(c->fumbling)) {
+        MatchStatsManager* stats = matchStatsManager ? matchStatsManager.get() : MatchStatsManager::instance.get();
+        // A returner of a fumble or interception runs the other way: bringing him down is no sack.
+        const bool sack = players::CurrentPlayType(*this) == PlayType::Pass && !pm->ballThrown &&
+                          players::Pos(*c).z < mm->ballOn && !mm->turnover;
+        QBAudioScript* crowd = mm->qbAudioScript.get();
+        if (sack && stats) {
+            if (onUserTeam) {
+                if (mm->userIsHomeTeam && mm->soundOn && crowd) crowd->playCrowdCheer();
+                stats->uSacks += 1;
+                if (stats->uSacks >= 5) Earn(6);
+                TeamStats::Add(stats->userTeamStats.sacks, indexOnTeam, 1);
+                if (pm->userPlayer && pm->userPlayer.get() == object()) {
+                    stats->userSacks += 1;
+                    Earn(1);
+                }
+                if (announcer) announcer->PlaySacked(stats->uSacks);
+            } else {
+                if (!mm->userIsHomeTeam && mm->soundOn && crowd) crowd->playCrowdCheer();
+                stats->cSacks += 1;
+                TeamStats::Add(stats->compTeamStats.sacks, indexOnTeam, 1);
+                if (pm->userPlayerP2 && pm->userPlayerP2.get() == object()) stats->userSacksP2 += 1;
+                if (announcer) announcer->PlaySacked(stats->cSacks);
+            }
+        }
+        if (stats) TeamStats::Add(onUserTeam ? stats->userTeamStats.tackles : stats->compTeamStats.tackles, indexOnTeam, 1);
+        mm->EndPlay(PlayEndType::Tackle);
+        return true;
+    }
+
+    // Fumble: the ball comes out and lies loose near where it was.
+    mm->fumbleOccured = true;
+    BallScript* ball = pm->ballScript ? pm->ballScript.get() : BallScript::self.get();
+    if (ball && ball->ballCollider) ball->ballCollider->radius = 0.2f;
+    if (announcer) announcer->PlayFumble();
+    if (mm->IsUserOnOffense())
+        pm->SetUserPlayer(-1);
+    else
+        pm->SetUserPlayerP2(-1);
+    if (c->circle) c->circle->SetActive(false);
+    c->tackleTimer = 0;
+    if (pm->passCircle)
+        if (auto* r = pm->passCircle->GetComponent<plat::MeshRenderer>()) r->SetEnabled(false);
+    if (announcer) announcer->PlayBigHit();
+    mm->ShakeCamera();
+    mm->fumbleTimer = 0;
+    if (ball) {
+        plat::Object* b = ball->Transform();
+        b->SetParent(nullptr, true);
+        const plat::Vector3 at = b->position();
+        const float dx = players::RollFloat(engine(), -0.5f, 0.5f);
+        const float dz = players::RollFloat(engine(), -0.5f, 0.5f);
+        b->SetRotation(plat::Quaternion::Euler(0.0f, 0.0f, 1.0f));
+        b->SetPosition({at.x + dx, 0.0f, at.z + dz});
+        if (plat::Rigidbody* body = ball->rigidbd.get()) {
+            body->velocity = plat::Vector3::zero();
+            body->angularVelocity = plat::Vector3::zero();
+            body->detectCollisions = true;
+        }
+    }
+    mm->SetBallState(BallState::Loose);
+    pm->ResetIgnoreCollision();
+    if (plat::Collider* bc = BallCollider(*pm); bc && c->capCollider)
+        if (auto* world = engine().GetSystem<plat::PhysicsWorld>()) world->IgnoreCollision(c->capCollider.get(), bc, true);
+    if (c->anim) c->anim->SetBool(h.hasBallBool, false);
+    pm->ballHolder = nullptr;
+    pm->ballHolderScript = nullptr;
+    return true;
+}
+
+bool PlayerAI::breakTackle(int tackleBreak, int tackle) {
+    const PlayersManager* pm = players::Manager(*this);
+    const MatchManager* mm = players::Match(*this);
+    const PlayerAI* c = pm ? players::Carrier(*pm) : nullptr;
+    if (!c || !mm || c->isDiving) return false;
+    const float tb = static_cast<float>(tackleBreak);
+    int b = static_cast<int>(std::max(tb / 6.0f, (tb - static_cast<float>(tackle)) * 2.5f));
+    if (onUserTeam)
+        b = b - mm->difficulty - 4 * players::SamePlayCounter(*this);
+    else
+        b = b + mm->difficulty + static_cast<int>((mm->compScore - mm->userScore) / 1.5f) - 7;
+    const int cf = static_cast<int>((85.0f - c->fatigue) * 0.5f);
+    if (cf > 0) b -= cf;
+    const int tf = static_cast<int>((85.0f - fatigue) * 0.5f);
+    if (tf > 0) b += tf;
+    b -= 10 * mm->brokenTackles;
+    if (players::Pos(*c).z < mm->ballOn) b += 10;
+    return players::RollInclusive(engine(), 0, 99) < b;
+}
+
+bool PlayerAI::checkForFumble(int fum) {
+    const PlayersManager* pm = players::Manager(*this);
+    const MatchManager* mm = players::Match(*this);
+    const PlayerAI* c = pm ? players::Carrier(*pm) : nullptr;
+    if (!c || !mm) return false;
+    if (mm->runningPat || players::CurrentPlayType(*this) == PlayType::Punt || mm->turnover || mm->fumbleOccured)
+        return false;
+    if (c->position == "QB" && players::Pos(*c).z > mm->ballOn) fum -= 15;
+    const int a = static_cast<int>(85.0f - c->fatigue);
+    const int n = a > 0 ? fum - a : fum;
+    // One chance in n; none (and no draw) with fewer than two outcomes.
+    if (n <= 1) return false;
+    return engine().Gameplay().Range(0, n) == 1;
+}
+
+}  // namespace kestrune
