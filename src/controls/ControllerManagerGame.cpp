@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "data/PersistentData.h"
-#include "controls/ContollerButtonManager.h"
+#include "input/ContollerButtonManager.h"
 #include "input/UserManager.h"
 #include "match/HotRouteScript.h"
 #include "match/MatchManager.h"
@@ -45,7 +45,10 @@ void ControllerManagerGame::OnCreate() {
     usingController = UserManager::instance && UserManager::instance->UserIsAttached(0);
     plat::Log(usingController ? "using controller" : "not using controller");
     // A second map stays as it is; only the first one registers.
-    if (!self) self = this;
+    if (!self) {
+        self = this;
+        MatchPadState::self = this;
+    }
 }
 
 void ControllerManagerGame::OnStart() {
@@ -114,7 +117,7 @@ void ControllerManagerGame::OnFrame() {
 
     // Camera (player one only).
     if (Shown(gui->cameraTypeButton) && u.Action3WasPressed(userOne) && !Open(p1) && mm->cameraScript)
-        mm->cameraScript->ToggleCameraType();
+        CameraMovement::Of(mm->cameraScript)->ToggleCameraType();
 
     // Pause, or close the menus this player opened.
     auto pause = [&](int player) {
@@ -275,6 +278,8 @@ plat::Routine ControllerManagerGame::PlaySelectDelay() {
     allowPlaySelect = true;
 }
 
-void ControllerManagerTitle::OnCreate() { plat::ClaimFirst(self, this); }
+void ControllerManagerTitle::OnCreate() {
+    if (plat::ClaimFirst(self, this)) TitlePadState::self = this;
+}
 
 }  // namespace kestrune

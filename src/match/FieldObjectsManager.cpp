@@ -9,7 +9,7 @@
 #include "platform/core/Singleton.h"
 #include "platform/math/Mathf.h"
 #include "ui/GUIManager.h"
-#include "ui/NumberText.h"
+#include "platform/core/NumberText.h"
 
 namespace kestrune {
 

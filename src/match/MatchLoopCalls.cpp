@@ -5,7 +5,7 @@
 #include "data/PlayData.h"
 #include "data/PlayDataDef.h"
 #include "data/PlayDataOff.h"
-#include "controls/ControllerManagerGame.h"
+#include "input/PadMode.h"
 #include "input/ControllerNotificationCenter.h"
 #include "input/MobileTutorialManager.h"
 #include "input/UserManager.h"
@@ -22,7 +22,7 @@
 #include "match/players/HumanInput.h"
 #include "match/players/PlayerAI.h"
 #include "match/players/PlayersManager.h"
-#include "ui/CameraMovement.h"
+#include "match/MatchCamera.h"
 #include "ui/GUIManager.h"
 #include "ui/MatchUIManager.h"
 
@@ -52,8 +52,8 @@ void SetKickState(KickControlScript& kick, int state) { kick.SetKickState(state)
 
 bool Action1WasPressed(int user) { return human::Action1WasPressed(user); }
 // Without a button map (a scene built without one) a pad press always counts.
-bool AllowPlaySelect() { return !ControllerManagerGame::self || ControllerManagerGame::self->allowPlaySelect; }
-bool PlaySelectedWithController() { return ControllerManagerGame::playSelectedWithCont; }
+bool AllowPlaySelect() { return !MatchPadState::self || MatchPadState::self->allowPlaySelect; }
+bool PlaySelectedWithController() { return MatchPadState::playSelectedWithCont; }
 bool SelectingHotRouteReceiver(MatchUIManager* hud) {
     return hud && hud->hotRouteScript && hud->hotRouteScript->selectingHTRec;
 }
@@ -74,9 +74,9 @@ void Subscribe(MatchManager& mm, bool subscribe) {
     if (subscribe) centre->SubscribeToControllerNotification(&mm);
     else centre->UnsubscribeToControllerNotification(&mm);
 }
-void CameraSetNewCamPos(CameraMovement& camera, float ballOn) { camera.SetNewCamPos(ballOn); }
-void CameraBeginIntroPan(CameraMovement& camera) { camera.BeginIntroPan(); }
-void CameraBeginHalfTimePan(CameraMovement& camera) { camera.BeginHalfTimePan(); }
+void CameraSetNewCamPos(MatchCamera& camera, float ballOn) { camera.SetNewCamPos(ballOn); }
+void CameraBeginIntroPan(MatchCamera& camera) { camera.BeginIntroPan(); }
+void CameraBeginHalfTimePan(MatchCamera& camera) { camera.BeginHalfTimePan(); }
 // The player statistics and pause windows have no set-up of their own yet.
 void InitWindows(GUIManager& gui) {
     gui.InitMatchupWindow();

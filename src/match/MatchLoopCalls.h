@@ -12,7 +12,7 @@
 namespace kestrune {
 
 class BallScript;
-class CameraMovement;
+class MatchCamera;
 class GUIManager;
 class HashIDs;
 class KickControlScript;
@@ -50,9 +50,9 @@ bool SelectingHotRouteReceiver(MatchUIManager* hud);
 plat::Vector2 PointerPosition(MatchManager& mm);
 // Match start: the touch broadcast, the camera's moves, the windows.
 void Subscribe(MatchManager& mm, bool subscribe);
-void CameraSetNewCamPos(CameraMovement& camera, float ballOn);
-void CameraBeginIntroPan(CameraMovement& camera);
-void CameraBeginHalfTimePan(CameraMovement& camera);
+void CameraSetNewCamPos(MatchCamera& camera, float ballOn);
+void CameraBeginIntroPan(MatchCamera& camera);
+void CameraBeginHalfTimePan(MatchCamera& camera);
 void InitWindows(GUIManager& gui);
 
 // ---- step loop ----

@@ -32,11 +32,11 @@ class MatchStatsManager;
 class MatchSetUpManager;
 class FieldObjectsManager;
 class KickControlScript;
-class AnnouncerScript;
-class QBAudioScript;
+class MatchAnnouncer;
+class MatchSounds;
 class BallScript;
 class LandingSpotScript;
-class CameraMovement;
+class MatchCamera;
 class HashIDs;
 class PlaybookManager;
 class PlayLog;
@@ -67,11 +67,11 @@ public:
     plat::Ref<MatchSetUpManager> matchSetUpManager;
     plat::Ref<FieldObjectsManager> fieldObjectsManager;
     plat::Ref<KickControlScript> kickScript;
-    plat::Ref<AnnouncerScript> announcerScript;
-    plat::Ref<QBAudioScript> qbAudioScript;
+    plat::Ref<MatchAnnouncer> announcerScript;
+    plat::Ref<MatchSounds> qbAudioScript;
     plat::Ref<BallScript> ballScript;
     plat::Ref<LandingSpotScript> landingSpotScript;
-    plat::Ref<CameraMovement> cameraScript;
+    plat::Ref<MatchCamera> cameraScript;
     float ballOn = 16.8f;      // line of scrimmage, z in the offence's frame
     float ballOnHash = 0.0f;   // x of the spot, within -1.7..1.7
     float firstDown = 0.0f;    // z of the line to gain

@@ -21,12 +21,12 @@
 #include "match/players/HashIDs.h"
 #include "match/players/PlayerAI.h"
 #include "match/players/PlayersManager.h"
-#include "ui/AnnouncerScript.h"
-#include "ui/CameraMovement.h"
+#include "match/MatchAnnouncer.h"
+#include "match/MatchCamera.h"
 #include "ui/GUIManager.h"
 #include "ui/MatchUIManager.h"
 #include "ui/PlaybookManager.h"
-#include "ui/QBAudioScript.h"
+#include "match/MatchSounds.h"
 
 namespace kestrune {
 

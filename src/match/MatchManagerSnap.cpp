@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "controls/ControllerManagerGame.h"
+#include "input/PadMode.h"
 #include "input/MobileControllerManager.h"
 #include "match/HotRouteScript.h"
 #include "match/BallScript.h"
@@ -17,10 +17,10 @@
 #include "platform/render/Camera.h"
 #include "match/players/PlayerAI.h"
 #include "match/players/PlayersManager.h"
-#include "ui/CameraMovement.h"
+#include "match/MatchCamera.h"
 #include "ui/GUIManager.h"
 #include "ui/MatchUIManager.h"
-#include "ui/QBAudioScript.h"
+#include "match/MatchSounds.h"
 
 namespace kestrune {
 
@@ -101,7 +101,7 @@ void MatchManager::SnapBall(plat::Vector2 inputPosition) {
                     if (PositionOf(*recs[k]).x <= PositionOf(*recs[best]).x) best = k;
                 std::swap(recs[b], recs[best]);
             }
-            const CameraMovement* cam = cameraScript.get();
+            const MatchCamera* cam = cameraScript.get();
             const float yaw = cam ? cam->GetYRotation() : 0.0f;
             const float pitch = cam ? cam->GetXRotation() : 0.0f;
             for (size_t b = 0; b < hud->receiverButtons.size(); ++b) {
@@ -120,7 +120,7 @@ void MatchManager::SnapBall(plat::Vector2 inputPosition) {
             plat::Object* circle = players->passCircleTrans ? players->passCircleTrans.get() : players->passCircle.get();
             if (circle) {
                 const plat::PhysicsWorld* world = engine().GetSystem<plat::PhysicsWorld>();
-                if (!ControllerManagerGame::usingController && world && plat::Camera::main()) {
+                if (!MatchPadState::usingController && world && plat::Camera::main()) {
                     const plat::Ray ray = plat::Camera::main()->ScreenPointToRay(inputPosition);
                     plat::RaycastHit hit;
                     if (world->Raycast(ray.origin, ray.direction, hit, kPassCircleRay, kPassCircleLayers))

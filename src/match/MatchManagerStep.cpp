@@ -23,12 +23,12 @@
 #include "match/players/HashIDs.h"
 #include "match/players/PlayerAI.h"
 #include "match/players/PlayersManager.h"
-#include "ui/AnnouncerScript.h"
+#include "match/MatchAnnouncer.h"
 #include "ui/GUIManager.h"
 #include "ui/MatchUIManager.h"
-#include "ui/NumberText.h"
-#include "ui/QBAudioScript.h"
-#include "ui/ShowMessageScript.h"
+#include "platform/core/NumberText.h"
+#include "match/MatchSounds.h"
+#include "match/MatchBanner.h"
 
 namespace kestrune {
 
@@ -40,7 +40,7 @@ constexpr int kCleanUpStep = 115;
 constexpr int kQuarterbackSlot = 5;
 
 void Message(const char* text) {
-    if (ShowMessageScript::self) ShowMessageScript::self->ShowMessage(text);
+    if (MatchBanner::self) MatchBanner::self->ShowMessage(text);
 }
 
 }  // namespace

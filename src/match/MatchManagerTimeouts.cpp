@@ -9,11 +9,11 @@
 #include "match/players/HashIDs.h"
 #include "match/players/PlayerAI.h"
 #include "match/players/PlayersManager.h"
-#include "ui/CameraMovement.h"
+#include "match/MatchCamera.h"
 #include "ui/GUIManager.h"
 #include "ui/MatchUIManager.h"
 #include "ui/PlaybookManager.h"
-#include "ui/ShowMessageScript.h"
+#include "match/MatchBanner.h"
 
 namespace kestrune {
 
@@ -74,7 +74,7 @@ void MatchManager::TimeoutCalledByTeam(Team team) {
 
     if (matchUIManager) matchUIManager->HideOnScreenButtons();
     if (kickScript) kickScript->Deactivate();
-    if (ShowMessageScript::self) ShowMessageScript::self->ShowMessage("TIMEOUT");
+    if (MatchBanner::self) MatchBanner::self->ShowMessage("TIMEOUT");
 }
 
 void MatchManager::CheckForTimeout(Team team, float minsLeft) {

@@ -4,7 +4,7 @@
 // offence chosen and the play-call panels reopened while time remains.
 #include "data/FormationPositions.h"
 #include "data/PlayDataOff.h"
-#include "controls/ControllerManagerGame.h"
+#include "input/PadMode.h"
 #include "match/BallScript.h"
 #include "match/FatigueManager.h"
 #include "match/FieldObjectsManager.h"
@@ -17,8 +17,8 @@
 #include "platform/physics/SphereCollider.h"
 #include "match/players/PlayerAI.h"
 #include "match/players/PlayersManager.h"
-#include "ui/AnnouncerScript.h"
-#include "ui/CameraMovement.h"
+#include "match/MatchAnnouncer.h"
+#include "match/MatchCamera.h"
 #include "ui/GUIManager.h"
 #include "ui/MatchUIManager.h"
 #include "ui/PlaybookManager.h"
@@ -41,14 +41,14 @@ void PlayManager::CleanUpPlay() {
     MatchUIManager* hud = matchUIManager ? matchUIManager.get() : mm->matchUIManager.get();
     FieldObjectsManager* field = fieldObjectsManager ? fieldObjectsManager.get() : mm->fieldObjectsManager.get();
     BallScript* ball = ballScript ? ballScript.get() : (mm->ballScript ? mm->ballScript.get() : BallScript::self.get());
-    AnnouncerScript* announcer = mm->announcerScript.get();
+    MatchAnnouncer* announcer = mm->announcerScript.get();
     const QuickMatchType kind = MatchManager::MatchKind();
     const bool pvp = kind == QuickMatchType::PlayerVsPlayer;
     PlaybookManager* p1 = mm->playsSelection.get();
     PlaybookManager* p2 = pvp ? mm->playsSelectionP2.get() : nullptr;
 
     // 1. Pick state.
-    ControllerManagerGame::playSelectedWithCont = false;
+    MatchPadState::playSelectedWithCont = false;
     playSelectedOff = false;
     playSelectedDef = false;
     savedFlip = false;

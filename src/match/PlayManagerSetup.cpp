@@ -29,12 +29,13 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/SphereCollider.h"
 #include "match/players/PlayerAI.h"
+#include "match/players/TeamAttributesTransfer.h"
 #include "match/players/PlayersManager.h"
-#include "ui/AnnouncerScript.h"
+#include "match/MatchAnnouncer.h"
 #include "ui/GUIManager.h"
 #include "ui/MatchUIManager.h"
 #include "ui/PlaybookManager.h"
-#include "ui/QBAudioScript.h"
+#include "match/MatchSounds.h"
 
 namespace kestrune {
 
@@ -175,7 +176,7 @@ void PlayManager::SetupPlay(PlayDataOff* play, PlayDataDef* defPlay, bool flip, 
     MatchStatsManager* stats = matchStatsManager ? matchStatsManager.get() : mm->matchStatsManager.get();
     FieldObjectsManager* field = fieldObjectsManager ? fieldObjectsManager.get() : mm->fieldObjectsManager.get();
     BallScript* ball = ballScript ? ballScript.get() : (mm->ballScript ? mm->ballScript.get() : BallScript::self.get());
-    AnnouncerScript* announcer = mm->announcerScript.get();
+    MatchAnnouncer* announcer = mm->announcerScript.get();
     plat::PhysicsWorld* world = engine().GetSystem<plat::PhysicsWorld>();
     plat::Random& random = engine().Gameplay();
     const QuickMatchType kind = MatchManager::MatchKind();
@@ -300,7 +301,7 @@ void PlayManager::SetupPlay(PlayDataOff* play, PlayDataDef* defPlay, bool flip, 
             for (size_t i = 0; i < PlayersManager::kSlots; ++i) {
                 PlayerAI* p = team[i].get();
                 if (!p) continue;
-                if (roster && rows) roster->TransferAttributes((*rows)[i], *p);
+                if (roster && rows) TransferAttributes(*roster, (*rows)[i], *p);
                 p->object()->SetActive(true);
                 plat::Object* body = Body(*p);
                 if (attacking) {

@@ -166,7 +166,7 @@ GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& op
     p1Panel->BuildDefaultWidgets();
     auto* p2Panel = engine.CreateObject("PlaysSelectionP2")->AddComponent<PlaybookManager>();
     p2Panel->BuildDefaultWidgets();
-    engine.CreateObject("ADManager")->AddComponent<ADManager>();
+    engine.CreateObject("ADManager")->AddComponent<ADManager>()->voice = announcer;
 
     // Field markers.
     field->tee = engine.CreateObject("Tee");

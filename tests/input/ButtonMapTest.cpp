@@ -11,7 +11,7 @@
 #include "data/FormationData.h"
 #include "data/PersistentData.h"
 #include "data/PlayDataOff.h"
-#include "controls/ContollerButtonManager.h"
+#include "input/ContollerButtonManager.h"
 #include "controls/ControllerManagerGame.h"
 #include "input/UserManager.h"
 #include "match/HotRouteScript.h"
@@ -138,13 +138,13 @@ TEST(ButtonMap, MenusWindowsTimeoutAndCameraOutsideThePanel) {
              m.BeforeKickoff();
              m.gui->cameraTypeButton->SetActive(true);
          },
-         {PadControl::Action3}, [](PadMatch& m) { return m.mm->cameraScript->cameraType == CameraType::Coach; }},
+         {PadControl::Action3}, [](PadMatch& m) { return CameraMovement::Of(m.mm->cameraScript)->cameraType == CameraType::Coach; }},
         {"A3 with the camera button hidden: nothing",
          [](PadMatch& m) {
              m.BeforeKickoff();
              m.gui->cameraTypeButton->SetActive(false);
          },
-         {PadControl::Action3}, [](PadMatch& m) { return m.mm->cameraScript->cameraType == CameraType::Normal; }},
+         {PadControl::Action3}, [](PadMatch& m) { return CameraMovement::Of(m.mm->cameraScript)->cameraType == CameraType::Normal; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -20,7 +20,7 @@
 #include "match/players/HashIDs.h"
 #include "ui/MatchUIManager.h"
 #include "ui/ShowMessageScript.h"
-#include "ui/SidelineManager.h"
+#include "match/players/SidelineManager.h"
 #include "data/TeamAttributes.h"
 #include "match/BallScript.h"
 #include "match/HeatMapManager.h"

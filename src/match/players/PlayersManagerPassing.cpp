@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "controls/ControllerManagerGame.h"
+#include "input/PadMode.h"
 #include "input/UserManager.h"
 #include "match/BallScript.h"
 #include "match/LandingSpotScript.h"
@@ -22,8 +22,8 @@
 #include "match/players/PlayerMath.h"
 #include "match/players/PlayersManager.h"
 #include "match/players/PossessionHooks.h"
-#include "ui/AnnouncerScript.h"
-#include "ui/CameraMovement.h"
+#include "match/MatchAnnouncer.h"
+#include "match/MatchCamera.h"
 #include "ui/GUIManager.h"
 #include "ui/MatchUIManager.h"
 
@@ -46,7 +46,7 @@ bool ComputerPasses(bool userOffence) {
 }
 
 // The announcer's call for a pass to `dest`, `yards` past the line.
-void PassCall(AnnouncerScript& a, plat::Random& random, plat::Vector3 dest, float yards, bool bullet) {
+void PassCall(MatchAnnouncer& a, plat::Random& random, plat::Vector3 dest, float yards, bool bullet) {
     const int k = random.Range(0, 6);
     if (k == 0) {
         a.PlayThrowingTheBall();
@@ -111,8 +111,8 @@ void PlayersManager::UsePassCircleToThrow() {
     plat::Object* circle = (passCircleTrans ? passCircleTrans : passCircle).get();
     if (CircleShown(circle) && carrier->trans) {
         if (mm->IsUserOnOffense()) {
-            if (ControllerManagerGame::playSelectedWithCont) SteerCircle(*circle, userOne, false);
-        } else if (MatchManager::MatchKind() == QuickMatchType::PlayerVsPlayer && ControllerManagerGame::usingController) {
+            if (MatchPadState::playSelectedWithCont) SteerCircle(*circle, userOne, false);
+        } else if (MatchManager::MatchKind() == QuickMatchType::PlayerVsPlayer && MatchPadState::usingController) {
             SteerCircle(*circle, userTwo, true);
         }
         // The circle widens with distance, a running or turned-away passer and a poor arm.
@@ -133,7 +133,7 @@ void PlayersManager::UsePassCircleToThrow() {
             circle->localScale.z += step;
         }
     } else if (MatchUIManager* ui = matchUIManager ? matchUIManager.get() : MatchUIManager::instance.get()) {
-        const CameraMovement* cam = mm->cameraScript.get();
+        const MatchCamera* cam = mm->cameraScript.get();
         const float yaw = cam ? cam->GetYRotation() : 0.0f;
         const float pitch = cam ? cam->GetXRotation() : 0.0f;
         for (const plat::Ref<ReceiverButton>& b : ui->receiverButtons) {

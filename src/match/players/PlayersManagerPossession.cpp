@@ -18,7 +18,7 @@
 #include "match/players/PlayerAI.h"
 #include "match/players/PlayersManager.h"
 #include "match/players/PossessionHooks.h"
-#include "ui/AnnouncerScript.h"
+#include "match/MatchAnnouncer.h"
 #include "ui/MatchUIManager.h"
 
 namespace kestrune {
