@@ -5,7 +5,7 @@
 #include "data/PersistentData.h"
 #include "input/ContollerButtonManager.h"
 #include "input/UserManager.h"
-#include "match/HotRouteScript.h"
+#include "ui/HotRouteScript.h"
 #include "match/MatchManager.h"
 #include "match/PlayManager.h"
 #include "platform/core/Engine.h"
@@ -96,8 +96,8 @@ void ControllerManagerGame::SetupUsingController() {
     Disable(gui->audibleIcon);
     Disable(gui->hotRouteIcon);
     if (MatchManager* mm = MatchManager::instance.get()) {
-        if (mm->playsSelection) Disable(mm->playsSelection->flipPlayIcon);
-        if (mm->playsSelectionP2) Disable(mm->playsSelectionP2->flipPlayIcon);
+        if (mm->playsSelection) Disable(PlaybookManager::Of(mm->playsSelection)->flipPlayIcon);
+        if (mm->playsSelectionP2) Disable(PlaybookManager::Of(mm->playsSelectionP2)->flipPlayIcon);
     }
 }
 
@@ -110,8 +110,8 @@ void ControllerManagerGame::OnFrame() {
     const PlayManager* play = PlayManager::instance.get();
     if (!users || !gui || !mm || !play) return;
     const UserManager& u = *users;
-    PlaybookManager* p1 = mm->playsSelection.get();
-    PlaybookManager* p2 = mm->playsSelectionP2.get();
+    PlaybookManager* p1 = PlaybookManager::Of(mm->playsSelection);
+    PlaybookManager* p2 = PlaybookManager::Of(mm->playsSelectionP2);
     const QuickMatchType kind = MatchManager::MatchKind();
     const bool pvp = kind == QuickMatchType::PlayerVsPlayer;
 

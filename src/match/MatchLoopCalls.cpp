@@ -10,7 +10,6 @@
 #include "input/MobileTutorialManager.h"
 #include "input/UserManager.h"
 #include "match/BallScript.h"
-#include "match/HotRouteScript.h"
 #include "match/KickControlScript.h"
 #include "match/MatchManager.h"
 #include "match/PlayManager.h"
@@ -23,8 +22,8 @@
 #include "match/players/PlayerAI.h"
 #include "match/players/PlayersManager.h"
 #include "match/MatchCamera.h"
-#include "ui/GUIManager.h"
-#include "ui/MatchUIManager.h"
+#include "match/MatchWindows.h"
+#include "match/MatchHud.h"
 
 namespace kestrune::loopcalls {
 
@@ -54,8 +53,8 @@ bool Action1WasPressed(int user) { return human::Action1WasPressed(user); }
 // Without a button map (a scene built without one) a pad press always counts.
 bool AllowPlaySelect() { return !MatchPadState::self || MatchPadState::self->allowPlaySelect; }
 bool PlaySelectedWithController() { return MatchPadState::playSelectedWithCont; }
-bool SelectingHotRouteReceiver(MatchUIManager* hud) {
-    return hud && hud->hotRouteScript && hud->hotRouteScript->selectingHTRec;
+bool SelectingHotRouteReceiver(MatchHud* hud) {
+    return hud && hud->SelectingHotRouteReceiver();
 }
 
 bool SpaceWentDown(MatchManager& mm) {
@@ -78,14 +77,14 @@ void CameraSetNewCamPos(MatchCamera& camera, float ballOn) { camera.SetNewCamPos
 void CameraBeginIntroPan(MatchCamera& camera) { camera.BeginIntroPan(); }
 void CameraBeginHalfTimePan(MatchCamera& camera) { camera.BeginHalfTimePan(); }
 // The player statistics and pause windows have no set-up of their own yet.
-void InitWindows(GUIManager& gui) {
+void InitWindows(MatchWindows& gui) {
     gui.InitMatchupWindow();
     gui.InitPlayerStatsWindow();
     gui.InitPauseWindow();
 }
 
-void SetKickerName(MatchUIManager& hud, bool userOnOffense) { hud.SetKickerName(userOnOffense); }
-void SetPlayerName(MatchUIManager& hud) { hud.SetPlayerName(); }
+void SetKickerName(MatchHud& hud, bool userOnOffense) { hud.SetKickerName(userOnOffense); }
+void SetPlayerName(MatchHud& hud) { hud.SetPlayerName(); }
 void SetBlockZone(PlayersManager& pm) { pm.SetBlockZone(); }
 void EnableAllBlockers(PlayersManager& pm, int side) {
     pm.EnableAllBlockers(side == 1 ? pm.curUserScriptRef : pm.curCompScriptRef);

@@ -27,7 +27,7 @@ class Object;
 class MobileControllerManager;
 class PlayManager;
 class PlayersManager;
-class MatchUIManager;
+class MatchHud;
 class MatchStatsManager;
 class MatchSetUpManager;
 class FieldObjectsManager;
@@ -38,7 +38,7 @@ class BallScript;
 class LandingSpotScript;
 class MatchCamera;
 class HashIDs;
-class PlaybookManager;
+class PlayCallPanel;
 class PlayLog;
 class HeatMapManager;
 
@@ -62,7 +62,7 @@ public:
     plat::Ref<MobileControllerManager> mobileControllerManager;
     plat::Ref<PlayManager> playManager;
     plat::Ref<PlayersManager> playersManager;
-    plat::Ref<MatchUIManager> matchUIManager;
+    plat::Ref<MatchHud> matchUIManager;
     plat::Ref<MatchStatsManager> matchStatsManager;
     plat::Ref<MatchSetUpManager> matchSetUpManager;
     plat::Ref<FieldObjectsManager> fieldObjectsManager;
@@ -120,8 +120,8 @@ public:
     plat::Ref<plat::Object> landingSpot;
     plat::Vector3 kickoffLocation{0.0f, 0.1f, 16.8f};
     plat::Ref<HashIDs> hash;
-    plat::Ref<PlaybookManager> playsSelection;
-    plat::Ref<PlaybookManager> playsSelectionP2;
+    plat::Ref<PlayCallPanel> playsSelection;
+    plat::Ref<PlayCallPanel> playsSelectionP2;
     MatchState currentMatchState = MatchState::beginning;
     TimeOutState currentTimeOutState = TimeOutState::none;
 

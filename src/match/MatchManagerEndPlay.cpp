@@ -13,8 +13,8 @@
 #include "match/players/PlayerAI.h"
 #include "match/players/PlayersManager.h"
 #include "match/MatchAnnouncer.h"
-#include "ui/GUIManager.h"
-#include "ui/MatchUIManager.h"
+#include "match/MatchWindows.h"
+#include "match/MatchHud.h"
 #include "platform/core/NumberText.h"
 
 namespace kestrune {
@@ -133,7 +133,7 @@ void MatchManager::EndPlay(PlayEndType type) {
 }
 
 void MatchManager::ShowScores() {
-    GUIManager* gui = GUIManager::self.get();
+    MatchWindows* gui = MatchWindows::self.get();
     if (!gui) return;
     plat::Text* userTxt = userIsHomeTeam ? gui->homeScoreTxt.get() : gui->awayScoreTxt.get();
     plat::Text* compTxt = userIsHomeTeam ? gui->awayScoreTxt.get() : gui->homeScoreTxt.get();

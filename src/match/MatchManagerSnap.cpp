@@ -5,7 +5,6 @@
 
 #include "input/PadMode.h"
 #include "input/MobileControllerManager.h"
-#include "match/HotRouteScript.h"
 #include "match/BallScript.h"
 #include "match/MatchManager.h"
 #include "match/PlayManager.h"
@@ -18,8 +17,8 @@
 #include "match/players/PlayerAI.h"
 #include "match/players/PlayersManager.h"
 #include "match/MatchCamera.h"
-#include "ui/GUIManager.h"
-#include "ui/MatchUIManager.h"
+#include "match/MatchWindows.h"
+#include "match/MatchHud.h"
 #include "match/MatchSounds.h"
 
 namespace kestrune {
@@ -40,8 +39,8 @@ plat::Vector3 PositionOf(const PlayerAI& p) { return (p.trans ? p.trans.get() : 
 
 plat::Collider* Capsule(const plat::Ref<PlayerAI>& p) { return p && p->capCollider ? p->capCollider.get() : nullptr; }
 
-bool SelectingHotRouteReceiver(const MatchUIManager* hud) {
-    return hud && hud->hotRouteScript && hud->hotRouteScript->selectingHTRec;
+bool SelectingHotRouteReceiver(const MatchHud* hud) {
+    return hud && hud->SelectingHotRouteReceiver();
 }
 
 }  // namespace
@@ -53,7 +52,7 @@ void MatchManager::SnapBall(plat::Vector2 inputPosition) {
     const bool watching = kind == QuickMatchType::CoachMode || kind == QuickMatchType::AIVsAI;
     PlayManager* pm = playManager.get();
     PlayersManager* players = playersManager.get();
-    MatchUIManager* hud = matchUIManager.get();
+    MatchHud* hud = matchUIManager.get();
     const PlayType type = pm ? pm->playType : PlayType::Run;
     const bool userAttacks = IsUserOnOffense();
 
@@ -62,7 +61,7 @@ void MatchManager::SnapBall(plat::Vector2 inputPosition) {
             mobileControllerManager ? mobileControllerManager.get() : MobileControllerManager::instance.get();
         if (mcm) mcm->ShowOnScreenControls(true);
     }
-    if (GUIManager* gui = GUIManager::self.get(); gui && GUIManager::Shown(gui->formationSubs)) gui->HideFormationSubs();
+    if (MatchWindows* gui = MatchWindows::self.get(); gui && MatchWindows::Shown(gui->formationSubs)) gui->HideFormationSubs();
     if (soundOn && type != PlayType::Kickoff && qbAudioScript) qbAudioScript->playSnapClip();
     if (players) players->allowShifts = false;
     checkForEnd = false;
@@ -194,7 +193,7 @@ plat::Routine MatchManager::ComputerSnapWait() {
         // A timeout called during the wait takes the snap away; the next set-up arms a new one.
         if (timeoutCalled || timeoutCalledP2) co_return;
         if (!allowSnap || SelectingHotRouteReceiver(matchUIManager.get())) continue;
-        if (GUIManager* gui = GUIManager::self.get(); gui && GUIManager::Shown(gui->pauseWindow)) continue;
+        if (MatchWindows* gui = MatchWindows::self.get(); gui && MatchWindows::Shown(gui->pauseWindow)) continue;
         if (playersManager) playersManager->savedDefPlayer = playersManager->userPlayerIndex;
         plat::Vector2 pointer{};
         if (auto* input = engine().GetSystem<plat::InputSystem>()) pointer = input->pointer().position();

@@ -19,7 +19,7 @@
 #include "match/FatigueManager.h"
 #include "match/FieldObjectsManager.h"
 #include "match/HeatMapManager.h"
-#include "match/HotRouteScript.h"
+#include "ui/HotRouteScript.h"
 #include "match/KickControlScript.h"
 #include "match/LandingSpotScript.h"
 #include "match/MatchManager.h"

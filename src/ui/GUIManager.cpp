@@ -89,6 +89,7 @@ std::optional<plat::Color> TeamColour(const ArtRef& art) {
 
 void GUIManager::OnCreate() {
     if (!plat::ClaimFirst(self, this)) return;
+    MatchWindows::self = this;
     gameIsOver = false;
     // The camera's zoom sliders are the options page's; it reads them when it starts.
     if (MatchManager* mm = MatchManager::instance.get(); mm && mm->cameraScript) {

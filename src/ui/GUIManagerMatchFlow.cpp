@@ -189,7 +189,7 @@ void GUIManager::StartSecondHalf() {
     Show(gsw_closeButton, true);
     Show(gsw_halftimeButton, false);
     if (mm && kind != QuickMatchType::AIVsAI) {
-        for (PlaybookManager* panel : {mm->playsSelection.get(), kind == QuickMatchType::PlayerVsPlayer ? mm->playsSelectionP2.get() : nullptr}) {
+        for (PlaybookManager* panel : {PlaybookManager::Of(mm->playsSelection), kind == QuickMatchType::PlayerVsPlayer ? PlaybookManager::Of(mm->playsSelectionP2) : nullptr}) {
             if (!panel) continue;
             Show(panel->playsBG, true);
             Show(panel->playbookBG, true);

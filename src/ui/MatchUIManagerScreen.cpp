@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/PersistentData.h"
-#include "match/HotRouteScript.h"
+#include "ui/HotRouteScript.h"
 #include "match/MatchManager.h"
 #include "match/PlayManager.h"
 #include "platform/core/Engine.h"

@@ -10,7 +10,7 @@
 #include "platform/core/Engine.h"
 #include "match/players/PlayersManager.h"
 #include "input/PadMode.h"
-#include "match/HotRouteScript.h"
+#include "ui/HotRouteScript.h"
 #include "ui/GUIManager.h"
 #include "ui/MatchUIManager.h"
 #include "platform/core/NumberText.h"

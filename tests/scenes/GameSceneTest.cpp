@@ -168,7 +168,7 @@ TEST_F(GameScene, ComputerMatchStartsWithTheUserSideReceiving) {
     mm->StartAIVsAIGame();
     EXPECT_TRUE(mm->IsUserOnDefense());
     EXPECT_FALSE(mm->getBallAtHalf);
-    EXPECT_FALSE(mm->playsSelection->onOffense);
+    EXPECT_FALSE(PlaybookManager::Of(mm->playsSelection)->onOffense);
 }
 
 }  // namespace

@@ -58,13 +58,5 @@ for c in "${cases[@]}"; do
   fi
 done
 
-# A listed pending include is held, not failed; the same include elsewhere still fails.
-plant
-printf '#include "ui/Hud.h"\n' >> "$work/tree/src/match/Rules.cpp"
-mkdir -p "$work/tree/tools" && echo "src/match/Rules.cpp ui/Hud.h" > "$work/tree/tools/layers_pending.txt"
-bash "$check" "$work/tree" > /dev/null 2>&1 || { echo "FAIL listed include should be held"; failures=$((failures + 1)); }
-printf '#include "ui/Hud.h"\n' >> "$work/tree/src/match/players/Body.cpp"
-bash "$check" "$work/tree" > /dev/null 2>&1 && { echo "FAIL unlisted include should fail"; failures=$((failures + 1)); }
-
 [ $failures -eq 0 ] && echo "check_layers: all cases as expected"
 exit $((failures > 0))

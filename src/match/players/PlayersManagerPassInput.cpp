@@ -14,7 +14,7 @@
 #include "platform/render/Camera.h"
 #include "match/players/HumanInput.h"
 #include "match/players/PlayersManager.h"
-#include "ui/MatchUIManager.h"
+#include "match/MatchHud.h"
 
 namespace kestrune {
 
@@ -43,7 +43,7 @@ bool IsPvP() { return PersistentData::pd && PersistentData::pd->quickMatchType =
 // A receiver button without a receiver takes no request: the throw code would have nobody to
 // throw to, and the quarterback could not throw again that play.
 static bool HasReceiver(const PlayersManager& pm, int k) {
-    const MatchUIManager* ui = pm.matchUIManager.get();
+    const MatchHud* ui = pm.matchUIManager.get();
     if (!ui || k < 0 || k >= kReceivers) return false;
     const ReceiverButton* b = ui->receiverButtons[k].get();
     return b && b->assignedRec;

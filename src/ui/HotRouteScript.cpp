@@ -1,4 +1,4 @@
-#include "match/HotRouteScript.h"
+#include "ui/HotRouteScript.h"
 
 #include <cmath>
 
