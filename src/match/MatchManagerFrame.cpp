@@ -8,6 +8,7 @@
 #include "data/TeamAssetManager.h"
 #include "services/AchievementManager.h"
 #include "input/MobileControllerManager.h"
+#include "match/FieldGeometry.h"
 #include "match/BallScript.h"
 #include "match/FieldObjectsManager.h"
 #include "match/KickControlScript.h"
@@ -56,14 +57,14 @@ void MatchManager::CreateMatch() {
     stopClockAfterPlay = runClock = allowSnap = runningPat = checkForEnd = false;
     soundOn = announcerOn = true;
     dynamicDif = 0;
-    ballOn = kKickoffSpot;
+    ballOn = field::kKickoffSpot;
     ballOnHash = 0.0f;
     afterPlayTimer = 1000;
     clockTimer = 0.0f;
     userScore = compScore = 0;
     quarter = 1;
     brokenTackles = 0;
-    kickoffLocation = {0.0f, kKickoffHash, kKickoffSpot};
+    kickoffLocation = {0.0f, field::kKickoffHash, field::kKickoffSpot};
     levelExtensions = 0;
     hungPlays = 0;
     matchEndedBySafetyNet = false;
@@ -338,10 +339,10 @@ void MatchManager::EndOfPeriod() {
             timeoutCalled = true;
             halftimeMargin = compScore - userScore;
             if (gui) SetText(gui->downAndDistTxt, "1st & 10");
-            ballOn = kKickoffSpot;
+            ballOn = field::kKickoffSpot;
             ballOnHash = 0.0f;
             if (BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get())
-                ball->Transform()->SetPosition({0.0f, 0.1f, kKickoffSpot});
+                ball->Transform()->SetPosition({0.0f, 0.1f, field::kKickoffSpot});
             if (playersManager) loopcalls::AISnapBall(*playersManager);
             break;
         case 3:

@@ -12,7 +12,9 @@
 #include "match/BallScript.h"
 #include "match/FieldObjectsManager.h"
 #include "match/MatchLoopCalls.h"
+#include "match/FieldGeometry.h"
 #include "match/MatchManager.h"
+#include "match/StepCadence.h"
 #include "match/MatchStatsManager.h"
 #include "match/PlayLog.h"
 #include "match/PlayManager.h"
@@ -132,14 +134,14 @@ void MatchManager::SpotBall() {
     const plat::Vector3 at = ball->Transform()->position();
     const float line = ballOn;
     const float temp = fieldObjectsManager->tempBallPos;
-    if (std::fabs(at.x) > 12.8f) ballOn = temp;
+    if (std::fabs(at.x) > field::kSideline) ballOn = temp;
     else ballOn = turnover ? std::min(at.z, temp) : std::max(at.z, temp);
     if (matchStatsManager) matchStatsManager->UpdateStats(IsUserOnOffense(), line);
     ballOnHash = std::clamp(at.x, -1.7f, 1.7f);
     if (pm->playEndType == PlayEndType::Touchdown) return;
-    if (ballOn > kGoalLine) {
+    if (ballOn > field::kGoalLine) {
         if (pm->playType == PlayType::Kickoff || pm->playType == PlayType::Punt || turnover) {
-            ballOn = 38.4f;  // a touchback; the change of possession turns it into 9.6
+            ballOn = field::kTouchbackBeforeChange;
             return;
         }
         if (runningPat) {
@@ -245,7 +247,7 @@ void MatchManager::LivePlayStep() {
         announcerScript->PlayRunningWithBall();
 
     // 9. Think steps.
-    if (playTimer % 4 == 0) ThinkStep();
+    if (playTimer % cadence::kThinkEvery == 0) ThinkStep();
 
     // 10. Movement: user side then comp side at each slot.
     for (int i = 0; i < PlayersManager::kSlots; ++i) {
@@ -255,7 +257,7 @@ void MatchManager::LivePlayStep() {
 
     // 11. Lead-blocking zone.
     carrier = players->ballHolderScript.get();
-    if (playTimer % 15 == 0 && carrier && carrier->trans) {
+    if (playTimer % cadence::kBlockZoneEvery == 0 && carrier && carrier->trans) {
         const plat::Vector3 c = carrier->trans->position();
         for (int i = 0; i < PlayersManager::kSlots; ++i) {
             if (PlayerAI* u = players->curUserScriptRef[i].get()) loopcalls::CheckBlockZone(*u, c);
@@ -310,8 +312,8 @@ void MatchManager::LiveKickChecks() {
         case PlayType::Kickoff:
         case PlayType::Punt:
             if (!players->ballThrown) return;
-            if ((!players->ballHolder && std::fabs(at.x) > 12.8f) || (pm->playType == PlayType::Punt && at.z > 48.0f)) {
-                if (pm->playType == PlayType::Kickoff && std::fabs(at.x) > 12.8f) turnover = true;
+            if ((!players->ballHolder && std::fabs(at.x) > field::kSideline) || (pm->playType == PlayType::Punt && at.z > field::kGoalLine)) {
+                if (pm->playType == PlayType::Kickoff && std::fabs(at.x) > field::kSideline) turnover = true;
                 loopcalls::ResetCatchTypes(*players);
                 SetBallState(BallState::Loose);
                 EndPlay(PlayEndType::OOB);
@@ -335,7 +337,7 @@ void MatchManager::LiveKickChecks() {
         ball->rigidbd->angularVelocity = {};
     }
     ++fumbleTimer;
-    if (std::fabs(at.x) > 12.8f || at.z > 53.0f || at.z < -5.0f) EndPlay(PlayEndType::OOB);
+    if (std::fabs(at.x) > field::kSideline || at.z > 53.0f || at.z < -5.0f) EndPlay(PlayEndType::OOB);
 }
 
 void MatchManager::QuarterbackPastLine() {
@@ -401,7 +403,7 @@ void MatchManager::BallCarrierChecks() {
         b->localPosition = {};
     }
     const plat::Vector3 at = carrier->trans->position();
-    if (std::fabs(at.x) > 12.8f) {
+    if (std::fabs(at.x) > field::kSideline) {
         if (announcerScript) announcerScript->PlayRunningOOB();
         EndPlay(PlayEndType::OOB);
     } else if (at.z < -4.8f) {
@@ -409,7 +411,7 @@ void MatchManager::BallCarrierChecks() {
     } else if (at.z > 53.0f && pm->playType == PlayType::Kickoff) {
         EndPlay(PlayEndType::OOB);
     }
-    const bool offenceScores = at.z >= kGoalLine && !turnover;
+    const bool offenceScores = at.z >= field::kGoalLine && !turnover;
     const bool defenceScores = at.z <= 0.0f && turnover;
     if (!offenceScores && !defenceScores) return;
     if (offenceScores) ScoringStats(true);

@@ -1,3 +1,4 @@
+#include "match/FieldGeometry.h"
 #include "match/PlayLog.h"
 
 #include <cmath>
@@ -13,8 +14,6 @@
 namespace kestrune {
 
 namespace {
-
-constexpr float kUnitsPerYardToGo = 0.4795f;
 
 bool HomeAttacks(const MatchManager& mm) { return mm.userIsHomeTeam == mm.IsUserOnOffense(); }
 
@@ -52,7 +51,7 @@ void PlayLog::OnSnap(const MatchManager& mm) {
     const int remaining = std::max(0, mm.RemainingSeconds());
     current_.clock = MatchHud::ClockText(remaining / 60, remaining % 60);
     current_.down = mm.down;
-    current_.yardsToGo = (mm.firstDown - mm.ballOn) / kUnitsPerYardToGo;
+    current_.yardsToGo = (mm.firstDown - mm.ballOn) / field::kUnitsPerShownYard;
     current_.spot = mm.ballOn;
     current_.homeOnOffence = HomeAttacks(mm);
     current_.tryPlay = mm.runningPat;

@@ -5,6 +5,7 @@
 #include "data/FormationPositions.h"
 #include "data/PlayDataOff.h"
 #include "input/PadMode.h"
+#include "match/FieldGeometry.h"
 #include "match/BallScript.h"
 #include "match/FatigueManager.h"
 #include "match/FieldObjectsManager.h"
@@ -27,8 +28,6 @@ namespace kestrune {
 
 namespace {
 
-constexpr float kTouchbackBeforeChange = 38.4f;  // becomes the receivers' 9.6
-constexpr float kTrySpot = 40.8f;
 constexpr int kQuarterback = 5;
 
 }  // namespace
@@ -102,13 +101,13 @@ void PlayManager::CleanUpPlay() {
     // A kickoff nobody took, dead beyond the receivers' goal line, is their touchback, not the
     // kicking side's ball.
     if (playType == PlayType::Kickoff && !mm->onsideKick && !mm->turnover &&
-        (mm->ballOn > MatchManager::kGoalLine || mm->ballOn == kTouchbackBeforeChange)) {
+        (mm->ballOn > field::kGoalLine || mm->ballOn == field::kTouchbackBeforeChange)) {
         mm->turnover = true;
-        mm->ballOn = kTouchbackBeforeChange;
+        mm->ballOn = field::kTouchbackBeforeChange;
     }
 
     // 9. Touchback after a turnover.
-    if (mm->ballOn > MatchManager::kGoalLine && mm->turnover) mm->ballOn = kTouchbackBeforeChange;
+    if (mm->ballOn > field::kGoalLine && mm->turnover) mm->ballOn = field::kTouchbackBeforeChange;
 
     // 10. Safety: two points for the defence and a free kick from 12 by the side that conceded.
     bool safety = false;
@@ -146,7 +145,7 @@ void PlayManager::CleanUpPlay() {
         } else {
             mm->AddScore(6);
             mm->runningPat = true;
-            mm->ballOn = kTrySpot;
+            mm->ballOn = field::kTrySpot;
             mm->ballOnHash = 0.0f;
         }
     } else if (!safety) {
@@ -201,7 +200,7 @@ void PlayManager::CleanUpPlay() {
     if (!mm->TimeIsUp() || mm->extendTime || tiedLate) {
         if (p1) p1->showPlaysUI();
         if (p2) p2->showPlaysUI();
-        const bool kickoffSpot = mm->ballOn == MatchManager::kKickoffSpot || mm->ballOn == MatchManager::kSafetyKickoffSpot;
+        const bool kickoffSpot = mm->ballOn == field::kKickoffSpot || mm->ballOn == field::kSafetyKickoffSpot;
         if (!mm->runningPat && !kickoffSpot && announcer) announcer->PlayDownAndDist();
     }
 

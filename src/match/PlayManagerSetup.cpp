@@ -13,6 +13,7 @@
 #include "data/Plays.h"
 #include "data/TeamAttributes.h"
 #include "input/MobileControllerManager.h"
+#include "match/FieldGeometry.h"
 #include "match/BallScript.h"
 #include "match/BlockZoneScript.h"
 #include "match/FieldObjectsManager.h"
@@ -41,7 +42,6 @@ namespace kestrune {
 namespace {
 
 constexpr float kDefenceDepthCap = 52.5f;
-constexpr float kKickedTrySpot = 40.8f;
 constexpr float kTwoPointTrySpot = 47.0f;
 constexpr float kPuntDepth = -4.5f;
 constexpr float kReturnerNear = 43.0f;
@@ -193,9 +193,9 @@ void PlayManager::SetupPlay(PlayDataOff* play, PlayDataDef* defPlay, bool flip, 
     const bool isKickoff = play == &lib->spc_kickoffMid || play == &lib->spc_kickoffRight || play == &lib->spc_kickoffLeft;
     if (play == &lib->spc_fieldGoal) {
         if (mm->runningPat) {
-            mm->ballOn = kKickedTrySpot;
+            mm->ballOn = field::kTrySpot;
             mm->ballOnHash = 0.0f;
-            PlaceBall(ball, 0.1f, kKickedTrySpot);
+            PlaceBall(ball, 0.1f, field::kTrySpot);
         } else if (announcer) {
             announcer->PlayFgSelection();
         }
