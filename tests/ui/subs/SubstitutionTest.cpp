@@ -354,5 +354,44 @@ TEST(Substitution, PlayerTwoEditsHisOwnSideWithHisPad) {
         << "the highlighted starter is a roster row, never a slot number";
 }
 
+
+// The title scene's screen (opened by the season home): no match, so a change is the season's and
+// is saved at once, and the close goes back to whoever opened it.
+TEST(Substitution, InTheTitleSceneAChangeIsSavedAndCloseReturnsToTheOpener) {
+    test::TestEngine t;
+    auto* record = t->CreateObject("PersistentData")->AddComponent<PersistentData>();
+    record->saveSlot = "1";
+    t->CreateObject("DepthChart")->AddComponent<DepthChart>();
+    t->CreateObject("Plays")->AddComponent<Plays>();
+    auto* saves = t->CreateObject("SavedGameManager")->AddComponent<SavedGameManager>();
+    plat::Object* canvas = t->CreateObject("Canvas");
+    plat::RectTransform::Of(canvas);
+    FormationSubs* subs = FormationSubs::Build(canvas);
+    t->RunFrame();
+    ASSERT_TRUE(subs->inTitleScreen);
+    int closed = 0;
+    subs->onClose = [&] { ++closed; };
+    auto roster = std::make_shared<TeamAttributes>();
+    for (int r = 0; r < TeamAttributes::playersOnRoster; ++r) {
+        roster->number[static_cast<size_t>(r)] = r + 1;
+        roster->speed[static_cast<size_t>(r)] = r;  // later rows rate higher
+    }
+    subs->Init(Plays::self->offPlaybookP1, roster);
+    t->RunFrame();
+    EXPECT_EQ(subs->activeFormation, Plays::self->offPlaybookP1[0]);
+    subs->HighlightPlayer(8);
+    subs->SelectPlayer();
+    const int incoming = subs->benchList[0];
+    int fastest = TeamAttributes::playersOnRoster - 1;
+    while (std::count(subs->playersInForm->begin(), subs->playersInForm->end(), fastest)) --fastest;
+    EXPECT_EQ(incoming, fastest) << "the fastest bench player heads a receiver's bench";
+    subs->PerformSubstitution();
+    const std::string path = *saves->FilePath("1");
+    EXPECT_TRUE(t->files.Exists(path));
+    EXPECT_EQ(UiTest::ReadText(*t, "playerIcon8/playerNumber"), std::to_string(incoming + 1));
+    EXPECT_EQ(UiTest::Click(*t, "subsCloseButton"), ClickResult::Clicked);
+    EXPECT_EQ(closed, 1);
+}
+
 }  // namespace
 }  // namespace kestrune
