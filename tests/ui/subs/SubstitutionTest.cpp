@@ -374,7 +374,10 @@ TEST(Substitution, InTheTitleSceneAChangeIsSavedAndCloseReturnsToTheOpener) {
     auto roster = std::make_shared<TeamAttributes>();
     for (int r = 0; r < TeamAttributes::playersOnRoster; ++r) {
         roster->number[static_cast<size_t>(r)] = r + 1;
-        roster->speed[static_cast<size_t>(r)] = r;  // later rows rate higher
+        // Later rows rate higher at everything.
+        for (auto* rating : {&roster->speed, &roster->catching, &roster->agility, &roster->awareness, &roster->blocking,
+                             &roster->tackleBreaking, &roster->fumbling, &roster->fitness, &roster->endurance})
+            (*rating)[static_cast<size_t>(r)] = 40 + r;
     }
     subs->Init(Plays::self->offPlaybookP1, roster);
     t->RunFrame();
@@ -382,9 +385,9 @@ TEST(Substitution, InTheTitleSceneAChangeIsSavedAndCloseReturnsToTheOpener) {
     subs->HighlightPlayer(8);
     subs->SelectPlayer();
     const int incoming = subs->benchList[0];
-    int fastest = TeamAttributes::playersOnRoster - 1;
-    while (std::count(subs->playersInForm->begin(), subs->playersInForm->end(), fastest)) --fastest;
-    EXPECT_EQ(incoming, fastest) << "the fastest bench player heads a receiver's bench";
+    int best = TeamAttributes::playersOnRoster - 1;
+    while (std::count(subs->playersInForm->begin(), subs->playersInForm->end(), best)) --best;
+    EXPECT_EQ(incoming, best) << "the best bench player heads the bench";
     subs->PerformSubstitution();
     const std::string path = *saves->FilePath("1");
     EXPECT_TRUE(t->files.Exists(path));
