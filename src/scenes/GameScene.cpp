@@ -19,7 +19,7 @@
 #include "match/FatigueManager.h"
 #include "match/FieldObjectsManager.h"
 #include "match/HeatMapManager.h"
-#include "match/HotRouteScript.h"
+#include "ui/HotRouteScript.h"
 #include "match/KickControlScript.h"
 #include "match/LandingSpotScript.h"
 #include "match/MatchManager.h"
@@ -181,7 +181,7 @@ GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& op
     p1Panel->BuildDefaultWidgets();
     auto* p2Panel = engine.CreateObject("PlaysSelectionP2")->AddComponent<PlaybookManager>();
     p2Panel->BuildDefaultWidgets();
-    engine.CreateObject("ADManager")->AddComponent<ADManager>();
+    engine.CreateObject("ADManager")->AddComponent<ADManager>()->voice = announcer;
 
     // Field markers.
     field->tee = engine.CreateObject("Tee");
