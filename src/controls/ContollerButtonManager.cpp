@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controls/ControllerManagerGame.h"
+#include "controls/ControllerManagerTitle.h"
 #include "platform/core/Object.h"
 
 namespace kestrune {

@@ -275,6 +275,4 @@ plat::Routine ControllerManagerGame::PlaySelectDelay() {
     allowPlaySelect = true;
 }
 
-void ControllerManagerTitle::OnCreate() { plat::ClaimFirst(self, this); }
-
 }  // namespace kestrune

@@ -59,13 +59,4 @@ private:
     plat::Routine PlaySelectDelay();
 };
 
-// The title scene's controller mode: on as soon as player one has any user.
-class ControllerManagerTitle : public plat::Component {
-public:
-    static inline plat::Ref<ControllerManagerTitle> self;
-    bool usingController = false;
-
-    void OnCreate() override;
-};
-
 }  // namespace kestrune

@@ -10,12 +10,14 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Singleton.h"
 #include "match/players/HashIDs.h"
+#include "services/ScreenFader.h"
 #include "ui/CameraMovement.h"
 
 namespace kestrune {
 
 void MatchManager::OnCreate() {
     if (!plat::ClaimFirst(instance, this)) return;
+    if (ScreenFader* fader = ScreenFader::self.get()) fader->FadeIn();
     CreateMatch();
 }
 
