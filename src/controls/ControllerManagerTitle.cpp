@@ -49,6 +49,7 @@ void ControllerManagerTitle::CheckForConnectedController() {
 
 void ControllerManagerTitle::OnFrame() {
     CheckForConnectedController();
+    if (!main) return;
     BackAndQuit();
     if (!Shown(main->teamSelectMenu)) {
         Scroll();
