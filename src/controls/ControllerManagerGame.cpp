@@ -278,8 +278,4 @@ plat::Routine ControllerManagerGame::PlaySelectDelay() {
     allowPlaySelect = true;
 }
 
-void ControllerManagerTitle::OnCreate() {
-    if (plat::ClaimFirst(self, this)) TitlePadState::self = this;
-}
-
 }  // namespace kestrune

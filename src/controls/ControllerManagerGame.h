@@ -54,12 +54,4 @@ private:
     plat::Routine PlaySelectDelay();
 };
 
-// The title scene's controller mode: on as soon as player one has any user.
-class ControllerManagerTitle : public plat::Component, public TitlePadState {
-public:
-    static inline plat::Ref<ControllerManagerTitle> self;
-
-    void OnCreate() override;
-};
-
 }  // namespace kestrune

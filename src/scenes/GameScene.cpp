@@ -41,6 +41,8 @@
 #include "match/players/PlayersManager.h"
 #include "match/players/SidelineManager.h"
 #include "scenes/GamePresentation.h"
+#include "scenes/PersistentManagers.h"
+#include "services/ScreenFader.h"
 #include "ui/AnnouncerScript.h"
 #include "ui/CameraMovement.h"
 #include "ui/FormationSubs.h"
@@ -67,16 +69,6 @@ constexpr plat::Vector3 kBlockSlots[BlockZoneScript::kSlots] = {
     {0.0f, 0.0f, 2.0f},  {-1.5f, 0.0f, 1.5f}, {1.5f, 0.0f, 1.5f}, {-3.0f, 0.0f, 1.0f},
     {3.0f, 0.0f, 1.0f}, {-4.5f, 0.0f, 0.5f}, {4.5f, 0.0f, 0.5f},
 };
-
-void EnsureKeptRecords(plat::Engine& engine) {
-    if (!PersistentData::pd) engine.CreateObject("PersistentData")->AddComponent<PersistentData>();
-    if (!ModManager::self) ModManager::Create(engine);
-    // The play library's layouts bind the depth chart's arrays: the chart comes first.
-    if (!DepthChart::self) engine.CreateObject("DepthChart")->AddComponent<DepthChart>();
-    if (!Plays::self) engine.CreateObject("Plays")->AddComponent<Plays>();
-    if (!AchievementManager::am) engine.CreateObject("AchievementManager")->AddComponent<AchievementManager>();
-    if (!UserManager::instance) engine.CreateObject("UserManager")->AddComponent<UserManager>();
-}
 
 // Home extras on the left (-x), away extras on the right; each turns to the field himself.
 void PlaceSideline(SidelineManager& sideline, float side) {
@@ -135,7 +127,9 @@ GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& op
     ContentBootstrap* content = ContentBootstrap::Ensure(engine);
     // Creation callbacks run once everything is built and wired, in creation order.
     engine.BeginBatch();
-    EnsureKeptRecords(engine);
+    PersistentManagers::Ensure(engine);
+    // The match manager fades the scene in at its creation: the fader registers first.
+    ScreenFader::Build(engine);
 
     // The match's managers.
     auto* ids = engine.CreateObject("HashIDs")->AddComponent<HashIDs>();

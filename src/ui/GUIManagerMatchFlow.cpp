@@ -9,6 +9,7 @@
 #include "match/MatchManager.h"
 #include "match/PlayManager.h"
 #include "platform/core/Engine.h"
+#include "services/ScreenFader.h"
 #include "ui/CameraMovement.h"
 #include "ui/GUIManager.h"
 #include "platform/core/NumberText.h"
@@ -39,11 +40,15 @@ void CoachCameraAtKickoff(MatchManager& mm, bool move) {
     }
 }
 
-// Until the game has a title scene, leaving the match ends the program.
+// Back to the title through the scene's fader; a game without a title (a test's match alone)
+// ends instead.
 void FadeToTitle(plat::Engine& engine) {
-    // The screen fader's FadeOut(kTitleScene, true) takes this place once it exists.
     if (engine.HasScene(kTitleScene)) {
-        engine.LoadScene(kTitleScene);
+        if (ScreenFader* fader = ScreenFader::self.get()) {
+            if (!fader->fadingOut()) fader->FadeOut(kTitleScene, true);
+        } else {
+            engine.LoadScene(kTitleScene);
+        }
     } else {
         engine.log.Write("Leaving the match: no title scene, quitting");
         engine.Quit();
