@@ -16,9 +16,12 @@
 #include "scenes/PersistentManagers.h"
 #include "services/ScreenFader.h"
 #include "title/CreditsPanel.h"
+#include "title/GameSetupPanel.h"
 #include "title/EndlessRotation.h"
 #include "title/ModsPanel.h"
 #include "title/OptionsPanel.h"
+#include "title/QuickMatchTypesPanel.h"
+#include "title/TeamSelectPanel.h"
 #include "title/TitleScreenCameraScript.h"
 #include "title/TitleScreenMusic.h"
 #include "title/TitleScreenScript.h"
@@ -96,6 +99,21 @@ void BuildMusic(plat::Engine& engine, TitleScreenScript& menu, TitleSceneObjects
     out.music = music;
 }
 
+// Match types, then the team select, then the game set-up; the menu forwards the title button
+// map's team-select calls to the team select.
+void BuildQuickMatchPages(TitleScreenScript& menu) {
+    auto* types = menu.AddPanel<QuickMatchTypesPanel>("quickMatchSelect");
+    auto* teams = menu.AddPanel<TeamSelectPanel>("teamSelectMenu");
+    auto* setup = menu.AddPanel<GameSetupPanel>("gameSetupMenu");
+    types->teamSelect = teams;
+    teams->gameSetup = setup;
+    setup->teamSelect = teams;
+    menu.quickMatchSelect = types->object();
+    menu.teamSelectMenu = teams->object();
+    menu.gameSetupMenu = setup->object();
+    menu.teamSelect = teams;
+}
+
 void BuildPages(TitleScreenScript& menu, TitleSceneObjects& out) {
     OptionsPanel* options = menu.AddPanel<OptionsPanel>("options");
     menu.options = options->object();
@@ -103,12 +121,11 @@ void BuildPages(TitleScreenScript& menu, TitleSceneObjects& out) {
     menu.credits = credits->object();
     ModsPanel* mods = menu.AddPanel<ModsPanel>("mods");
     menu.mods = mods->object();
-    // The quick match and the season: their panels fill these pages.
-    for (plat::Ref<plat::Object>* page : {&menu.quickMatchSelect, &menu.franchiseFileSelect}) {
-        plat::Object* p = menu.NewPage(page == &menu.quickMatchSelect ? "quickMatchSelect" : "franchiseFileSelect");
-        p->SetActive(false);
-        *page = p;
-    }
+    BuildQuickMatchPages(menu);
+    // The season: its panels fill this page.
+    plat::Object* season = menu.NewPage("franchiseFileSelect");
+    season->SetActive(false);
+    menu.franchiseFileSelect = season;
     out.options = options;
     out.credits = credits;
     out.mods = mods;

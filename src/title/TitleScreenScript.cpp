@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "services/CoroutineUtil.h"
 #include "services/ScreenFader.h"
+#include "title/TeamSelectPanel.h"
 
 namespace kestrune {
 
@@ -227,6 +228,25 @@ void TitleScreenScript::ShowCredits() {
 
 void TitleScreenScript::ShowMods() {
     if (TitlePanel* panel = PanelOf(mods)) Open(*panel);
+}
+
+void TitleScreenScript::SwitchHomeTeam() {
+    if (teamSelect) teamSelect->SwitchHomeTeam();
+}
+void TitleScreenScript::HomeTeamUp() {
+    if (teamSelect) teamSelect->HomeTeamUp();
+}
+void TitleScreenScript::HomeTeamDown() {
+    if (teamSelect) teamSelect->HomeTeamDown();
+}
+void TitleScreenScript::AwayTeamUp() {
+    if (teamSelect) teamSelect->AwayTeamUp();
+}
+void TitleScreenScript::AwayTeamDown() {
+    if (teamSelect) teamSelect->AwayTeamDown();
+}
+void TitleScreenScript::ProceedToGameSetup() {
+    if (teamSelect) teamSelect->ProceedToGameSetup();
 }
 
 void TitleScreenScript::QuitGame() { engine().Use<plat::Application>().Quit(); }

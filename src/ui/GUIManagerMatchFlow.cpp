@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/PersistentData.h"
+#include "data/SceneNames.h"
 #include "input/MobileControllerManager.h"
 #include "match/MatchManager.h"
 #include "match/PlayManager.h"
@@ -20,8 +21,6 @@
 namespace kestrune {
 
 namespace {
-
-const char* const kTitleScene = "Title Screen";
 
 bool Watching(QuickMatchType kind) { return kind == QuickMatchType::CoachMode || kind == QuickMatchType::AIVsAI; }
 
