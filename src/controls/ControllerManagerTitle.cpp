@@ -25,7 +25,9 @@ bool PlayerVsPlayer() {
 
 }  // namespace
 
-void ControllerManagerTitle::OnCreate() { plat::ClaimFirstKeepIdle(self, this); }
+void ControllerManagerTitle::OnCreate() {
+    if (plat::ClaimFirstKeepIdle(self, this)) TitlePadState::self = this;
+}
 
 void ControllerManagerTitle::Select(plat::Selectable* control) {
     if (control) engine().Use<plat::EventSystem>().SetSelected(control);

@@ -11,8 +11,9 @@
 // controls `fs_*` are what each title and season page selects in controller mode; the pages'
 // builders set them.
 //
-// The first map created while `self` is empty registers (a later one stays, unregistered). It
-// checks none of its references: the title menu must be wired.
+// The first map created while `self` is empty registers, here and as the title's pad state
+// below the maps (a later one stays, unregistered).
+#include "input/PadMode.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
@@ -25,7 +26,7 @@ namespace kestrune {
 
 class TitleMenu;
 
-class ControllerManagerTitle : public plat::Component {
+class ControllerManagerTitle : public plat::Component, public TitlePadState {
 public:
     // Off-centre stick values that step a team column.
     static constexpr float kStepThreshold = 0.25f;
@@ -36,7 +37,6 @@ public:
 
     plat::Ref<TitleMenu> main;
     static inline plat::Ref<ControllerManagerTitle> self;
-    bool usingController = false;
     bool player1UsingController = false;
     bool player2UsingController = false;
     plat::Ref<plat::Button> fs_confirmExit;

@@ -10,8 +10,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Singleton.h"
 #include "match/players/HashIDs.h"
+#include "match/MatchCamera.h"
 #include "services/ScreenFader.h"
-#include "ui/CameraMovement.h"
 
 namespace kestrune {
 

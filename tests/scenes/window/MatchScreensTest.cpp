@@ -46,7 +46,7 @@ protected:
     }
 
     void MatchesReference(const test::Picture& shot, const std::string& name) {
-        test::ExpectMatchesReference(shot, name, {"playcall-panel", "receiver-buttons", "halftime", "title"});
+        test::ExpectMatchesReference(shot, name, {"playcall-panel", "receiver-buttons", "halftime", "substitutions", "title"});
     }
 
     static bool IsPass(PlaybookManager& panel, int slot) {
@@ -98,6 +98,21 @@ TEST_F(MatchScreens, TheHalftimeWindow) {
     const std::optional<test::Picture> shot = Shoot(m, "halftime");
     ASSERT_TRUE(shot);
     MatchesReference(*shot, "halftime");
+}
+
+TEST_F(MatchScreens, TheSubstitutionScreenWithTheStarterAndTheBench) {
+    test::PlayerMatch m;
+    m.Click("matchupWindow/panel/receiveButton");
+    m.PlayUntil([&] { return m.picks > 0 && m.panel().open() && m.mm->IsUserOnOffense(); }, 60 * 60);
+    m.Tap(plat::Key::O);
+    ASSERT_TRUE(m.Shown("formationSubs/panel"));
+    m.Click("playerIcon5");
+    m.Click("playerIcon5");
+    m.Click("benchDownBtn");
+    m.Frames(2);
+    const std::optional<test::Picture> shot = Shoot(m, "substitutions");
+    ASSERT_TRUE(shot);
+    MatchesReference(*shot, "substitutions");
 }
 
 }  // namespace

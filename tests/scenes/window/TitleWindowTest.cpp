@@ -50,7 +50,7 @@ TEST_F(TitleWindow, TheTitleLooksAsItsReference) {
     (void)renderer.WriteCapture(test::TempPath("title-full"));
     const test::Picture shot =
         test::Shrink(renderer.capture(), renderer.captureWidth(), renderer.captureHeight(), kShrink);
-    test::ExpectMatchesReference(shot, "title", {"playcall-panel", "receiver-buttons", "halftime"});
+    test::ExpectMatchesReference(shot, "title", {"playcall-panel", "receiver-buttons", "halftime", "substitutions"});
 }
 
 // The visit of RoundTrip.h in the window: everything of the first title and of the match is
