@@ -104,13 +104,12 @@ KickControlScript* BuildKickMeter(plat::Engine& engine) {
     return kick;
 }
 
-// The substitution screen reads the pad mode of the match's button map, the play-call panels'
-// last pages and the skin tones' faces as portraits.
+// The substitution screen opens on the play-call panels' last pages and shows the skin tones'
+// faces as portraits.
 void WireSubstitutionScreen(GUIManager& gui, PlaybookManager* p1Panel, PlaybookManager* p2Panel,
                             const ContentBootstrap* content) {
     FormationSubs* subs = gui.formationSubs ? gui.formationSubs->GetComponent<FormationSubs>() : nullptr;
     if (!subs) return;
-    subs->isUsingController = [] { return ControllerManagerGame::usingController; };
     subs->panelP1 = p1Panel;
     subs->panelP2 = p2Panel;
     if (!content) return;
