@@ -1,6 +1,7 @@
 #include "controls/ControllerManagerTitle.h"
 
 #include "controls/TitleMenu.h"
+#include "input/ContollerButtonManager.h"
 #include "data/PersistentData.h"
 #include "input/UserManager.h"
 #include "platform/core/Engine.h"
@@ -51,6 +52,7 @@ void ControllerManagerTitle::CheckForConnectedController() {
 
 void ControllerManagerTitle::OnFrame() {
     CheckForConnectedController();
+    ShowPadHints();
     if (!main) return;
     BackAndQuit();
     if (!Shown(main->teamSelectMenu)) {
@@ -58,6 +60,12 @@ void ControllerManagerTitle::OnFrame() {
         return;
     }
     TeamSelect();
+}
+
+void ControllerManagerTitle::ShowPadHints() {
+    if (padHintsShown_ || !UserManager::instance || !UserManager::instance->UserIsAttached(userOne)) return;
+    padHintsShown_ = true;
+    ContollerButtonManager::EnableAll();
 }
 
 void ControllerManagerTitle::BackAndQuit() {

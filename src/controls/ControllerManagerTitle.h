@@ -75,10 +75,14 @@ public:
     void Select(plat::Selectable* control);
 
 private:
+    // The pad hints hide at their start without a pad; a pad's arrival shows them.
+    void ShowPadHints();
     void BackAndQuit();
     void Scroll();
     void TeamSelect();
     plat::Routine MoveLock(bool playerTwo);
+
+    bool padHintsShown_ = false;
 };
 
 }  // namespace kestrune
