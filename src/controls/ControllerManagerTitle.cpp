@@ -1,8 +1,8 @@
 #include "controls/ControllerManagerTitle.h"
 
 #include "controls/TitleMenu.h"
-#include "input/ContollerButtonManager.h"
 #include "data/PersistentData.h"
+#include "input/ContollerButtonManager.h"
 #include "input/UserManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Singleton.h"
