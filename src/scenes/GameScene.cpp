@@ -41,6 +41,7 @@
 #include "match/players/PlayersManager.h"
 #include "match/players/SidelineManager.h"
 #include "scenes/GamePresentation.h"
+#include "season/SeasonHandOver.h"
 #include "ui/AnnouncerScript.h"
 #include "ui/CameraMovement.h"
 #include "ui/GUIManager.h"
@@ -149,6 +150,7 @@ GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& op
     auto* gui = engine.CreateObject("GUI")->AddComponent<GUIManager>();
     gui->BuildDefaultWidgets();
     gui->BuildMatchFlowWidgets();
+    gui->seasonHandOver = [&engine] { FoldReturnedMatch(engine); };
     auto* hud = engine.CreateObject("HUD")->AddComponent<MatchUIManager>();
     hud->BuildDefaultWidgets();
     auto* hotRoutes = engine.CreateObject("HotRoutes", hud->object())->AddComponent<HotRouteScript>();

@@ -4,6 +4,7 @@
 // the window objects whose shown state the match reads. BuildDefaultWidgets builds the whole
 // screen in code with stable object names; fields already wired are kept.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -55,6 +56,9 @@ public:
     plat::Ref<plat::Object> cameraTypeButton;
     bool gameIsOver = false;
     bool showingUserTeam = true;
+    // Called by ExitGame after the hand-over to the match record, before the fade: the season
+    // (wired by the scene builder) folds a finished season game in at once.
+    std::function<void()> seasonHandOver;
     plat::Ref<plat::Slider> sensitivitySliderP1;
     plat::Ref<plat::Slider> sensitivitySliderP2;
 

@@ -231,6 +231,7 @@ void GUIManager::ExitGame() {
             pd->showFranchise = false;
         }
     }
+    if (seasonHandOver) seasonHandOver();
     FadeToTitle(engine());
 }
 
