@@ -50,6 +50,9 @@ public:
     // The home screen's match-type list: 0 play, 1 coach, 2 watch, 3 simulate.
     int matchType = 0;
 
+    // Every team's ratings, read from the content registry by LoadTeamInfo.
+    std::array<season::TeamRatings, season::kTeams> teamRatings{};
+
     FranchiseView* view = nullptr;
     season::SeasonDraws* draws = nullptr;
     // Why the slot's stored season could not be read; empty while it is good. A damaged slot
@@ -128,7 +131,6 @@ private:
     void RecordUserSide(int h, const season::SimulatedGame& g);
     void SetGameStats(int u, int c);
 
-    std::array<season::TeamRatings, season::kTeams> ratings_{};
     std::optional<season::GameplayDraws> gameplayDraws_;
     // Set by SimulateGame for the user's game: the user's side won it.
     bool simulatedUserWon_ = false;

@@ -196,7 +196,7 @@ plat::Status FranchiseManager::LoadTeamInfo() {
         if (plat::Status s = userTeamAtt->SetAttributes(teams->LoadTeamRoster(pd.userTeamIndex)); !s)
             plat::Log("Season: the user's roster: " + s.error());
         const std::vector<TeamAssetManager::TeamRating> all = teams->LoadTeamRatings();
-        for (size_t t = 0; t < ratings_.size() && t < all.size(); ++t) ratings_[t] = all[t];
+        for (size_t t = 0; t < teamRatings.size() && t < all.size(); ++t) teamRatings[t] = all[t];
     }
     LoadDepthChart();
     pd.gameType = GameType::SeasonMode;

@@ -43,7 +43,7 @@ SeasonDraws& FranchiseManager::Draws() {
     return *gameplayDraws_;
 }
 
-TeamRatings FranchiseManager::RatingsOf(int team) const { return ratings_[static_cast<size_t>(team)]; }
+TeamRatings FranchiseManager::RatingsOf(int team) const { return teamRatings[static_cast<size_t>(team)]; }
 
 int FranchiseManager::FindUserInWeek(int week) const {
     SeasonStore store(const_cast<FranchiseManager*>(this)->engine().settings, PersistentData::pd->saveSlot);
