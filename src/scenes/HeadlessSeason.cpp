@@ -1,5 +1,7 @@
 #include "scenes/HeadlessSeason.h"
 
+#include <chrono>
+
 #include <nlohmann/json.hpp>
 
 #include "data/ContentBootstrap.h"
@@ -135,7 +137,9 @@ bool HeadlessSeason::WatchWeek() {
     manager_->matchType = kWatchChoice;
     manager_->PlayWeek();
     manager_ = nullptr;  // the match scene's load takes the title scene's objects
+    const auto start = std::chrono::steady_clock::now();
     const bool finished = PlayMatchToEnd(*engine_, matchSeconds_);
+    matchWallSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!finished) ++unfinishedMatches_;
     NewManager();
     (void)manager_->Init();

@@ -52,6 +52,8 @@ public:
     plat::Engine& engine() { return *engine_; }
     // Seconds of game time the watched matches took, and how many were not finished.
     double matchSeconds() const { return matchSeconds_; }
+    // Wall-clock seconds spent inside the watched matches.
+    double matchWallSeconds() const { return matchWallSeconds_; }
     int unfinishedMatches() const { return unfinishedMatches_; }
     std::string notes;  // what the run did besides deciding weeks, for the person
 
@@ -64,6 +66,7 @@ private:
     std::unique_ptr<plat::Engine> engine_;
     FranchiseManager* manager_ = nullptr;
     double matchSeconds_ = 0.0;
+    double matchWallSeconds_ = 0.0;
     int unfinishedMatches_ = 0;
     bool refused_ = false;
 };
