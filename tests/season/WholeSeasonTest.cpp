@@ -134,7 +134,9 @@ TEST(WholeSeason, AKilledRunLeavesASlotTheNextRunFinishes) {
         }
         int status = 0;
         ::waitpid(child, &status, 0);
-        if (k.beforeWrite > 0) EXPECT_TRUE(WIFSIGNALED(status)) << "the run ended before that write";
+        if (k.beforeWrite > 0) {
+            EXPECT_TRUE(WIFSIGNALED(status)) << "the run ended before that write";
+        }
         EXPECT_EQ(RunSeason(Options(dir.path)), whole);
     }
 }
