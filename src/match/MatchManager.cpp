@@ -10,7 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Singleton.h"
 #include "match/players/HashIDs.h"
-#include "ui/CameraMovement.h"
+#include "match/MatchCamera.h"
 
 namespace kestrune {
 

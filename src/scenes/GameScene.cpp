@@ -19,7 +19,7 @@
 #include "match/FatigueManager.h"
 #include "match/FieldObjectsManager.h"
 #include "match/HeatMapManager.h"
-#include "match/HotRouteScript.h"
+#include "ui/HotRouteScript.h"
 #include "match/KickControlScript.h"
 #include "match/LandingSpotScript.h"
 #include "match/MatchManager.h"
@@ -44,6 +44,7 @@
 #include "season/SeasonHandOver.h"
 #include "ui/AnnouncerScript.h"
 #include "ui/CameraMovement.h"
+#include "ui/FormationSubs.h"
 #include "ui/GUIManager.h"
 #include "ui/MatchUIManager.h"
 #include "ui/PlaybookManager.h"
@@ -112,6 +113,20 @@ KickControlScript* BuildKickMeter(plat::Engine& engine) {
     return kick;
 }
 
+// The substitution screen reads the pad mode of the match's button map, the play-call panels'
+// last pages and the skin tones' faces as portraits.
+void WireSubstitutionScreen(GUIManager& gui, PlaybookManager* p1Panel, PlaybookManager* p2Panel,
+                            const ContentBootstrap* content) {
+    FormationSubs* subs = gui.formationSubs ? gui.formationSubs->GetComponent<FormationSubs>() : nullptr;
+    if (!subs) return;
+    subs->isUsingController = [] { return ControllerManagerGame::usingController; };
+    subs->panelP1 = p1Panel;
+    subs->panelP2 = p2Panel;
+    if (!content) return;
+    subs->playerPortraits.clear();
+    for (const ArtRef& face : content->faceSkins) subs->playerPortraits.push_back(face ? face->Sprite() : nullptr);
+}
+
 }  // namespace
 
 GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& options) {
@@ -168,7 +183,7 @@ GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& op
     p1Panel->BuildDefaultWidgets();
     auto* p2Panel = engine.CreateObject("PlaysSelectionP2")->AddComponent<PlaybookManager>();
     p2Panel->BuildDefaultWidgets();
-    engine.CreateObject("ADManager")->AddComponent<ADManager>();
+    engine.CreateObject("ADManager")->AddComponent<ADManager>()->voice = announcer;
 
     // Field markers.
     field->tee = engine.CreateObject("Tee");
@@ -236,6 +251,7 @@ GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& op
     players->matchManager = mm;
     players->ballScript = ball;
 
+    WireSubstitutionScreen(*gui, p1Panel, p2Panel, content);
     out.match = mm;
     out.play = play;
     out.players = players;

@@ -11,7 +11,7 @@
 #include "platform/core/Engine.h"
 #include "ui/CameraMovement.h"
 #include "ui/GUIManager.h"
-#include "ui/NumberText.h"
+#include "platform/core/NumberText.h"
 #include "ui/MatchStyle.h"
 #include "ui/PauseController.h"
 #include "ui/PlaybookManager.h"
@@ -30,7 +30,7 @@ void Show(const plat::Ref<plat::Object>& o, bool shown) {
 
 // The coach's camera, moved level with the kickoff spot at height 4.
 void CoachCameraAtKickoff(MatchManager& mm, bool move) {
-    CameraMovement* cam = mm.cameraScript.get();
+    CameraMovement* cam = CameraMovement::Of(mm.cameraScript);
     if (!cam) return;
     cam->SetCameraType(CameraType::Coach);
     if (move) {
@@ -180,7 +180,7 @@ void GUIManager::StartSecondHalf() {
     if (mm && mm->cameraScript) {
         if (!Watching(kind)) {
             mm->cameraScript->SetCameraType(CameraType::Normal);
-            mm->cameraScript->object()->SetPosition(mm->kickoffLocation + plat::Vector3{0.0f, 4.0f, -4.0f});
+            CameraMovement::Of(mm->cameraScript)->object()->SetPosition(mm->kickoffLocation + plat::Vector3{0.0f, 4.0f, -4.0f});
         } else {
             Show(cameraTypeButton, true);
             CoachCameraAtKickoff(*mm, true);
@@ -189,7 +189,7 @@ void GUIManager::StartSecondHalf() {
     Show(gsw_closeButton, true);
     Show(gsw_halftimeButton, false);
     if (mm && kind != QuickMatchType::AIVsAI) {
-        for (PlaybookManager* panel : {mm->playsSelection.get(), kind == QuickMatchType::PlayerVsPlayer ? mm->playsSelectionP2.get() : nullptr}) {
+        for (PlaybookManager* panel : {PlaybookManager::Of(mm->playsSelection), kind == QuickMatchType::PlayerVsPlayer ? PlaybookManager::Of(mm->playsSelectionP2) : nullptr}) {
             if (!panel) continue;
             Show(panel->playsBG, true);
             Show(panel->playbookBG, true);
