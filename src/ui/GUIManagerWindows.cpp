@@ -326,9 +326,9 @@ void GUIManager::ShowFormationSubs() {
     HidePauseWindow();
     FormationSubs* subs = formationSubs ? formationSubs->GetComponent<FormationSubs>() : nullptr;
     if (!subs) return;
-    const ControllerManagerGame* map = ControllerManagerGame::self.get();
+    const MatchPadState* map = MatchPadState::self.get();
     subs->menuPlayer = map ? map->menuPlayer : 1;
-    const bool playerTwo = ControllerManagerGame::usingController && subs->menuPlayer == 2;
+    const bool playerTwo = MatchPadState::usingController && subs->menuPlayer == 2;
     const Plays* plays = Plays::self.get();
     const PlayersManager* players = PlayersManager::instance.get();
     if (!plays || !players) {

@@ -249,3 +249,21 @@ TEST(Playoffs, ASimulatedPlayoffWeekIgnoresAnEarlierMatchResult) {
 
 }  // namespace
 }  // namespace kestrune::test
+
+namespace kestrune::test {
+namespace {
+
+TEST(SeasonManager, LetsGoOfItsStaticReferenceWhenItDies) {
+    SeasonFixture f;
+    f.StartSeason(5);
+    ASSERT_EQ(FranchiseManager::self.get(), f.fm);
+    f.engine().Destroy(f.fm->object());
+    f.engine().RunFrame();
+    EXPECT_FALSE(FranchiseManager::self);
+    FranchiseManager& next = f.Reopen();
+    ASSERT_TRUE(next.Init().ok());
+    EXPECT_EQ(FranchiseManager::self.get(), &next);
+}
+
+}  // namespace
+}  // namespace kestrune::test

@@ -111,7 +111,7 @@ TEST(Substitution, OpensFromTheKeyAndThePauseWindowOnThePanelsPage) {
         ASSERT_TRUE(Shown(m.gui->formationSubs));
         EXPECT_FALSE(Shown(m.gui->pauseWindow));
         // The page player one's panel last showed.
-        const PlaybookManager* panel = m.mm->playsSelection.get();
+        const auto* panel = dynamic_cast<const PlaybookManager*>(m.mm->playsSelection.get());
         ASSERT_NE(panel->lastFormationUsed, nullptr);
         EXPECT_EQ(m.subs->activeFormation, panel->lastFormationUsed);
         EXPECT_EQ(UiTest::ReadText(*m.t, "formationSubs/panel/formationRow/formationText"),
@@ -250,7 +250,7 @@ TEST(Substitution, NothingHappensWithoutAStarterAndABenchPlayer) {
 
 TEST(Substitution, OpensOnPageZeroBeforeTheFirstCallThenOnThePanelsPage) {
     SubsMatch m(QuickMatchType::PlayerVsAI, GameType::QuickMatch, false);
-    PlaybookManager* panel = m.mm->playsSelection.get();
+    auto* panel = dynamic_cast<PlaybookManager*>(m.mm->playsSelection.get());
     ASSERT_EQ(panel->lastFormationUsed, nullptr);
     m.subs->menuPlayer = 1;
     m.gui->ShowFormationSubs();  // the matchup window is still up
@@ -327,7 +327,8 @@ TEST(Substitution, PlayerTwoEditsHisOwnSideWithHisPad) {
         m.t->RunFrame();
     }
     ASSERT_TRUE(ControllerManagerGame::usingController);
-    for (PlaybookManager* p : {m.mm->playsSelection.get(), m.mm->playsSelectionP2.get()}) p->playbookBG->SetActive(false);
+    for (PlayCallPanel* c : {m.mm->playsSelection.get(), m.mm->playsSelectionP2.get()})
+        dynamic_cast<PlaybookManager*>(c)->playbookBG->SetActive(false);
     two->Next().Press(PadControl::Back);
     m.t->RunFrame();
     two->Next().Release(PadControl::Back);
