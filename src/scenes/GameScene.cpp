@@ -69,16 +69,6 @@ constexpr plat::Vector3 kBlockSlots[BlockZoneScript::kSlots] = {
     {3.0f, 0.0f, 1.0f}, {-4.5f, 0.0f, 0.5f}, {4.5f, 0.0f, 0.5f},
 };
 
-void EnsureKeptRecords(plat::Engine& engine) {
-    if (!PersistentData::pd) engine.CreateObject("PersistentData")->AddComponent<PersistentData>();
-    if (!ModManager::self) ModManager::Create(engine);
-    // The play library's layouts bind the depth chart's arrays: the chart comes first.
-    if (!DepthChart::self) engine.CreateObject("DepthChart")->AddComponent<DepthChart>();
-    if (!Plays::self) engine.CreateObject("Plays")->AddComponent<Plays>();
-    if (!AchievementManager::am) engine.CreateObject("AchievementManager")->AddComponent<AchievementManager>();
-    if (!UserManager::instance) engine.CreateObject("UserManager")->AddComponent<UserManager>();
-}
-
 // Home extras on the left (-x), away extras on the right; each turns to the field himself.
 void PlaceSideline(SidelineManager& sideline, float side) {
     const size_t n = sideline.players.size();
@@ -128,6 +118,16 @@ void WireSubstitutionScreen(GUIManager& gui, PlaybookManager* p1Panel, PlaybookM
 }
 
 }  // namespace
+
+void EnsureKeptRecords(plat::Engine& engine) {
+    if (!PersistentData::pd) engine.CreateObject("PersistentData")->AddComponent<PersistentData>();
+    if (!ModManager::self) ModManager::Create(engine);
+    // The play library's layouts bind the depth chart's arrays: the chart comes first.
+    if (!DepthChart::self) engine.CreateObject("DepthChart")->AddComponent<DepthChart>();
+    if (!Plays::self) engine.CreateObject("Plays")->AddComponent<Plays>();
+    if (!AchievementManager::am) engine.CreateObject("AchievementManager")->AddComponent<AchievementManager>();
+    if (!UserManager::instance) engine.CreateObject("UserManager")->AddComponent<UserManager>();
+}
 
 GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& options) {
     GameSceneObjects out;

@@ -5,10 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/ContentBootstrap.h"
-#include "data/DepthChart.h"
-#include "data/ModManager.h"
 #include "data/PersistentData.h"
-#include "data/Plays.h"
 #include "data/SavedGameManager.h"
 #include "match/MatchManager.h"
 #include "match/PlayManager.h"
@@ -16,7 +13,6 @@
 #include "scenes/GameScene.h"
 #include "season/FranchiseManager.h"
 #include "season/SeasonReport.h"
-#include "services/AchievementManager.h"
 #include "ui/GUIManager.h"
 
 namespace kestrune {
@@ -38,14 +34,6 @@ uint64_t Mix(uint64_t x) {
     return x ^ (x >> 31);
 }
 
-void EnsureKeptRecords(plat::Engine& engine) {
-    if (!PersistentData::pd) engine.CreateObject("PersistentData")->AddComponent<PersistentData>();
-    if (!ModManager::self) ModManager::Create(engine);
-    if (!DepthChart::self) engine.CreateObject("DepthChart")->AddComponent<DepthChart>();
-    if (!Plays::self) engine.CreateObject("Plays")->AddComponent<Plays>();
-    if (!SavedGameManager::self) engine.CreateObject("SavedGameManager")->AddComponent<SavedGameManager>();
-    if (!AchievementManager::am) engine.CreateObject("AchievementManager")->AddComponent<AchievementManager>();
-}
 
 // Plays the loaded match to its end screen and leaves it by the end screen's button; false
 // when it stopped without a snap for too long (and was left early, booking nothing).
@@ -88,6 +76,7 @@ HeadlessSeason::HeadlessSeason(const HeadlessSeasonOptions& options) : options_(
     // Leaving a match comes back here; the run's own manager then takes the season on.
     engine_->RegisterScene(kTitleScene, [](plat::Engine&) {});
     EnsureKeptRecords(*engine_);
+    if (!SavedGameManager::self) engine_->CreateObject("SavedGameManager")->AddComponent<SavedGameManager>();
     engine_->RunFrame();
     PersistentData::pd->saveSlot = std::to_string(options.slot);
     NewManager();

@@ -127,7 +127,12 @@ private:
     void SetUserGame(int week);
     void ChooseOpponentUniform();
     int StadiumCount() const;
-    void BookSimulatedGame(int h, int a, const season::SimulatedGame& g);
+    // One side of a finished game: its points, yards, the sacks it made and the turnovers it gave.
+    struct GameSide {
+        int score, pass, rush, sacks, turnovers;
+    };
+    // Both teams' season statistics (not their records).
+    void BookGame(int a, const GameSide& as, int b, const GameSide& bs);
     void RecordUserSide(int h, const season::SimulatedGame& g);
     void SetGameStats(int u, int c);
 

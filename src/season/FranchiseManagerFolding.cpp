@@ -1,5 +1,6 @@
 // Rebuilding the season from the store, folding a returned match in, and the user's records.
 #include <numeric>
+#include <tuple>
 
 #include "data/PersistentData.h"
 #include "platform/core/Engine.h"
@@ -93,33 +94,29 @@ void FranchiseManager::SetGameStats() { SetGameStats(PersistentData::pd->userTea
 
 void FranchiseManager::SetGameStats(int u, int c) {
     const PersistentData& pd = *PersistentData::pd;
-    const size_t U = static_cast<size_t>(u);
-    const size_t C = static_cast<size_t>(c);
-    const auto add = [](TeamArray& a, size_t t, int v) { a[t] = static_cast<int16_t>(a[t] + v); };
     if (pd.userScore > pd.compScore) BookResult(u, c);
     else BookResult(c, u);
-    add(teamPlusMinus, U, pd.userScore - pd.compScore);
-    add(teamPlusMinus, C, pd.compScore - pd.userScore);
-    add(passYards, U, pd.userPassYards);
-    add(passYards, C, pd.compPassYards);
-    add(passYardsAllowed, U, pd.compPassYards);
-    add(passYardsAllowed, C, pd.userPassYards);
-    add(rushYards, U, pd.userRushYards);
-    add(rushYards, C, pd.compRushYards);
-    add(rushYardsAllowed, U, pd.compRushYards);
-    add(rushYardsAllowed, C, pd.userRushYards);
-    add(totalYards, U, pd.userRushYards + pd.userPassYards);
-    add(totalYards, C, pd.compRushYards + pd.compPassYards);
-    add(totalYardsAllowed, U, pd.compRushYards + pd.compPassYards);
-    add(totalYardsAllowed, C, pd.userRushYards + pd.userPassYards);
-    add(sacks, U, pd.userSacks);
-    add(sacks, C, pd.compSacks);
-    add(turnoverMargin, U, pd.compTurnovers - pd.userTurnovers);
-    add(turnoverMargin, C, pd.userTurnovers - pd.compTurnovers);
-    add(pointsScored, U, pd.userScore);
-    add(pointsScored, C, pd.compScore);
-    add(pointsAllowed, U, pd.compScore);
-    add(pointsAllowed, C, pd.userScore);
+    BookGame(u, {pd.userScore, pd.userPassYards, pd.userRushYards, pd.userSacks, pd.userTurnovers}, c,
+             {pd.compScore, pd.compPassYards, pd.compRushYards, pd.compSacks, pd.compTurnovers});
+}
+
+void FranchiseManager::BookGame(int a, const GameSide& as, int b, const GameSide& bs) {
+    const auto add = [](TeamArray& arr, int t, int v) {
+        arr[static_cast<size_t>(t)] = static_cast<int16_t>(arr[static_cast<size_t>(t)] + v);
+    };
+    for (auto [t, own, other] : {std::tuple{a, as, bs}, std::tuple{b, bs, as}}) {
+        add(teamPlusMinus, t, own.score - other.score);
+        add(passYards, t, own.pass);
+        add(passYardsAllowed, t, other.pass);
+        add(rushYards, t, own.rush);
+        add(rushYardsAllowed, t, other.rush);
+        add(totalYards, t, own.pass + own.rush);
+        add(totalYardsAllowed, t, other.pass + other.rush);
+        add(sacks, t, own.sacks);
+        add(turnoverMargin, t, other.turnovers - own.turnovers);
+        add(pointsScored, t, own.score);
+        add(pointsAllowed, t, other.score);
+    }
 }
 
 void FranchiseManager::UpdateCareerRecords(bool userWon) {
@@ -160,34 +157,6 @@ void FranchiseManager::UpdateCareerRecords(bool userWon) {
     fewest("LowestTotalYards", pd.compRushYards + pd.compPassYards);
 }
 
-void FranchiseManager::BookSimulatedGame(int h, int a, const SimulatedGame& g) {
-    const size_t H = static_cast<size_t>(h);
-    const size_t A = static_cast<size_t>(a);
-    const auto add = [](TeamArray& arr, size_t t, int v) { arr[t] = static_cast<int16_t>(arr[t] + v); };
-    add(passYards, H, g.homePass);
-    add(passYards, A, g.awayPass);
-    add(rushYards, H, g.homeRush);
-    add(rushYards, A, g.awayRush);
-    add(totalYards, H, g.homePass + g.homeRush);
-    add(totalYards, A, g.awayPass + g.awayRush);
-    add(passYardsAllowed, H, g.awayPass);
-    add(passYardsAllowed, A, g.homePass);
-    add(rushYardsAllowed, H, g.awayRush);
-    add(rushYardsAllowed, A, g.homeRush);
-    add(totalYardsAllowed, H, g.awayPass + g.awayRush);
-    add(totalYardsAllowed, A, g.homePass + g.homeRush);
-    add(sacks, H, g.homeSacks);
-    add(sacks, A, g.awaySacks);
-    add(turnoverMargin, H, g.awayTurnovers - g.homeTurnovers);
-    add(turnoverMargin, A, g.homeTurnovers - g.awayTurnovers);
-    add(pointsScored, H, g.homeScore);
-    add(pointsScored, A, g.awayScore);
-    add(pointsAllowed, H, g.awayScore);
-    add(pointsAllowed, A, g.homeScore);
-    add(teamPlusMinus, H, g.homeScore - g.awayScore);
-    add(teamPlusMinus, A, g.awayScore - g.homeScore);
-}
-
 void FranchiseManager::RecordUserSide(int h, const SimulatedGame& g) {
     PersistentData& pd = *PersistentData::pd;
     const bool home = pd.userTeamIndex == h;
@@ -204,7 +173,8 @@ void FranchiseManager::RecordUserSide(int h, const SimulatedGame& g) {
 bool FranchiseManager::SimulateGame(int homeIndex, int awayIndex, bool reguarSeason) {
     const PersistentData& pd = *PersistentData::pd;
     const SimulatedGame g = SimulateGameDraws(RatingsOf(homeIndex), RatingsOf(awayIndex), pd.quarterLength, Draws());
-    BookSimulatedGame(homeIndex, awayIndex, g);
+    BookGame(homeIndex, {g.homeScore, g.homePass, g.homeRush, g.homeSacks, g.homeTurnovers}, awayIndex,
+             {g.awayScore, g.awayPass, g.awayRush, g.awaySacks, g.awayTurnovers});
     if (reguarSeason) {
         weekScores[static_cast<size_t>(homeIndex)] = g.homeScore;
         weekScores[static_cast<size_t>(awayIndex)] = g.awayScore;
