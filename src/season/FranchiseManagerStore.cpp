@@ -115,11 +115,11 @@ plat::Status FranchiseManager::CheckSlot() {
                            InRange("the quarter setting", store.GetInt("Quarters"), 0, 3),
                            InRange("the stadium", store.GetInt("StadiumIndex"), 0, StadiumCount() - 1)})
         if (!s) return s;
-    if (ModManager::self && ModManager::self->uniformManager) {
-        const int uniforms = static_cast<int>(ModManager::self->uniformManager->HandleTeamSelect(team).size());
-        for (const char* side : {"HomeUniform", "AwayUniform"})
-            if (plat::Status s = InRange(side, store.GetInt(side), 0, uniforms - 1); !s) return s;
-    }
+    // An empty list: the chooser has not read the league yet, so there is nothing to check against.
+    const TeamUniformSelector* chooser = ModManager::self ? ModManager::self->uniformManager.get() : nullptr;
+    const int uniforms = chooser ? static_cast<int>(chooser->HandleTeamSelect(team).size()) : 0;
+    for (const char* side : {"HomeUniform", "AwayUniform"})
+        if (plat::Status s = InRange(side, store.GetInt(side), 0, uniforms - 1); uniforms > 0 && !s) return s;
     const std::string state = store.GetText("SeasonState");
     if (state != kRegularSeason && state != kMissedPlayoffs && state != kLostInPlayoffs)
         return plat::Fail("the season state \"" + state + "\" is unknown");
