@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
     const LaunchPlan plan = PlanLaunch(o, plat::SdlWindow::DisplayAvailable());
     if (!plan.message.empty()) std::fprintf(stderr, "kestrune: %s\n", plan.message.c_str());
     if (plan.mode == LaunchMode::Exit) return plan.exitCode;
+    if (plan.mode == LaunchMode::HeadlessSeason) return RunSeasonCommand(SeasonOptionsFrom(o), stdout, stderr);
     const auto computerMatch = [&] {
         CommandLineOptions computer = o;
         computer.match = MatchKindName(QuickMatchType::AIVsAI);

@@ -37,6 +37,7 @@
 #include "scenes/GamePresentation.h"
 #include "scenes/PersistentManagers.h"
 #include "services/ScreenFader.h"
+#include "season/SeasonHandOver.h"
 #include "ui/AnnouncerScript.h"
 #include "ui/CameraMovement.h"
 #include "ui/FormationSubs.h"
@@ -113,6 +114,16 @@ void WireSubstitutionScreen(GUIManager& gui, PlaybookManager* p1Panel, PlaybookM
 
 }  // namespace
 
+void EnsureKeptRecords(plat::Engine& engine) {
+    if (!PersistentData::pd) engine.CreateObject("PersistentData")->AddComponent<PersistentData>();
+    if (!ModManager::self) ModManager::Create(engine);
+    // The play library's layouts bind the depth chart's arrays: the chart comes first.
+    if (!DepthChart::self) engine.CreateObject("DepthChart")->AddComponent<DepthChart>();
+    if (!Plays::self) engine.CreateObject("Plays")->AddComponent<Plays>();
+    if (!AchievementManager::am) engine.CreateObject("AchievementManager")->AddComponent<AchievementManager>();
+    if (!UserManager::instance) engine.CreateObject("UserManager")->AddComponent<UserManager>();
+}
+
 GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& options) {
     GameSceneObjects out;
     engine.Use<plat::PhysicsWorld>();
@@ -151,6 +162,7 @@ GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& op
     auto* gui = engine.CreateObject("GUI")->AddComponent<GUIManager>();
     gui->BuildDefaultWidgets();
     gui->BuildMatchFlowWidgets();
+    gui->seasonHandOver = [&engine] { FoldReturnedMatch(engine); };
     auto* hud = engine.CreateObject("HUD")->AddComponent<MatchUIManager>();
     hud->BuildDefaultWidgets();
     auto* hotRoutes = engine.CreateObject("HotRoutes", hud->object())->AddComponent<HotRouteScript>();

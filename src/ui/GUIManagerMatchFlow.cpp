@@ -235,6 +235,7 @@ void GUIManager::ExitGame() {
             pd->showFranchise = false;
         }
     }
+    if (seasonHandOver) seasonHandOver();
     FadeToTitle(engine());
 }
 
