@@ -26,6 +26,7 @@
 #include "match/MatchStatsManager.h"
 #include "match/PlayLog.h"
 #include "match/PlayManager.h"
+#include "mods/ModLoaders.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/ControllerLoader.h"
 #include "platform/audio/AudioSource.h"
@@ -69,7 +70,7 @@ constexpr plat::Vector3 kBlockSlots[BlockZoneScript::kSlots] = {
 
 void EnsureKeptRecords(plat::Engine& engine) {
     if (!PersistentData::pd) engine.CreateObject("PersistentData")->AddComponent<PersistentData>();
-    if (!ModManager::self) ModManager::Create(engine);
+    if (!ModManager::self) AddModLoaders(*ModManager::Create(engine));
     // The play library's layouts bind the depth chart's arrays: the chart comes first.
     if (!DepthChart::self) engine.CreateObject("DepthChart")->AddComponent<DepthChart>();
     if (!Plays::self) engine.CreateObject("Plays")->AddComponent<Plays>();
