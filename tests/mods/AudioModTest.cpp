@@ -70,6 +70,7 @@ TEST(AudioMods, KeyFolderFilesReplaceTheirListAndNothingElse) {
     WriteFile(t.KeyFolder("touchdown") + "/a call.ogg", Ogg(800));
     WriteFile(t.KeyFolder("touchdown") + "/b call.wav", Wav(400));
     WriteFile(t.KeyFolder("touchdown") + "/c call.OGG", Ogg(800));
+    WriteFile(t.KeyFolder("touchdown") + "/d call.mp3", Mp3(800));
     WriteFile(t.KeyFolder("touchdown") + "/notes.txt", "not a sound");
     WriteFile(t.KeyFolder("snap") + "/hike.wav", Wav(200));
     // Folders named like the lists that are never replaced are not read.
@@ -79,9 +80,10 @@ TEST(AudioMods, KeyFolderFilesReplaceTheirListAndNothingElse) {
     WriteFile(t.KeyFolder("firstdown") + "/readme.txt", "nothing to hear");
 
     ASSERT_TRUE(t.root->Init().ok());
-    ASSERT_EQ(t.pool->touchdown.size(), 2u);
+    ASSERT_EQ(t.pool->touchdown.size(), 3u);
     EXPECT_EQ(t.pool->touchdown[0]->name, "a call.ogg");
     EXPECT_EQ(t.pool->touchdown[1]->name, "b call.wav");
+    EXPECT_EQ(t.pool->touchdown[2]->name, "d call.mp3");
     EXPECT_EQ(t.pool->touchdown[0]->frequency(), 8000);
     EXPECT_GT(t.pool->touchdown[0]->samples(), 0);
     EXPECT_EQ(t.pool->touchdown[1]->samples(), 400);

@@ -173,6 +173,7 @@ TEST(HostileAudio, TheDecoderRefusesWhatIsNotAWholeSound) {
     const Case cases[] = {
         {"truncated in its headers", ogg.substr(0, ogg.size() / 3), 600},
         {"cut to its first page", ogg.substr(0, 40), 600},
+        {"cut short of its end", ogg.substr(0, ogg.size() - 10), 600},
         {"random bytes", std::string(500, '\x33'), 600},
         {"longer than allowed", wav, 2},
     };

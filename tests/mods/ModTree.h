@@ -1,7 +1,7 @@
 #pragma once
 // A mods folder beside a test engine's application folder, filled with tiny images and sounds
-// made here: PNG and JPEG through the image writer, WAV written by hand, Ogg Vorbis encoded by
-// the sound library. The mod root and its loaders are wired as a scene places them.
+// made here: PNG and JPEG through the image writer, WAV written by hand, Ogg Vorbis and MP3
+// encoded by the sound library. The mod root and its loaders are wired as a scene places them.
 #include <sndfile.h>
 #include <stb/stb_image_write.h>
 
@@ -80,8 +80,8 @@ inline std::string Wav(int frames, int rate = 8000) {
     return s;
 }
 
-// Ogg Vorbis, mono, encoded through the sound library into memory.
-inline std::string Ogg(int frames, int rate = 8000) {
+// A mono sound encoded through the sound library into memory.
+inline std::string Encode(int format, int frames, int rate = 8000) {
     struct Buffer {
         std::string bytes;
         sf_count_t pos = 0;
@@ -113,7 +113,7 @@ inline std::string Ogg(int frames, int rate = 8000) {
     SF_INFO info{};
     info.samplerate = rate;
     info.channels = 1;
-    info.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+    info.format = format;
     SNDFILE* f = sf_open_virtual(&io, SFM_WRITE, &info, &buffer);
     EXPECT_NE(f, nullptr) << sf_strerror(nullptr);
     if (!f) return {};
@@ -123,6 +123,9 @@ inline std::string Ogg(int frames, int rate = 8000) {
     sf_close(f);
     return buffer.bytes;
 }
+
+inline std::string Ogg(int frames) { return Encode(SF_FORMAT_OGG | SF_FORMAT_VORBIS, frames); }
+inline std::string Mp3(int frames) { return Encode(SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, frames); }
 
 inline void WriteFile(const std::string& path, const std::string& bytes) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
