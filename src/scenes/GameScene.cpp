@@ -20,6 +20,7 @@
 #include "match/MatchStatsManager.h"
 #include "match/PlayLog.h"
 #include "match/PlayManager.h"
+#include "mods/ModLoaders.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/ControllerLoader.h"
 #include "platform/audio/AudioSource.h"
@@ -113,16 +114,6 @@ void WireSubstitutionScreen(GUIManager& gui, PlaybookManager* p1Panel, PlaybookM
 }
 
 }  // namespace
-
-void EnsureKeptRecords(plat::Engine& engine) {
-    if (!PersistentData::pd) engine.CreateObject("PersistentData")->AddComponent<PersistentData>();
-    if (!ModManager::self) ModManager::Create(engine);
-    // The play library's layouts bind the depth chart's arrays: the chart comes first.
-    if (!DepthChart::self) engine.CreateObject("DepthChart")->AddComponent<DepthChart>();
-    if (!Plays::self) engine.CreateObject("Plays")->AddComponent<Plays>();
-    if (!AchievementManager::am) engine.CreateObject("AchievementManager")->AddComponent<AchievementManager>();
-    if (!UserManager::instance) engine.CreateObject("UserManager")->AddComponent<UserManager>();
-}
 
 GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& options) {
     GameSceneObjects out;

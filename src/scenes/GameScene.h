@@ -58,11 +58,6 @@ struct GameSceneObjects {
     plat::Ref<CameraMovement> camera;
 };
 
-// The scene's name.
-
-// The records kept across scene loads that a match needs (match record, mod root, depth chart,
-// play library, achievements, users), each created only when missing.
-void EnsureKeptRecords(plat::Engine& engine);
 // Builds the scene into `engine` (called by the scene load).
 GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& options);
 // Registers "Game" with these options.

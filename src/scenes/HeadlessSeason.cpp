@@ -11,6 +11,7 @@
 #include "match/PlayManager.h"
 #include "platform/core/Engine.h"
 #include "scenes/GameScene.h"
+#include "scenes/PersistentManagers.h"
 #include "season/FranchiseManager.h"
 #include "season/SeasonReport.h"
 #include "ui/GUIManager.h"
@@ -75,8 +76,7 @@ HeadlessSeason::HeadlessSeason(const HeadlessSeasonOptions& options) : options_(
     RegisterGameScene(*engine_);
     // Leaving a match comes back here; the run's own manager then takes the season on.
     engine_->RegisterScene(kTitleScene, [](plat::Engine&) {});
-    EnsureKeptRecords(*engine_);
-    if (!SavedGameManager::self) engine_->CreateObject("SavedGameManager")->AddComponent<SavedGameManager>();
+    PersistentManagers::Ensure(*engine_);
     engine_->RunFrame();
     PersistentData::pd->saveSlot = std::to_string(options.slot);
     NewManager();
