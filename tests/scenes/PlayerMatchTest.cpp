@@ -4,6 +4,7 @@
 
 #include "data/FormationData.h"
 #include "controls/ControllerManagerGame.h"
+#include "match/BallScript.h"
 #include "match/PlayManager.h"
 #include "scenes/PlayerMatch.h"
 #include "ui/ShowMessageScript.h"
@@ -186,6 +187,37 @@ TEST(PlayerMatch, WithAGamepadAlone) {
     m.Press(plat::PadControl::Action1);
     m.Frames(1);
     EXPECT_EQ(m.titleLoads, 1);
+}
+
+}  // namespace
+}  // namespace kestrune
+
+namespace kestrune {
+namespace {
+
+// The snap reaches the quarterback's hands from under centre and from the shotgun, and he holds
+// the ball at his chest: over his helmet it reads, from the camera behind, as lying on the turf.
+TEST(PlayerMatch, TheSnapIsInTheQuarterbacksHandsAtHisChest) {
+    constexpr float kHelmetTop = 1.09f;
+    constexpr size_t kQuarterback = 5;  // offensive slot
+    for (int page : {3, 4}) {  // single back, shotgun
+        SCOPED_TRACE("page " + std::to_string(page));
+        test::PlayerMatch m;
+        m.Click("matchupWindow/panel/receiveButton");
+        ASSERT_TRUE(m.PlayUntil([&] { return m.picks > 0 && m.panel().open() && m.mm->IsUserOnOffense(); }, 60 * 60));
+        m.Click(test::PlayerMatch::PanelPath("topSection/offTabs/offTab" + std::to_string(page)));
+        m.Click(test::PlayerMatch::PanelPath("play4"));
+        ASSERT_TRUE(m.Until([&] { return m.mm->allowSnap && MatchUIManager::instance->visibleTimer > 30; }, 600));
+        m.Tap(plat::Key::Space);
+        PlayersManager& players = *m.mm->playersManager;
+        const plat::Object* qb = players.curUserPlayers[kQuarterback].get();
+        ASSERT_TRUE(m.Until([&] { return players.ballHolder.get() == qb; }, 15)) << "the snap reaches him";
+        m.Frames(20);
+        ASSERT_EQ(players.ballHolder.get(), qb);
+        const float height = m.mm->ballScript->Transform()->position().y - qb->position().y;
+        EXPECT_GT(height, 0.5f);
+        EXPECT_LT(height, kHelmetTop);
+    }
 }
 
 }  // namespace
