@@ -7,6 +7,7 @@
 #include "controls/ControllerManagerGame.h"
 #include "input/MobileControllerManager.h"
 #include "match/MatchManager.h"
+#include "match/PlayManager.h"
 #include "match/PlayerStatLine.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Settings.h"
@@ -159,6 +160,7 @@ void GUIManager::OnStart() {
 
 void GUIManager::OnFrame() {
     ColourTeamBlocks();
+    ShowDownAndDistance();
     const plat::InputSystem* input = engine().GetSystem<plat::InputSystem>();
     if (!input) return;
     const plat::Keyboard& keys = input->keyboard();
@@ -176,6 +178,17 @@ void GUIManager::OnFrame() {
     } else if (keys.GetKeyDown(plat::Key::M) || keys.GetKeyDown(plat::Key::Escape)) {
         TogglePauseWindow();
     }
+}
+
+// A kickoff has no down to play: the score bug shows its down and distance again once the
+// kickoff is over and the receiving side has its first down.
+void GUIManager::ShowDownAndDistance() {
+    if (!downAndDistTxt) return;
+    const MatchManager* mm = MatchManager::instance.get();
+    const PlayManager* pm = mm ? mm->playManager.get() : nullptr;
+    const bool kickoff = pm && pm->playType == PlayType::Kickoff && !pm->playOver;
+    plat::Object* o = downAndDistTxt->object();
+    if (o->activeSelf() == kickoff) o->SetActive(!kickoff);
 }
 
 void GUIManager::ColourTeamBlocks() {

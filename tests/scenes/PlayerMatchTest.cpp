@@ -222,3 +222,28 @@ TEST(PlayerMatch, TheSnapIsInTheQuarterbacksHandsAtHisChest) {
 
 }  // namespace
 }  // namespace kestrune
+
+namespace kestrune {
+namespace {
+
+// The score bug shows no down and distance while a kickoff is to be played, the receiving
+// side's first down once it is over, and the kickoff spot at the second half's kickoff.
+TEST(PlayerMatch, TheScoreBugOnKickoffs) {
+    test::PlayerMatch m;
+    const auto downShown = [&] { return m.gui->downAndDistTxt->object()->activeInHierarchy(); };
+    m.Click("matchupWindow/panel/receiveButton");
+    ASSERT_TRUE(m.PlayUntil([&] { return m.picks > 0; }, 600));
+    m.Frames(2);
+    EXPECT_FALSE(downShown()) << "the kickoff to receive";
+    ASSERT_TRUE(m.PlayUntil([&] { return m.play().playOver; }, 60 * 60));
+    m.Frames(2);
+    EXPECT_TRUE(downShown()) << "the return is down";
+
+    ASSERT_TRUE(m.PlayUntil([&] { return GUIManager::Shown(m.gui->gsw_halftimeButton); }, 60 * 60 * 30));
+    m.Frames(2);
+    EXPECT_EQ(m.gui->ballOnTxt->text, "35");
+    EXPECT_EQ(m.gui->downAndDistTxt->text, "1st & 10");
+}
+
+}  // namespace
+}  // namespace kestrune
