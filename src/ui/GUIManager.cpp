@@ -286,7 +286,7 @@ void GUIManager::BuildPauseWindow(plat::Object* canvas) {
     pauseWindow->AddComponent<PauseController>();
 
     mainPauseWindow = style::Panel(pauseWindow.get(), "mainPauseWindow", {0.0f, 0.0f}, {480.0f, 460.0f},
-                                   style::kPanelStrong);
+                                   style::kWindow);
     plat::Object* header = style::Panel(mainPauseWindow.get(), "header", {0.0f, 200.0f}, {480.0f, 60.0f},
                                         style::kHeaderBar);
     gow_homeLogo = style::Rect(style::Node(header, "gow_homeLogo", {-200.0f, 0.0f}, {48.0f, 48.0f}),
@@ -326,7 +326,7 @@ void GUIManager::BuildPauseWindow(plat::Object* canvas) {
 }
 
 void GUIManager::BuildOptionsPage(plat::Object* pause) {
-    optionsWindow = style::Panel(pause, "optionsWindow", {0.0f, -20.0f}, {640.0f, 540.0f}, style::kPanelStrong);
+    optionsWindow = style::Panel(pause, "optionsWindow", {0.0f, -20.0f}, {640.0f, 540.0f}, style::kWindow);
     plat::Object* page = optionsWindow.get();
     plat::Object* header = style::Panel(page, "header", {0.0f, 240.0f}, {640.0f, 60.0f}, style::kHeaderBar);
     style::Label(header, "title", "OPTIONS", {0.0f, 0.0f}, {400.0f, 50.0f}, style::kTitleFont);
@@ -413,7 +413,7 @@ void GUIManager::WireControls() {
 }
 
 void GUIManager::BuildGameStatsWindow(plat::Object* canvas) {
-    gameStatsWindow = style::Panel(canvas, "gameStatsWindow", {0.0f, -20.0f}, {560.0f, 560.0f}, style::kPanelStrong);
+    gameStatsWindow = style::Panel(canvas, "gameStatsWindow", {0.0f, -20.0f}, {560.0f, 560.0f}, style::kWindow);
     plat::Object* w = gameStatsWindow.get();
     plat::Object* header = style::Panel(w, "header", {0.0f, 250.0f}, {560.0f, 60.0f}, style::kHeaderBar);
     gsw_homeLogo = style::Rect(style::Node(header, "gsw_homeLogo", {-230.0f, 0.0f}, {48.0f, 48.0f}),
@@ -464,7 +464,7 @@ void GUIManager::BuildPlayerStatsWindow(plat::Object* canvas) {
     style::Rect(playerStatsWindow.get(), style::kDimmer, true);
     playerStatsWindow->AddComponent<PauseController>();
     plat::Object* panel = style::Panel(playerStatsWindow.get(), "panel", {0.0f, -18.0f}, {1180.0f, 620.0f},
-                                       style::kPanelStrong);
+                                       style::kWindow);
     plat::Object* header = style::Panel(panel, "header", {0.0f, 280.0f}, {1180.0f, 60.0f}, style::kHeaderBar);
     psw_Logo = style::Rect(style::Node(header, "psw_Logo", {-555.0f, 0.0f}, {48.0f, 48.0f}), plat::Color::white());
     psw_TeamName = style::Label(header, "psw_TeamName", "", {-300.0f, 0.0f}, {440.0f, 50.0f}, 24,
