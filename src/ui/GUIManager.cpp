@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/PersistentData.h"
-#include "controls/ControllerManagerGame.h"
+#include "input/PadMode.h"
 #include "input/MobileControllerManager.h"
 #include "match/MatchManager.h"
 #include "match/PlayManager.h"
@@ -18,7 +18,7 @@
 #include "ui/FormationSubs.h"
 #include "ui/MatchStyle.h"
 #include "ui/MatchUIManager.h"
-#include "ui/NumberText.h"
+#include "platform/core/NumberText.h"
 #include "ui/PauseController.h"
 #include "ui/PlaybookManager.h"
 
@@ -91,11 +91,12 @@ std::optional<plat::Color> TeamColour(const ArtRef& art) {
 
 void GUIManager::OnCreate() {
     if (!plat::ClaimFirst(self, this)) return;
+    MatchWindows::self = this;
     gameIsOver = false;
     // The camera's zoom sliders are the options page's; it reads them when it starts.
     if (MatchManager* mm = MatchManager::instance.get(); mm && mm->cameraScript) {
-        if (!mm->cameraScript->heightSlider) mm->cameraScript->heightSlider = cameraHeightSlider;
-        if (!mm->cameraScript->depthSlider) mm->cameraScript->depthSlider = cameraZoomSlider;
+        if (!CameraMovement::Of(mm->cameraScript)->heightSlider) CameraMovement::Of(mm->cameraScript)->heightSlider = cameraHeightSlider;
+        if (!CameraMovement::Of(mm->cameraScript)->depthSlider) CameraMovement::Of(mm->cameraScript)->depthSlider = cameraZoomSlider;
     }
 }
 
@@ -123,7 +124,7 @@ void GUIManager::OnStart() {
         ToggleSound();
     }
     MatchManager* mm = MatchManager::instance.get();
-    AnnouncerScript* announcer = mm ? mm->announcerScript.get() : nullptr;
+    AnnouncerScript* announcer = mm ? AnnouncerScript::Of(mm->announcerScript) : nullptr;
     plat::AudioSource* announcerSource = announcer ? announcer->audioSource.get() : nullptr;
     const float lo = announcerSlider ? announcerSlider->minValue() : 0.0f;
     const float hi = announcerSlider ? announcerSlider->maxValue() : 1.0f;
@@ -167,7 +168,7 @@ void GUIManager::OnFrame() {
     if (keys.GetKeyDown(plat::Key::G)) {
         ShowGameStats();
     } else if (keys.GetKeyDown(plat::Key::O)) {
-        if (ControllerManagerGame* map = ControllerManagerGame::self.get()) map->menuPlayer = 1;
+        if (MatchPadState* map = MatchPadState::self.get()) map->menuPlayer = 1;
         if (Shown(formationSubs)) HideFormationSubs();
         else ShowFormationSubs();
     } else if (keys.GetKeyDown(plat::Key::P)) {
@@ -383,10 +384,10 @@ void GUIManager::WireControls() {
     sensitivitySliderP2->onValueChanged.AddListener([this](float) { ChangeSensitivityP2(); });
     // The camera keeps its zoom under its own keys; its sliders are these two.
     cameraHeightSlider->onValueChanged.AddListener([this](float) {
-        if (MatchManager* mm = MatchManager::instance.get(); mm && mm->cameraScript) mm->cameraScript->ChangeCameraHeight();
+        if (MatchManager* mm = MatchManager::instance.get(); mm && mm->cameraScript) CameraMovement::Of(mm->cameraScript)->ChangeCameraHeight();
     });
     cameraZoomSlider->onValueChanged.AddListener([this](float) {
-        if (MatchManager* mm = MatchManager::instance.get(); mm && mm->cameraScript) mm->cameraScript->ChangeCameraDepth();
+        if (MatchManager* mm = MatchManager::instance.get(); mm && mm->cameraScript) CameraMovement::Of(mm->cameraScript)->ChangeCameraDepth();
     });
     // Each pass-system pair works as one choice: the other box follows without a second call.
     auto pair = [this](plat::Ref<plat::Toggle> aimed, plat::Ref<plat::Toggle> icon, void (GUIManager::*set)(bool)) {
