@@ -29,6 +29,9 @@ std::unique_ptr<kestrune::plat::Engine> MakeEngine(const kestrune::CommandLineOp
     eo.dataDir = o.dataDir;
     eo.seed = o.seed;
     eo.persistentSettings = true;
+    // The debug log goes to the data folder; the terminal gets errors, or everything when asked.
+    eo.logToFile = true;
+    eo.logToStderr = o.verbose;
     // The window plays in real time; headless runs keep the virtual clock.
     if (windowed) eo.clock = std::make_unique<plat::WallClock>();
     auto engine = std::make_unique<plat::Engine>(std::move(eo));

@@ -35,6 +35,9 @@ void AddOptions(CLI::App& app, CommandLineOptions& o) {
     app.add_option("--seed", o.seed, "seed the random streams (default 0); with --matches K, the first of K seeds");
     app.add_option("--data-dir", o.dataDir,
                    "folder for settings and save files (default: $KESTRUNE_DATA_DIR, else $XDG_DATA_HOME/kestrune)");
+    app.add_flag("--verbose", o.verbose,
+                 "also write the debug log to the terminal (it always goes to kestrune.log in the data folder; "
+                 "errors always reach the terminal)");
     app.add_option("--match", o.match,
                    "open this match in the window instead of the title: playervsai (you against the "
                    "computer), playervsplayer (two gamepads), coachmode (you call the plays) or aivsai "

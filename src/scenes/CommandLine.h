@@ -21,6 +21,8 @@ struct CommandLineOptions {
     uint64_t seed = 0;
     std::string dataDir;
     std::string screenshot;
+    // The debug log to the terminal too (it always goes to the data folder's kestrune.log).
+    bool verbose = false;
     // The match: its kind as given ("" when --match was left out) and its set-up, which starts
     // from the match record's defaults.
     std::string match;

@@ -80,10 +80,10 @@ void PlaceSideline(SidelineManager& sideline, float side) {
 
 BallScript* BuildBall(plat::Engine& engine) {
     auto body = BallScript::LoadBody(engine.files);
-    if (!body.ok()) engine.log.Write("Ball body: " + body.error());
+    if (!body.ok()) engine.log.Error("Ball body: " + body.error());
     auto controller = plat::ControllerLoader::Load(
         engine.files, plat::ControllerLoader::ContentPath(engine.files, "ball.controller"));
-    if (!controller.ok()) engine.log.Write("Ball controller: " + controller.error());
+    if (!controller.ok()) engine.log.Error("Ball controller: " + controller.error());
     BallScript* ball = BallScript::Build(engine, body.ok() ? body.value() : BallScript::BodyTable{},
                                          controller.ok() ? controller.value() : nullptr);
     if (AssetManager::instance) ball->audioPool = AssetManager::instance->audioPool;

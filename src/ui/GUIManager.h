@@ -187,6 +187,7 @@ private:
     void BuildPlayerStatsWindow(plat::Object* canvas);
     void WireControls();
     // The score bug's team blocks take the colours of the teams' icons.
+    void ShowDownAndDistance();
     void ColourTeamBlocks();
     // The play-selection delay of the button map after a window closes.
     void StartPlaySelectDelay();

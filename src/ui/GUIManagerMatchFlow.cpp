@@ -62,7 +62,7 @@ void GUIManager::BuildMatchFlowWidgets() {
     matchupWindow = style::Fill(object(), "matchupWindow");
     style::Rect(matchupWindow.get(), style::kDimmer, true);
     plat::Object* panel = style::Panel(matchupWindow.get(), "panel", {0.0f, 0.0f}, {780.0f, 400.0f},
-                                       style::kPanelStrong);
+                                       style::kWindow);
     plat::Object* header = style::Panel(panel, "header", {0.0f, 170.0f}, {780.0f, 60.0f}, style::kHeaderBar);
     style::Label(header, "title", "MATCHUP", {0.0f, 0.0f}, {400.0f, 50.0f}, style::kTitleFont);
     for (const bool home : {true, false}) {
