@@ -11,11 +11,13 @@
 #include "platform/core/Singleton.h"
 #include "match/players/HashIDs.h"
 #include "match/MatchCamera.h"
+#include "services/ScreenFader.h"
 
 namespace kestrune {
 
 void MatchManager::OnCreate() {
     if (!plat::ClaimFirst(instance, this)) return;
+    if (ScreenFader* fader = ScreenFader::self.get()) fader->FadeIn();
     CreateMatch();
 }
 

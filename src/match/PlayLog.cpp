@@ -1,11 +1,12 @@
-#include "match/FieldGeometry.h"
 #include "match/PlayLog.h"
 
 #include <cmath>
 #include <cstdio>
 
 #include "data/PersistentData.h"
-#include "match/MatchLoopCalls.h"
+#include "data/PlayDataDef.h"
+#include "data/PlayDataOff.h"
+#include "match/FieldGeometry.h"
 #include "match/MatchManager.h"
 #include "match/PlayManager.h"
 #include "match/players/PlayersManager.h"
@@ -14,6 +15,12 @@
 namespace kestrune {
 
 namespace {
+
+// The name of a play of the play just ended ("" while unknown).
+template <class Play>
+std::string PlayName(const Play* play) {
+    return play ? play->GetPlayName() : std::string();
+}
 
 bool HomeAttacks(const MatchManager& mm) { return mm.userIsHomeTeam == mm.IsUserOnOffense(); }
 
@@ -60,8 +67,8 @@ void PlayLog::OnSnap(const MatchManager& mm) {
     if (pd) current_.offence = HomeAttacks(mm) ? pd->homeTeamAbbrev : pd->awayTeamAbbrev;
     if (current_.offence.empty()) current_.offence = HomeAttacks(mm) ? "HOME" : "AWAY";
     if (mm.playManager) {
-        current_.offensivePlay = loopcalls::OffensivePlayName(*mm.playManager);
-        current_.defensivePlay = loopcalls::DefensivePlayName(*mm.playManager);
+        current_.offensivePlay = PlayName(mm.playManager->setUpOffPlay);
+        current_.defensivePlay = PlayName(mm.playManager->setUpDefPlay);
     }
 }
 

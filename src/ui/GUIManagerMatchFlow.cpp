@@ -5,10 +5,12 @@
 #include <string>
 
 #include "data/PersistentData.h"
+#include "data/SceneNames.h"
 #include "input/MobileControllerManager.h"
 #include "match/MatchManager.h"
 #include "match/PlayManager.h"
 #include "platform/core/Engine.h"
+#include "services/ScreenFader.h"
 #include "ui/CameraMovement.h"
 #include "ui/GUIManager.h"
 #include "platform/core/NumberText.h"
@@ -19,8 +21,6 @@
 namespace kestrune {
 
 namespace {
-
-const char* const kTitleScene = "Title Screen";
 
 bool Watching(QuickMatchType kind) { return kind == QuickMatchType::CoachMode || kind == QuickMatchType::AIVsAI; }
 
@@ -39,11 +39,15 @@ void CoachCameraAtKickoff(MatchManager& mm, bool move) {
     }
 }
 
-// Until the game has a title scene, leaving the match ends the program.
+// Back to the title through the scene's fader; a game without a title (a test's match alone)
+// ends instead.
 void FadeToTitle(plat::Engine& engine) {
-    // The screen fader's FadeOut(kTitleScene, true) takes this place once it exists.
     if (engine.HasScene(kTitleScene)) {
-        engine.LoadScene(kTitleScene);
+        if (ScreenFader* fader = ScreenFader::self.get()) {
+            if (!fader->fadingOut()) fader->FadeOut(kTitleScene, true);
+        } else {
+            engine.LoadScene(kTitleScene);
+        }
     } else {
         engine.log.Write("Leaving the match: no title scene, quitting");
         engine.Quit();
@@ -58,7 +62,7 @@ void GUIManager::BuildMatchFlowWidgets() {
     matchupWindow = style::Fill(object(), "matchupWindow");
     style::Rect(matchupWindow.get(), style::kDimmer, true);
     plat::Object* panel = style::Panel(matchupWindow.get(), "panel", {0.0f, 0.0f}, {780.0f, 400.0f},
-                                       style::kPanelStrong);
+                                       style::kWindow);
     plat::Object* header = style::Panel(panel, "header", {0.0f, 170.0f}, {780.0f, 60.0f}, style::kHeaderBar);
     style::Label(header, "title", "MATCHUP", {0.0f, 0.0f}, {400.0f, 50.0f}, style::kTitleFont);
     for (const bool home : {true, false}) {
@@ -231,6 +235,7 @@ void GUIManager::ExitGame() {
             pd->showFranchise = false;
         }
     }
+    if (seasonHandOver) seasonHandOver();
     FadeToTitle(engine());
 }
 
