@@ -20,7 +20,6 @@ namespace kestrune {
 
 namespace {
 
-constexpr const char* kTitleScene = "Title Screen";
 constexpr const char* kDefaultDifficulty = "PRO";
 constexpr int kSimulateChoice = 3;
 constexpr int kWatchChoice = 2;
