@@ -24,8 +24,8 @@
 #include "platform/render/RenderSystem.h"
 #include "match/players/PlayerAI.h"
 #include "match/players/PlayersManager.h"
-#include "ui/SidelineManager.h"
-#include "ui/SidelinePlayer.h"
+#include "match/players/SidelineManager.h"
+#include "match/players/SidelinePlayer.h"
 #include "ui/CameraMovement.h"
 #include "ui/StadiumSound.h"
 
