@@ -14,6 +14,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/UiInputModule.h"
 #include "scenes/PersistentManagers.h"
+#include "season/FranchiseManager.h"
 #include "services/ScreenFader.h"
 #include "title/CreditsPanel.h"
 #include "title/GameSetupPanel.h"
@@ -21,6 +22,7 @@
 #include "title/ModsPanel.h"
 #include "title/OptionsPanel.h"
 #include "title/QuickMatchTypesPanel.h"
+#include "title/SeasonPanels.h"
 #include "title/TeamSelectPanel.h"
 #include "title/TitleScreenCameraScript.h"
 #include "title/TitleScreenMusic.h"
@@ -114,6 +116,23 @@ void BuildQuickMatchPages(TitleScreenScript& menu) {
     menu.teamSelect = teams;
 }
 
+// The slot list, the new franchise and the home screen, with the season manager they show.
+void BuildSeasonPages(TitleScreenScript& menu) {
+    auto* manager = menu.engine().CreateObject("FranchiseManager")->AddComponent<FranchiseManager>();
+    auto* slots = menu.AddPanel<SeasonSlotsPanel>("franchiseFileSelect");
+    auto* team = menu.AddPanel<FranchiseTeamSelectPanel>("franchiseTeamSelect");
+    auto* home = menu.AddPanel<SeasonHomePanel>("franchiseHome");
+    home->manager = manager;
+    home->slots = slots;
+    slots->home = home;
+    slots->teamSelect = team;
+    team->home = home;
+    manager->view = home;
+    menu.franchiseFileSelect = slots->object();
+    menu.franchiseTeamSelect = team->object();
+    menu.franchiseHome = home->object();
+}
+
 void BuildPages(TitleScreenScript& menu, TitleSceneObjects& out) {
     OptionsPanel* options = menu.AddPanel<OptionsPanel>("options");
     menu.options = options->object();
@@ -122,10 +141,7 @@ void BuildPages(TitleScreenScript& menu, TitleSceneObjects& out) {
     ModsPanel* mods = menu.AddPanel<ModsPanel>("mods");
     menu.mods = mods->object();
     BuildQuickMatchPages(menu);
-    // The season: its panels fill this page.
-    plat::Object* season = menu.NewPage("franchiseFileSelect");
-    season->SetActive(false);
-    menu.franchiseFileSelect = season;
+    BuildSeasonPages(menu);
     out.options = options;
     out.credits = credits;
     out.mods = mods;

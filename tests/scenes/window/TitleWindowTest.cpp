@@ -11,6 +11,7 @@
 #include "platform/sdl/GlRenderer.h"
 #include "platform/sdl/TestWindow.h"
 #include "platform/sdl/XvfbDisplay.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/UiTest.h"
 #include "scenes/GameScene.h"
 #include "scenes/TitleScene.h"
@@ -93,6 +94,32 @@ TEST_F(TitleWindow, AQuickMatchSetUpAtNightInTheRainLooksSo) {
     const test::Picture shot =
         test::Shrink(renderer.capture(), renderer.captureWidth(), renderer.captureHeight(), kShrink);
     test::ExpectMatchesReference(shot, "quickmatch-night-rain",
+                                 {"playcall-panel", "receiver-buttons", "halftime", "substitutions", "title"});
+}
+
+
+// A new season's home screen after a simulated week: the week's game, the standings, the buttons.
+TEST_F(TitleWindow, TheSeasonHomeScreenWithItsStandings) {
+    plat::Result<plat::SdlPlatform> installed = test::InstallTestWindow(*t, 1280, 720);
+    ASSERT_TRUE(installed) << installed.error();
+    RegisterTitleScene(*t);
+    t->LoadScene(kTitleScene);
+    t->RunFrames(5);
+    for (const char* b : {"seasonButton", "slot1/slotButton1", "franchiseStartButton"}) {
+        ASSERT_EQ(plat::UiTest::Click(*t, b), plat::ClickResult::Clicked) << b;
+        t->RunFrame();
+    }
+    plat::UiTest::Find<plat::Dropdown>(*t, "matchType")->SetValue(3);
+    ASSERT_EQ(plat::UiTest::Click(*t, "playGameBtn"), plat::ClickResult::Clicked);
+    t->RunFrames(100);
+    plat::GlRenderer& renderer = *installed->renderer;
+    renderer.CaptureNextFrame();
+    t->RunFrame();
+    ASSERT_TRUE(renderer.hasCapture());
+    (void)renderer.WriteCapture(test::TempPath("season-home-full"));
+    const test::Picture shot =
+        test::Shrink(renderer.capture(), renderer.captureWidth(), renderer.captureHeight(), kShrink);
+    test::ExpectMatchesReference(shot, "season-home",
                                  {"playcall-panel", "receiver-buttons", "halftime", "substitutions", "title"});
 }
 
