@@ -2,6 +2,7 @@
 // and the bracket.
 #include "data/AssetManager.h"
 #include "data/PersistentData.h"
+#include "data/SceneNames.h"
 #include "data/TeamAssetManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -14,7 +15,6 @@ using namespace season;
 
 namespace {
 
-constexpr const char* kMatchScene = "Game";
 constexpr int kSimulateChoice = 3;
 constexpr QuickMatchType kMatchKinds[] = {QuickMatchType::PlayerVsAI, QuickMatchType::CoachMode,
                                           QuickMatchType::AIVsAI};
@@ -176,7 +176,7 @@ void FranchiseManager::PlayWeek() {
     pd.simulateWeek = true;
     pd.quickMatchType = kMatchKinds[matchType];
     ChooseOpponentUniform();
-    if (!view || !view->FadeToGame()) engine().LoadScene(kMatchScene);
+    if (!view || !view->FadeToGame()) engine().LoadScene(kGameScene);
 }
 
 bool FranchiseManager::WatchMatch(int h, int a) {
@@ -200,7 +200,7 @@ bool FranchiseManager::WatchMatch(int h, int a) {
     pd.homeUniIndex = 2;
     pd.stadiumIndex = Draws().Range(0, StadiumCount());
     pd.simulateWeek = false;
-    if (!view || !view->FadeToGame()) engine().LoadScene(kMatchScene);
+    if (!view || !view->FadeToGame()) engine().LoadScene(kGameScene);
     return true;
 }
 
