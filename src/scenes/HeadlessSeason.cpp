@@ -7,7 +7,6 @@
 #include "data/ContentBootstrap.h"
 #include "data/PersistentData.h"
 #include "data/SavedGameManager.h"
-#include "data/SceneNames.h"
 #include "match/MatchManager.h"
 #include "match/PlayManager.h"
 #include "platform/core/Engine.h"
