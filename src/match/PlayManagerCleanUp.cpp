@@ -31,6 +31,17 @@ constexpr float kTouchbackBeforeChange = 38.4f;  // becomes the receivers' 9.6
 constexpr float kTrySpot = 40.8f;
 constexpr int kQuarterback = 5;
 
+// The try is its own down with the goal to go, whatever the downs were before the score (a
+// return touchdown comes after a fourth-down punt).
+void SetUpTry(MatchManager& mm, FieldObjectsManager* field) {
+    mm.runningPat = true;
+    mm.ballOn = kTrySpot;
+    mm.ballOnHash = 0.0f;
+    mm.down = 1;
+    mm.firstDown = MatchManager::kGoalLine;
+    if (field && field->firstDownLine) field->firstDownLine->SetActive(false);
+}
+
 }  // namespace
 
 void PlayManager::CleanUpPlay() {
@@ -145,9 +156,7 @@ void PlayManager::CleanUpPlay() {
             mm->ChangePossession(ChangePosType::Kickoff);
         } else {
             mm->AddScore(6);
-            mm->runningPat = true;
-            mm->ballOn = kTrySpot;
-            mm->ballOnHash = 0.0f;
+            SetUpTry(*mm, field);
         }
     } else if (!safety) {
         // 13. Possession. The safety's free kick already settled it.

@@ -26,9 +26,11 @@ constexpr struct {
 
 void AddOptions(CLI::App& app, CommandLineOptions& o) {
     app.description("Kestrune: opens the window where there is a display, else runs headless.");
-    app.add_flag("--headless", o.headless, "run without a window, on the virtual clock");
+    app.add_flag("--headless", o.headless,
+                 "run without a window, on the virtual clock; alone it plays the default computer match");
     app.add_option("--frames", o.frames,
-                   "run N frames, then exit (headless default: 600; the window runs until it is closed)")
+                   "run N frames, then exit (with --headless and no --match: the idle engine; the window runs "
+                   "until it is closed)")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--screenshot", o.screenshot, "with --frames N: write the last frame as a PNG (needs the window)");
     app.add_option("--seed", o.seed, "seed the random streams (default 0); with --matches K, the first of K seeds");
@@ -60,12 +62,11 @@ std::optional<std::string> Check(const CLI::App& app, const CommandLineOptions& 
                            app.count("--difficulty");
     const bool headlessMatchOnly =
         app.count("--matches") || o.json || o.hash || !o.log.empty() || !o.soundLog.empty() || o.heatMap;
-    // Without --match the window plays the default match; headless there is no match.
-    if (o.match.empty() && o.headless && matchOnly)
-        return "--home, --away, --quarters and --difficulty with --headless need --match aivsai";
-    if (o.match.empty() && headlessMatchOnly)
-        return "--matches, --json, --hash, --log, --sound-log and --heat-map need --headless --match aivsai";
-    if (!o.match.empty() && !o.headless && headlessMatchOnly)
+    // Without --match the window plays the default match, and so does --headless unless it is
+    // told to run the idle engine for --frames N.
+    if (o.match.empty() && o.headless && app.count("--frames") && (matchOnly || headlessMatchOnly))
+        return "--headless --frames N runs no match: leave out --frames to play one with these options";
+    if (!o.headless && headlessMatchOnly)
         return "--matches, --json, --hash, --log, --sound-log and --heat-map need --headless";
     if (!o.match.empty() && o.headless && (app.count("--frames") || !o.screenshot.empty()))
         return "--frames and --screenshot do not go with --headless --match (it plays to the end)";
@@ -122,7 +123,8 @@ LaunchPlan PlanLaunch(const CommandLineOptions& o, bool displayAvailable) {
     if (o.headless) {
         if (!o.screenshot.empty())
             return {LaunchMode::Exit, std::nullopt, "--screenshot needs the window: leave out --headless", 2};
-        if (!given) return {LaunchMode::HeadlessFrames, std::nullopt, "", 0};
+        if (!given && o.frames >= 0) return {LaunchMode::HeadlessFrames, std::nullopt, "", 0};
+        if (!given) return {LaunchMode::HeadlessMatches, QuickMatchType::AIVsAI, "", 0};
         if (*given != QuickMatchType::AIVsAI)
             return {LaunchMode::Exit, std::nullopt,
                     std::string("--headless plays only computer matches (--match aivsai): --match ") + o.match +

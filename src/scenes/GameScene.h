@@ -26,6 +26,7 @@ class Object;
 
 class BallScript;
 class CameraMovement;
+class CheerleaderManager;
 class FieldObjectsManager;
 class GUIManager;
 class HeatMapManager;
@@ -55,6 +56,7 @@ struct GameSceneObjects {
     plat::Ref<MatchUIManager> hud;
     plat::Ref<GUIManager> gui;
     plat::Ref<CameraMovement> camera;
+    plat::Ref<CheerleaderManager> cheerleaders;
 };
 
 // The scene's name.

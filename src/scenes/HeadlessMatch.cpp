@@ -19,6 +19,8 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/core/Engine.h"
+#include "platform/services/RecordingAnalytics.h"
+#include "platform/services/Services.h"
 #include "match/players/PlayerAI.h"
 #include "match/players/PlayersManager.h"
 #include "scenes/GameScene.h"
@@ -188,6 +190,9 @@ HeadlessMatchResult PlayHeadlessMatch(const HeadlessMatchOptions& o) {
     HeadlessMatchResult r;
     r.seed = o.seed;
     plat::Engine engine(QuietOptions(o.seed));
+    // A computer match played for its result reports to no one: its analytics event stays in
+    // memory instead of joining the player's own in the data folder.
+    engine.Use<plat::Services>().SetAnalytics(std::make_unique<plat::RecordingAnalytics>());
     ContentBootstrap::Ensure(engine);
     PrepareComputerMatch(engine, o);
     engine.RunFrame();  // the load, its creation and start callbacks

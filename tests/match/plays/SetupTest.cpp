@@ -2,14 +2,14 @@
 // corrections, the consecutive-pick counter, the two-player pick order and the computer's snap.
 #include <vector>
 
-#include "Rules2Fixture.h"
+#include "PlaysFixture.h"
 
 using namespace kestrune;
-using kestrune::test::Rules2Fixture;
+using kestrune::test::PlaysFixture;
 
 namespace {
 
-class Setup : public Rules2Fixture {};
+class Setup : public PlaysFixture {};
 
 TEST_F(Setup, BothSidesStandWhereTheirLayoutsPutThem) {
     for (bool flip : {false, true}) {
@@ -240,9 +240,9 @@ TEST_F(Setup, OnlyHumanKickersGetTheMeterAndTheShorterWait) {
     EXPECT_EQ(hud->visibleTimer, -10) << "a human kick may start sooner";
 }
 
-class TwoPlayers : public Rules2Fixture {
+class TwoPlayers : public PlaysFixture {
 protected:
-    TwoPlayers() : Rules2Fixture(QuickMatchType::PlayerVsPlayer) {}
+    TwoPlayers() : PlaysFixture(QuickMatchType::PlayerVsPlayer) {}
 };
 
 TEST_F(TwoPlayers, ThePlayIsLaidOutWhenBothHavePicked) {
@@ -297,7 +297,7 @@ TEST_F(TwoPlayers, ThePlayIsLaidOutWhenBothHavePicked) {
 }
 
 // The computer's snap for an offence nobody steers.
-class ComputerSnap : public Rules2Fixture {};
+class ComputerSnap : public PlaysFixture {};
 
 TEST_F(ComputerSnap, TheComputerSnapsItsOffenceAfterThreeToFourAndAHalfSeconds) {
     Attacking(false);
