@@ -37,9 +37,9 @@ void AddOptions(CLI::App& app, CommandLineOptions& o) {
     app.add_option("--data-dir", o.dataDir,
                    "folder for settings and save files (default: $KESTRUNE_DATA_DIR, else $XDG_DATA_HOME/kestrune)");
     app.add_option("--match", o.match,
-                   "the match in the window: playervsai (the default: you against the computer), "
-                   "playervsplayer (two gamepads), coachmode (you call the plays) or aivsai (watch); "
-                   "--headless plays aivsai only")
+                   "open this match in the window instead of the title: playervsai (you against the "
+                   "computer), playervsplayer (two gamepads), coachmode (you call the plays) or aivsai "
+                   "(watch); --headless plays aivsai only")
         ->check(CLI::IsMember({"playervsplayer", "playervsai", "coachmode", "aivsai"}));
     app.add_option("--home", o.home, "home team index (default 0)");
     app.add_option("--away", o.away, "away team index (default 1)");
@@ -62,8 +62,9 @@ std::optional<std::string> Check(const CLI::App& app, const CommandLineOptions& 
                            app.count("--difficulty");
     const bool headlessMatchOnly =
         app.count("--matches") || o.json || o.hash || !o.log.empty() || !o.soundLog.empty() || o.heatMap;
-    // Without --match the window plays the default match, and so does --headless unless it is
-    // told to run the idle engine for --frames N.
+    // Without --match the window opens on the title; headless, a bare --headless plays the
+    // default computer match, unless --frames N asks for the idle engine.
+    if (o.match.empty() && !o.headless && matchOnly) return "--home, --away, --quarters and --difficulty need --match";
     if (o.match.empty() && o.headless && app.count("--frames") && (matchOnly || headlessMatchOnly))
         return "--headless --frames N runs no match: leave out --frames to play one with these options";
     if (!o.headless && headlessMatchOnly)
@@ -132,14 +133,15 @@ LaunchPlan PlanLaunch(const CommandLineOptions& o, bool displayAvailable) {
                     2};
         return {LaunchMode::HeadlessMatches, QuickMatchType::AIVsAI, "", 0};
     }
-    const QuickMatchType kind = given ? *given : PersistentData().quickMatchType;
-    if (displayAvailable) return {LaunchMode::Window, kind, "", 0};
+    if (displayAvailable) return {LaunchMode::Window, given, "", 0};
     if (!o.screenshot.empty())
         return {LaunchMode::Exit, std::nullopt,
                 "--screenshot needs a window, and there is no display (DISPLAY or WAYLAND_DISPLAY)", 2};
     plan.mode = LaunchMode::HeadlessMatches;
     plan.kind = QuickMatchType::AIVsAI;
-    plan.message = kind == QuickMatchType::AIVsAI
+    plan.message = !given ? "no display (DISPLAY or WAYLAND_DISPLAY): the title menu needs the window; "
+                            "playing a computer-against-computer match headless instead"
+                   : *given == QuickMatchType::AIVsAI
                        ? "no display (DISPLAY or WAYLAND_DISPLAY): playing the match headless"
                        : "no display (DISPLAY or WAYLAND_DISPLAY): a match with a person needs the window; "
                          "playing a computer-against-computer match headless instead";

@@ -20,7 +20,7 @@
 #include "match/FatigueManager.h"
 #include "match/FieldObjectsManager.h"
 #include "match/HeatMapManager.h"
-#include "match/HotRouteScript.h"
+#include "ui/HotRouteScript.h"
 #include "match/KickControlScript.h"
 #include "match/LandingSpotScript.h"
 #include "match/MatchManager.h"
@@ -43,8 +43,11 @@
 #include "match/players/SidelineManager.h"
 #include "scenes/CheerleaderSquad.h"
 #include "scenes/GamePresentation.h"
+#include "scenes/PersistentManagers.h"
+#include "services/ScreenFader.h"
 #include "ui/AnnouncerScript.h"
 #include "ui/CameraMovement.h"
+#include "ui/FormationSubs.h"
 #include "ui/GUIManager.h"
 #include "ui/MatchUIManager.h"
 #include "ui/PlaybookManager.h"
@@ -68,16 +71,6 @@ constexpr plat::Vector3 kBlockSlots[BlockZoneScript::kSlots] = {
     {0.0f, 0.0f, 2.0f},  {-1.5f, 0.0f, 1.5f}, {1.5f, 0.0f, 1.5f}, {-3.0f, 0.0f, 1.0f},
     {3.0f, 0.0f, 1.0f}, {-4.5f, 0.0f, 0.5f}, {4.5f, 0.0f, 0.5f},
 };
-
-void EnsureKeptRecords(plat::Engine& engine) {
-    if (!PersistentData::pd) engine.CreateObject("PersistentData")->AddComponent<PersistentData>();
-    if (!ModManager::self) ModManager::Create(engine);
-    // The play library's layouts bind the depth chart's arrays: the chart comes first.
-    if (!DepthChart::self) engine.CreateObject("DepthChart")->AddComponent<DepthChart>();
-    if (!Plays::self) engine.CreateObject("Plays")->AddComponent<Plays>();
-    if (!AchievementManager::am) engine.CreateObject("AchievementManager")->AddComponent<AchievementManager>();
-    if (!UserManager::instance) engine.CreateObject("UserManager")->AddComponent<UserManager>();
-}
 
 // Home extras on the left (-x), away extras on the right; each turns to the field himself.
 void PlaceSideline(SidelineManager& sideline, float side) {
@@ -113,6 +106,19 @@ KickControlScript* BuildKickMeter(plat::Engine& engine) {
     return kick;
 }
 
+// The substitution screen opens on the play-call panels' last pages and shows the skin tones'
+// faces as portraits.
+void WireSubstitutionScreen(GUIManager& gui, PlaybookManager* p1Panel, PlaybookManager* p2Panel,
+                            const ContentBootstrap* content) {
+    FormationSubs* subs = gui.formationSubs ? gui.formationSubs->GetComponent<FormationSubs>() : nullptr;
+    if (!subs) return;
+    subs->panelP1 = p1Panel;
+    subs->panelP2 = p2Panel;
+    if (!content) return;
+    subs->playerPortraits.clear();
+    for (const ArtRef& face : content->faceSkins) subs->playerPortraits.push_back(face ? face->Sprite() : nullptr);
+}
+
 }  // namespace
 
 GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& options) {
@@ -123,7 +129,9 @@ GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& op
     ContentBootstrap* content = ContentBootstrap::Ensure(engine);
     // Creation callbacks run once everything is built and wired, in creation order.
     engine.BeginBatch();
-    EnsureKeptRecords(engine);
+    PersistentManagers::Ensure(engine);
+    // The match manager fades the scene in at its creation: the fader registers first.
+    ScreenFader::Build(engine);
 
     // The match's managers.
     auto* ids = engine.CreateObject("HashIDs")->AddComponent<HashIDs>();
@@ -168,7 +176,7 @@ GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& op
     p1Panel->BuildDefaultWidgets();
     auto* p2Panel = engine.CreateObject("PlaysSelectionP2")->AddComponent<PlaybookManager>();
     p2Panel->BuildDefaultWidgets();
-    engine.CreateObject("ADManager")->AddComponent<ADManager>();
+    engine.CreateObject("ADManager")->AddComponent<ADManager>()->voice = announcer;
     engine.CreateObject("GamePlayAnalyticsManager")->AddComponent<GamePlayAnalyticsManager>();
 
     // Field markers.
@@ -238,6 +246,7 @@ GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& op
     players->matchManager = mm;
     players->ballScript = ball;
 
+    WireSubstitutionScreen(*gui, p1Panel, p2Panel, content);
     out.match = mm;
     out.play = play;
     out.players = players;
