@@ -255,6 +255,7 @@ TEST_F(TwoPlayers, ThePlayIsLaidOutWhenBothHavePicked) {
         p2Panel->showPlaysUI();
         mm->runClock = true;
         mm->allowSnap = false;
+        hud->HideOnScreenButtons();  // as the last snap left them
         PlayData* off = &lib->sb_shortOuts;
         PlayData* def = &lib->fourThree_baseMan;
 
@@ -272,10 +273,15 @@ TEST_F(TwoPlayers, ThePlayIsLaidOutWhenBothHavePicked) {
             EXPECT_FALSE(p2Panel->open());
         }
         EXPECT_FALSE(mm->allowSnap) << "nothing is laid out after one pick";
+        // The pre-snap buttons wait for the play too: an audible now would have nothing to change.
+        EXPECT_FALSE(hud->snapButton->activeSelf());
+        EXPECT_FALSE(hud->audibleSelection->audibleBtn->activeSelf());
+        EXPECT_FALSE(hud->hotRouteButton->activeSelf());
 
         if (offenceFirst) play->SetPlay(def, false, false, false);
         else play->SetPlay(off, true, false, true);
         EXPECT_TRUE(mm->allowSnap);
+        EXPECT_TRUE(hud->audibleSelection->audibleBtn->activeSelf()) << "the pass is laid out";
         EXPECT_TRUE(mm->runClock);
         EXPECT_FALSE(p1Panel->open());
         EXPECT_FALSE(p2Panel->open());
