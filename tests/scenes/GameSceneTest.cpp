@@ -37,6 +37,7 @@
 #include "data/TeamAssetManager.h"
 #include "data/ArtImage.h"
 #include "scenes/GameScene.h"
+#include "ui/CameraMovement.h"
 #include "ui/CheerleaderManager.h"
 #include "support/TestEngine.h"
 #include "ui/GUIManager.h"
@@ -204,6 +205,20 @@ TEST_F(GameScene, SendsTheMatchAnalyticsEventOnce) {
 TEST_F(GameScene, HeatMapOnlyWhenAskedFor) {
     Load(1, false);
     EXPECT_EQ(RootIndex("HeatMap"), -1);
+}
+
+// The camera-type button stays hidden under the matchup window while the intro fly-by runs, and
+// comes with the start button.
+TEST_F(GameScene, CameraButtonWaitsForTheEndOfTheFlyBy) {
+    Load(1, false);
+    GUIManager* gui = GUIManager::self.get();
+    ASSERT_TRUE(gui && gui->cameraTypeButton);
+    const CameraMovement* camera = CameraMovement::Of(mm->cameraScript);
+    ASSERT_TRUE(camera);
+    EXPECT_EQ(camera->cameraType, CameraType::Pan);
+    EXPECT_FALSE(gui->cameraTypeButton->activeSelf());
+    gui->StartAIVsAIGame();
+    EXPECT_TRUE(gui->cameraTypeButton->activeSelf());
 }
 
 TEST_F(GameScene, ComputerMatchStartsWithTheUserSideReceiving) {
