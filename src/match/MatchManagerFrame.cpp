@@ -337,9 +337,11 @@ void MatchManager::EndOfPeriod() {
             if (gui) gui->ShowHalftime();
             timeoutCalled = true;
             halftimeMargin = compScore - userScore;
-            if (gui) SetText(gui->downAndDistTxt, "1st & 10");
             ballOn = kKickoffSpot;
             ballOnHash = 0.0f;
+            // The score bug's spot and arrow follow the ball to the second half's kickoff.
+            if (fieldObjectsManager) fieldObjectsManager->SetYardline();
+            if (gui) SetText(gui->downAndDistTxt, "1st & 10");
             if (BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get())
                 ball->Transform()->SetPosition({0.0f, 0.1f, kKickoffSpot});
             if (playersManager) loopcalls::AISnapBall(*playersManager);

@@ -1,6 +1,7 @@
 #include "scenes/CommandLine.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -36,6 +37,9 @@ void AddOptions(CLI::App& app, CommandLineOptions& o) {
     app.add_option("--seed", o.seed, "seed the random streams (default 0); with --matches K, the first of K seeds");
     app.add_option("--data-dir", o.dataDir,
                    "folder for settings and save files (default: $KESTRUNE_DATA_DIR, else $XDG_DATA_HOME/kestrune)");
+    app.add_flag("--verbose", o.verbose,
+                 "also write the debug log to the terminal (it always goes to kestrune.log in the data folder; "
+                 "errors always reach the terminal)");
     app.add_option("--match", o.match,
                    "open this match in the window instead of the title: playervsai (you against the "
                    "computer), playervsplayer (two gamepads), coachmode (you call the plays) or aivsai "
@@ -56,6 +60,49 @@ void AddOptions(CLI::App& app, CommandLineOptions& o) {
     app.add_flag("--heat-map", o.heatMap, "write the debug heat map to the debug log (large)");
 }
 
+// A whole number in [lo, hi]; anything else is refused with the range in words.
+CLI::Validator WholeNumberFrom(int lo, int hi, const std::string& what) {
+    return CLI::Validator(
+        [lo, hi, what](std::string& text) -> std::string {
+            int v = 0;
+            const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+            if (r.ec == std::errc() && r.ptr == text.data() + text.size() && v >= lo && v <= hi) return "";
+            return what + " must be a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) +
+                   ", not \"" + text + "\"";
+        },
+        std::to_string(lo) + " to " + std::to_string(hi));
+}
+
+void AddSeasonOptions(CLI::App& app, CommandLineOptions& o) {
+    app.add_flag("--season", o.season,
+                 "with --headless: decide a season's weeks in save slot K, saved as the game saves; a later run "
+                 "continues the same season (--team, --slot, --weeks, --watch, --seed, --json, --data-dir)");
+    app.add_option("--team", o.team, "with --season: the team of a new franchise, 0 to 31 (default 0)")
+        ->check(WholeNumberFrom(0, kSeasonTeamCount - 1, "the team"));
+    app.add_option("--slot", o.slot, "with --season: the save slot, 1 to 99 (default 1)")
+        ->check(WholeNumberFrom(1, kMaxSeasonSlot, "the save slot"));
+    app.add_option("--weeks", o.weeks, "with --season: decide W weeks, 1 to 15 (default: to the end of the season)")
+        ->check(WholeNumberFrom(1, kMaxSeasonWeeks, "the number of weeks"));
+    app.add_flag("--watch", o.watch,
+                 "with --season: play the user's game of each week as a computer match instead of simulating it");
+}
+
+// The season's options: an error text, or nothing when the combination is good.
+std::optional<std::string> CheckSeason(const CLI::App& app, CommandLineOptions& o) {
+    o.teamGiven = app.count("--team") > 0;
+    const bool seasonOnly = o.teamGiven || app.count("--slot") || app.count("--weeks") || o.watch;
+    if (!o.season) {
+        if (seasonOnly) return "--team, --slot, --weeks and --watch need --headless --season";
+        return std::nullopt;
+    }
+    if (!o.headless) return "--season runs without a window: add --headless";
+    if (!o.match.empty() || app.count("--matches") || app.count("--home") || app.count("--away") ||
+        app.count("--quarters") || app.count("--difficulty") || o.hash || !o.log.empty() || !o.soundLog.empty() ||
+        o.heatMap || app.count("--frames") || !o.screenshot.empty())
+        return "--season takes only --team, --slot, --seed, --weeks, --watch, --json and --data-dir";
+    return std::nullopt;
+}
+
 // Returns an error text, or nothing when the combination is good.
 std::optional<std::string> Check(const CLI::App& app, const CommandLineOptions& o) {
     const bool matchOnly = app.count("--home") || app.count("--away") || app.count("--quarters") ||
@@ -63,7 +110,7 @@ std::optional<std::string> Check(const CLI::App& app, const CommandLineOptions& 
     const bool headlessMatchOnly =
         app.count("--matches") || o.json || o.hash || !o.log.empty() || !o.soundLog.empty() || o.heatMap;
     // Without --match the window opens on the title; headless, a bare --headless plays the
-    // default computer match, unless --frames N asks for the idle engine.
+    // default computer match, unless --frames N asks for the splash and the title.
     if (o.match.empty() && !o.headless && matchOnly) return "--home, --away, --quarters and --difficulty need --match";
     if (o.match.empty() && o.headless && app.count("--frames") && (matchOnly || headlessMatchOnly))
         return "--headless --frames N runs no match: leave out --frames to play one with these options";
@@ -88,6 +135,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     p.options.difficulty = record.difficulty;
     CLI::App app;
     AddOptions(app, p.options);
+    AddSeasonOptions(app, p.options);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -99,7 +147,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         p.exitCode = 2;
         return p;
     }
-    if (auto error = Check(app, p.options)) {
+    std::optional<std::string> error = CheckSeason(app, p.options);
+    if (!error && !p.options.season) error = Check(app, p.options);
+    if (error) {
         p.err = "kestrune: " + *error + "\n";
         p.exitCode = 2;
     }
@@ -120,6 +170,7 @@ std::optional<QuickMatchType> MatchKindFromName(const std::string& name) {
 
 LaunchPlan PlanLaunch(const CommandLineOptions& o, bool displayAvailable) {
     LaunchPlan plan;
+    if (o.season) return {LaunchMode::HeadlessSeason, std::nullopt, "", 0};
     const std::optional<QuickMatchType> given = MatchKindFromName(o.match);
     if (o.headless) {
         if (!o.screenshot.empty())
@@ -158,6 +209,19 @@ plat::Result<HeadlessMatchOptions> MatchOptionsFrom(const CommandLineOptions& o)
     m.heatMap = o.heatMap;
     if (plat::Status ok = CheckHeadlessOptions(m, HeadlessTeamCount()); !ok) return plat::Fail(ok.error());
     return m;
+}
+
+HeadlessSeasonOptions SeasonOptionsFrom(const CommandLineOptions& o) {
+    HeadlessSeasonOptions s;
+    s.team = o.team;
+    s.teamGiven = o.teamGiven;
+    s.slot = o.slot;
+    s.seed = o.seed;
+    s.weeks = o.weeks;
+    s.watch = o.watch;
+    s.json = o.json;
+    s.dataDir = o.dataDir;
+    return s;
 }
 
 int RunMatchCommand(const CommandLineOptions& o, std::FILE* out, std::FILE* err) {
