@@ -179,7 +179,7 @@ TEAMS = [
     ("Providence", "Tidecallers", "PRV", (20, 120, 140), (240, 200, 90), None, "wave"),
     ("Salt Lake City", "Alpiners", "SLC", (200, 40, 60), (30, 40, 70), (220, 220, 230), "peaks"),
     ("Honolulu", "Breakwaters", "HON", (0, 150, 150), (250, 130, 60), None, "wave"),
-    ("Columbus", "Quarrymen", "CBS", (110, 70, 40), (220, 200, 150), None, "pick"),
+    ("Columbus", "Quarrymen", "COL", (110, 70, 40), (220, 200, 150), None, "pick"),
     ("St. Louis", "Voyageurs", "STL", (30, 70, 50), (210, 60, 40), None, "arrow"),
     ("Milwaukee", "Emberjacks", "MIL", (210, 70, 30), (40, 40, 40), (250, 200, 60), "flame"),
     ("Raleigh", "Kestrels", "RAL", (140, 30, 40), (90, 150, 200), None, "wing"),
@@ -215,7 +215,7 @@ STADIUMS = [
     ("PrairieWindDome", "Prairie Wind Dome", (44, 140, 64), (38, 124, 56), "dome",
      (180, 120, 30), "BRIGHTSPARK ENERGY"),
     ("NorthgateColiseum", "Northgate Coliseum", (56, 122, 50), (47, 106, 43), "open",
-     (110, 30, 60), "ORBIT SNACKS"),
+     (110, 30, 60), "RIDGELINE SNACKS"),
     ("LakeshoreMemorial", "Lakeshore Memorial Stadium", (50, 124, 62), (42, 108, 54), "open",
      (20, 90, 70), "KESTREL AIR"),
 ]
@@ -316,13 +316,13 @@ def build_roster(rng, strength):
             r += 1
     assert r == ROSTER_SIZE
 
-    # Names: unique within the team.
+    # Names: unique within the team as the match shows them, initial and last name.
     used = set()
     for p in rows:
         while True:
             first, last = rng.choice(FIRST_NAMES), rng.choice(LAST_NAMES)
-            if (first, last) not in used:
-                used.add((first, last))
+            if (first[0], last) not in used:
+                used.add((first[0], last))
                 break
         p["first"], p["last"] = first, last
         p["skin"] = rng.between(1, len(SKIN_TONES))

@@ -1,7 +1,8 @@
 #pragma once
 // The saved form of side one's depth chart: the file name and the 21 side-one arrays, stored
-// as one MS-NRBF class instance named "SGD_DepthChart". Its layout, class name and member
-// names are what existing save files rely on; keep them.
+// as one MS-NRBF class instance named "SGD_DepthChart". The game reads a depth chart back by
+// this layout, class name and member names, so changing any of them loses players' saved
+// charts; keep them.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -210,6 +210,7 @@ private:
     void EndOfPeriod();
     void AfterPlayStep();
     void SpotBall();
+    void TouchdownAtSpot();
     void LivePlayStep();
     void LiveKickChecks();
     void QuarterbackPastLine();
@@ -219,6 +220,7 @@ private:
     void ScoringStats(bool offenceScored);
     void SnapPress(plat::Vector2 position, bool fromTouch);
     // The whistle's record: what the ended play left, kept against later events.
+    float stepStartClock_ = 0.0f;  // clockTimer before this step's tick
     bool whistleTurnover_ = false;
     bool whistleHeld_ = false;
     bool hungSpot_ = false;

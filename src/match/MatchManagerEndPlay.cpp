@@ -108,9 +108,11 @@ void MatchManager::EndPlay(PlayEndType type) {
     }
 
     if (players && fieldObjectsManager) {
-        const bool puntOut = type == PlayEndType::OOB && pm && pm->playType == PlayType::Punt;
+        // A kick out of bounds is marked where it went out, not where the last play ended.
+        const bool kickOut = type == PlayEndType::OOB && pm &&
+                             (pm->playType == PlayType::Punt || pm->playType == PlayType::Kickoff);
         BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get();
-        if ((players->ballHolder || puntOut) && ball) fieldObjectsManager->tempBallPos = ball->Transform()->position().z;
+        if ((players->ballHolder || kickOut) && ball) fieldObjectsManager->tempBallPos = ball->Transform()->position().z;
     }
 
     if (!players) return;

@@ -83,6 +83,7 @@ void MatchManager::OnStep() {
         const bool kickPlay = pm->playType == PlayType::FG || pm->playType == PlayType::Kickoff;
         if (!kickPlay || players->ballThrown) players->SetBlockZone();
     }
+    stepStartClock_ = clockTimer;  // a snap's clock is the one it was made on
     if (runClock) {
         clockTimer += kClockPerStep;
         if (hud) hud->RunClock(clockTimer);
@@ -155,14 +156,21 @@ void MatchManager::SpotBall() {
             Message("2PT GOOD");
         } else {
             Message("TOUCHDOWN");
-            if (TimeIsUp()) extendTime = true;
             ScoringStats(true);
         }
-        pm->playEndType = PlayEndType::Touchdown;
+        TouchdownAtSpot();
     } else if (ballOn < 0.0f && turnover) {
         Message("TOUCHDOWN");
-        pm->playEndType = PlayEndType::Touchdown;
+        TouchdownAtSpot();
     }
+}
+
+// A touchdown found at the spot stops the clock, and keeps the period open for its try, as one
+// whistled during the play does.
+void MatchManager::TouchdownAtSpot() {
+    playManager->playEndType = PlayEndType::Touchdown;
+    runClock = false;
+    if (TimeIsUp() && !runningPat) extendTime = true;
 }
 
 // Touchdown statistics for the attacking side: the carrier's touchdown and, on a thrown pass,
@@ -199,7 +207,7 @@ void MatchManager::LivePlayStep() {
     if (playTimer == 1) {
         hungSpot_ = false;
         whistleStep_ = -1;
-        if (playLog) playLog->OnSnap(*this);
+        if (playLog) playLog->OnSnap(*this, stepStartClock_);
     }
     switch (playTimer) {
         case 20:

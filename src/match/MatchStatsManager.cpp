@@ -71,7 +71,9 @@ void MatchStatsManager::UpdateStats(bool userOnOffense, float savedLineOfScrim) 
 
     if (pm->playType == PlayType::Run) {
         PlayerAI* carrier = players->ballHolderScript.get();
-        if (!carrier || carrier->position == "QB") return;
+        if (!carrier) return;
+        // A quarterback who keeps the ball has no hand-off to count his carry.
+        if (carrier->position == "QB") TeamStats::Add(sheet.rushes, carrier->indexOnTeam, 1);
         if (userOnOffense) {
             uRushYards += g;
             TeamStats::Add(sheet.rushYards, carrier->indexOnTeam, g);
@@ -99,6 +101,7 @@ void MatchStatsManager::UpdateStats(bool userOnOffense, float savedLineOfScrim) 
             if (uPassYards > 400) Earn(4);
         }
     } else if (g > 0 && qb) {
+        TeamStats::Add(sheet.rushes, qb->indexOnTeam, 1);
         TeamStats::Add(sheet.rushYards, qb->indexOnTeam, g);
     }
     if (userOnOffense && uPassYards + uRushYards > 500) Earn(5);

@@ -27,6 +27,20 @@ bool HomeAttacks(const MatchManager& mm) { return mm.userIsHomeTeam == mm.IsUser
 int HomeScore(const MatchManager& mm) { return mm.userIsHomeTeam ? mm.userScore : mm.compScore; }
 int AwayScore(const MatchManager& mm) { return mm.userIsHomeTeam ? mm.compScore : mm.userScore; }
 
+// From the whistle: the ball lost on a run or pass, and the kicks. A safety is known only after
+// the clean-up's ruling.
+PlayEvent WhistleEvent(const PlayLogEntry& e, const MatchManager& mm) {
+    const bool scrimmage = e.playType == PlayType::Run || e.playType == PlayType::Pass;
+    if (scrimmage && mm.turnover) {
+        const bool thrown = mm.playersManager && mm.playersManager->ballThrown;
+        return e.playType == PlayType::Pass && thrown && !mm.fumbleOccured ? PlayEvent::Interception
+                                                                             : PlayEvent::FumbleLost;
+    }
+    if (e.playType == PlayType::FG && !e.tryPlay && e.endType != PlayEndType::MadeFG) return PlayEvent::FieldGoalMissed;
+    if (e.playType == PlayType::Punt) return PlayEvent::Punt;
+    return PlayEvent::None;
+}
+
 }  // namespace
 
 const char* PlayLog::EndTypeName(PlayEndType t) {
@@ -41,21 +55,33 @@ const char* PlayLog::EndTypeName(PlayEndType t) {
     return "?";
 }
 
+const char* PlayLog::EventName(PlayEvent e) {
+    switch (e) {
+        case PlayEvent::None: return "-";
+        case PlayEvent::Interception: return "interception";
+        case PlayEvent::FumbleLost: return "fumble lost";
+        case PlayEvent::FieldGoalMissed: return "field goal missed";
+        case PlayEvent::Punt: return "punt";
+        case PlayEvent::Safety: return "safety";
+    }
+    return "?";
+}
+
 std::string PlayLogEntry::Line() const {
     char buf[256];
-    std::snprintf(buf, sizeof buf, "Q%d %s | %d & %.1f at %.2f | %s | %s / %s | %s%s | gain %d | %d-%d",
+    std::snprintf(buf, sizeof buf, "Q%d %s | %d & %.1f at %.2f | %s | %s / %s | %s%s | %s | gain %d | %d-%d",
                   quarter, clock.c_str(), down, static_cast<double>(yardsToGo), static_cast<double>(spot),
                   offence.c_str(), offensivePlay.empty() ? "-" : offensivePlay.c_str(),
                   defensivePlay.empty() ? "-" : defensivePlay.c_str(), PlayLog::EndTypeName(endType),
-                  hung ? " (hung)" : "", gain, homeScore, awayScore);
+                  hung ? " (hung)" : "", PlayLog::EventName(event), gain, homeScore, awayScore);
     return buf;
 }
 
-void PlayLog::OnSnap(const MatchManager& mm) {
+void PlayLog::OnSnap(const MatchManager& mm, float clockAtSnap) {
     current_ = {};
     open_ = true;
     current_.quarter = mm.quarter;
-    const int remaining = std::max(0, mm.RemainingSeconds());
+    const int remaining = std::max(0, mm.gameLength - static_cast<int>(std::ceil(clockAtSnap)));
     current_.clock = MatchHud::ClockText(remaining / 60, remaining % 60);
     current_.down = mm.down;
     current_.yardsToGo = (mm.firstDown - mm.ballOn) / field::kUnitsPerShownYard;
@@ -78,11 +104,13 @@ void PlayLog::OnWhistle(const MatchManager& mm, bool hung) {
     current_.hung = current_.hung || hung;
     const bool kick = current_.playType == PlayType::Kickoff || current_.playType == PlayType::Punt;
     current_.kickReturned = kick && mm.turnover && mm.playersManager && mm.playersManager->ballHolder;
+    current_.event = WhistleEvent(current_, mm);
 }
 
 void PlayLog::OnClose(const MatchManager& mm, float spotted) {
     if (!open_) return;
     if (mm.playManager) current_.endType = mm.playManager->playEndType;
+    if (current_.endType == PlayEndType::Safety) current_.event = PlayEvent::Safety;
     current_.gain = static_cast<int>(std::lround((spotted - current_.spot) * 50.0f / 24.0f));
     current_.homeScore = HomeScore(mm);
     current_.awayScore = AwayScore(mm);

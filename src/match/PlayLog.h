@@ -1,6 +1,6 @@
 #pragma once
 // One line per play of a match: quarter, clock, down and distance, the spot, the offence, the
-// plays called, how the play ended, the gain and the score after it. The match's step loop
+// plays called, how the play ended and what happened on it, the gain and the score after it. The match's step loop
 // opens an entry at the snap, notes the whistle, and closes the entry after the clean-up. The
 // lines, with the final state, make the match's hash: the same seed gives the same hash.
 #include <cstdint>
@@ -16,6 +16,9 @@ namespace kestrune {
 
 class MatchManager;
 
+// What a play did beyond how it ended, for a reader of the log: a turnover, a kick, a safety.
+enum class PlayEvent { None, Interception, FumbleLost, FieldGoalMissed, Punt, Safety };
+
 struct PlayLogEntry {
     int quarter = 1;
     std::string clock;     // shown at the snap, "m:ss"
@@ -26,6 +29,7 @@ struct PlayLogEntry {
     std::string offensivePlay;
     std::string defensivePlay;
     PlayEndType endType = PlayEndType::OOB;
+    PlayEvent event = PlayEvent::None;
     int gain = 0;          // yards from the line to the new spot (0 when the ball was not spotted)
     int homeScore = 0;
     int awayScore = 0;
@@ -43,12 +47,14 @@ class PlayLog : public plat::Component {
 public:
     std::vector<PlayLogEntry> entries;
 
-    void OnSnap(const MatchManager& mm);
+    // `clockAtSnap`: the match clock as it stood at the snap, before the step's tick.
+    void OnSnap(const MatchManager& mm, float clockAtSnap);
     void OnWhistle(const MatchManager& mm, bool hung);
     // After the clean-up: the gain from the spot and the score.
     void OnClose(const MatchManager& mm, float spotted);
 
     static const char* EndTypeName(PlayEndType t);
+    static const char* EventName(PlayEvent e);
     // 64-bit FNV-1a, continued from `h`.
     static uint64_t Fnv1a(std::string_view bytes, uint64_t h = 14695981039346656037ull);
     // The hash of the log's lines and `finalState`.

@@ -45,6 +45,17 @@ struct PlayCleanUp {
     PlayCallPanel* p2;
 };
 
+// The try is its own down with the goal to go, whatever the downs were before the score (a
+// return touchdown comes after a fourth-down punt).
+void SetUpTry(MatchManager& mm, FieldObjectsManager* field) {
+    mm.runningPat = true;
+    mm.ballOn = field::kTrySpot;
+    mm.ballOnHash = 0.0f;
+    mm.down = 1;
+    mm.firstDown = field::kGoalLine;
+    if (field && field->firstDownLine) field->firstDownLine->SetActive(false);
+}
+
 void ClearThePicks(PlayCleanUp& c) {
     MatchPadState::playSelectedWithCont = false;
     c.pm.playSelectedOff = false;
@@ -159,9 +170,7 @@ void ScoreTheTouchdown(PlayCleanUp& c) {
         mm.ChangePossession(ChangePosType::Kickoff);
     } else {
         mm.AddScore(6);
-        mm.runningPat = true;
-        mm.ballOn = field::kTrySpot;
-        mm.ballOnHash = 0.0f;
+        SetUpTry(mm, c.field);
     }
 }
 

@@ -116,6 +116,8 @@ void PlayManager::SetPlay(PlayData* userPlay, bool flip, bool audible, bool offe
                 playSelectedDef = true;
                 savedPlay = userPlay;
             }
+            // The other side still chooses: nothing is laid out, so no pre-snap button may show.
+            return;
         } else {
             if (playSelectedOff) mm->runClock = savedRunClock;
             if (audible) {

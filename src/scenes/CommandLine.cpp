@@ -28,9 +28,11 @@ constexpr struct {
 
 void AddOptions(CLI::App& app, CommandLineOptions& o) {
     app.description("Kestrune: opens the window where there is a display, else runs headless.");
-    app.add_flag("--headless", o.headless, "run without a window, on the virtual clock");
+    app.add_flag("--headless", o.headless,
+                 "run without a window, on the virtual clock; alone it plays the default computer match");
     app.add_option("--frames", o.frames,
-                   "run N frames, then exit (headless default: 600; the window runs until it is closed)")
+                   "run N frames, then exit (with --headless and no --match: the idle engine; the window runs "
+                   "until it is closed)")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--screenshot", o.screenshot, "with --frames N: write the last frame as a PNG (needs the window)");
     app.add_option("--seed", o.seed, "seed the random streams (default 0); with --matches K, the first of K seeds");
@@ -108,13 +110,12 @@ std::optional<std::string> Check(const CLI::App& app, const CommandLineOptions& 
                            app.count("--difficulty");
     const bool headlessMatchOnly =
         app.count("--matches") || o.json || o.hash || !o.log.empty() || !o.soundLog.empty() || o.heatMap;
-    // Without --match there is no match to set up: the game opens on the title.
-    if (o.match.empty() && matchOnly)
-        return o.headless ? "--home, --away, --quarters and --difficulty with --headless need --match aivsai"
-                          : "--home, --away, --quarters and --difficulty need --match";
-    if (o.match.empty() && headlessMatchOnly)
-        return "--matches, --json, --hash, --log, --sound-log and --heat-map need --headless --match aivsai";
-    if (!o.match.empty() && !o.headless && headlessMatchOnly)
+    // Without --match the window opens on the title; headless, a bare --headless plays the
+    // default computer match, unless --frames N asks for the splash and the title.
+    if (o.match.empty() && !o.headless && matchOnly) return "--home, --away, --quarters and --difficulty need --match";
+    if (o.match.empty() && o.headless && app.count("--frames") && (matchOnly || headlessMatchOnly))
+        return "--headless --frames N runs no match: leave out --frames to play one with these options";
+    if (!o.headless && headlessMatchOnly)
         return "--matches, --json, --hash, --log, --sound-log and --heat-map need --headless";
     if (!o.match.empty() && o.headless && (app.count("--frames") || !o.screenshot.empty()))
         return "--frames and --screenshot do not go with --headless --match (it plays to the end)";
@@ -175,7 +176,8 @@ LaunchPlan PlanLaunch(const CommandLineOptions& o, bool displayAvailable) {
     if (o.headless) {
         if (!o.screenshot.empty())
             return {LaunchMode::Exit, std::nullopt, "--screenshot needs the window: leave out --headless", 2};
-        if (!given) return {LaunchMode::HeadlessFrames, std::nullopt, "", 0};
+        if (!given && o.frames >= 0) return {LaunchMode::HeadlessFrames, std::nullopt, "", 0};
+        if (!given) return {LaunchMode::HeadlessMatches, QuickMatchType::AIVsAI, "", 0};
         if (*given != QuickMatchType::AIVsAI)
             return {LaunchMode::Exit, std::nullopt,
                     std::string("--headless plays only computer matches (--match aivsai): --match ") + o.match +

@@ -3,6 +3,7 @@
 #include "data/AssetManager.h"
 #include "data/ContentBootstrap.h"
 #include "services/ADManager.h"
+#include "services/GamePlayAnalyticsManager.h"
 #include "controls/ControllerManagerGame.h"
 #include "input/ControllerNotificationCenter.h"
 #include "input/InputController.h"
@@ -35,6 +36,7 @@
 #include "match/players/PlayerBuilder.h"
 #include "match/players/PlayersManager.h"
 #include "match/players/SidelineManager.h"
+#include "scenes/CheerleaderSquad.h"
 #include "scenes/GamePresentation.h"
 #include "scenes/PersistentManagers.h"
 #include "services/ScreenFader.h"
@@ -172,6 +174,7 @@ GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& op
     auto* p2Panel = engine.CreateObject("PlaysSelectionP2")->AddComponent<PlaybookManager>();
     p2Panel->BuildDefaultWidgets();
     engine.CreateObject("ADManager")->AddComponent<ADManager>()->voice = announcer;
+    engine.CreateObject("GamePlayAnalyticsManager")->AddComponent<GamePlayAnalyticsManager>();
 
     // Field markers.
     field->tee = engine.CreateObject("Tee");
@@ -193,6 +196,7 @@ GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& op
     players->awaySideline = PlayerBuilder::BuildSideline(engine, "Away Sideline", kSidelineExtras);
     PlaceSideline(*players->homeSideline, -1.0f);
     PlaceSideline(*players->awaySideline, 1.0f);
+    out.cheerleaders = BuildCheerleaderSquad(engine);
     if (content) PlayerBuilder::WireSharedArt(*players, *content);
     plat::Object* circle = engine.CreateObject("Pass Circle");
     circle->AddComponent<plat::MeshRenderer>();

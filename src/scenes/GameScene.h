@@ -27,6 +27,7 @@ class Object;
 
 class BallScript;
 class CameraMovement;
+class CheerleaderManager;
 class FieldObjectsManager;
 class GUIManager;
 class HeatMapManager;
@@ -56,6 +57,7 @@ struct GameSceneObjects {
     plat::Ref<MatchUIManager> hud;
     plat::Ref<GUIManager> gui;
     plat::Ref<CameraMovement> camera;
+    plat::Ref<CheerleaderManager> cheerleaders;
 };
 
 // Builds the scene into `engine` (called by the scene load).

@@ -19,6 +19,8 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/core/Engine.h"
+#include "platform/services/RecordingAnalytics.h"
+#include "platform/services/Services.h"
 #include "match/players/PlayerAI.h"
 #include "match/players/PlayersManager.h"
 #include "scenes/GameScene.h"
@@ -216,6 +218,9 @@ struct HeadlessMatch::State {
 HeadlessMatch::HeadlessMatch(const HeadlessMatchOptions& o) : s_(std::make_unique<State>(o)) {
     State& s = *s_;
     s.r.seed = o.seed;
+    // A computer match played for its result reports to no one: its analytics event stays in
+    // memory instead of joining the player's own in the data folder.
+    s.engine.Use<plat::Services>().SetAnalytics(std::make_unique<plat::RecordingAnalytics>());
     ContentBootstrap::Ensure(s.engine);
     PrepareComputerMatch(s.engine, o);
     s.engine.RunFrame();  // the load, its creation and start callbacks

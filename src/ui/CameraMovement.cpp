@@ -15,6 +15,7 @@
 #include "match/players/PlayerAI.h"
 #include "match/players/PlayersManager.h"
 #include "ui/GUIManager.h"
+#include "ui/HotRouteScript.h"
 #include "ui/MatchPresentation.h"
 #include "ui/MatchUIManager.h"
 
@@ -177,9 +178,8 @@ Vector3 CameraMovement::ApplyCameraZoomCoach(Vector3 v) const {
 float CameraMovement::StepT() const { return plat::Mathf::Clamp01(smooth * engine().time.deltaTime()); }
 
 bool CameraMovement::SelectingHotRouteReceiver() const {
-    // Hot routes: the chooser's `selectingHTRec` (MatchUIManager::hotRouteScript) is read here
-    // once that class is built; until then no receiver is ever being chosen.
-    return false;
+    const MatchUIManager* ui = MatchUIManager::instance.get();
+    return ui && ui->hotRouteScript && ui->hotRouteScript->selectingHTRec;
 }
 
 void CameraMovement::SmoothLookAt() {

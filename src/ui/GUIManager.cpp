@@ -116,7 +116,12 @@ float GUIManager::StoredAimSensitivity(const plat::Settings& settings, const std
 void GUIManager::OnStart() {
     gameIsOver = false;
     const QuickMatchType kind = MatchManager::MatchKind();
-    if ((kind == QuickMatchType::CoachMode || kind == QuickMatchType::AIVsAI) && cameraTypeButton)
+    // The intro fly-by hides the button until the matchup window is answered, whichever of the
+    // two starts first.
+    const MatchManager* match = MatchManager::instance.get();
+    const CameraMovement* camera = match ? CameraMovement::Of(match->cameraScript) : nullptr;
+    const bool flyBy = camera && camera->cameraType == CameraType::Pan;
+    if ((kind == QuickMatchType::CoachMode || kind == QuickMatchType::AIVsAI) && cameraTypeButton && !flyBy)
         cameraTypeButton->SetActive(true);
     const plat::Settings& s = engine().settings;
     if (s.HasKey("SoundOn") && s.GetInt("SoundOn") == 0 && soundToggle) {

@@ -161,10 +161,10 @@ void BuildField(plat::Engine& e, Object* root, FieldObjectsManager* fom, int hom
         auto m = NewMaterial("yard number", kPaint);
         m->mainTexture = NumberTexture(shown);
         for (float side : {-1.0f, 1.0f})
-            // Read from the sideline: the top of the number points to it.
+            // Read from its own sideline: the foot of the number faces it, the top the field.
             Mesh(e, root, "Yard Number", PrimitiveType::Plane, m,
                  {side * (field::kSideline - 9.0f * field::kYard), 0.007f, yd * field::kYard},
-                 {2.4f, 1.0f, 1.2f}, Quaternion::Euler(0.0f, side * -90.0f + 180.0f, 0.0f));
+                 {2.4f, 1.0f, 1.2f}, Quaternion::Euler(0.0f, side * 90.0f + 180.0f, 0.0f));
     }
 
     // End zones and the midfield logo in the home team's art.

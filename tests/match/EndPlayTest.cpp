@@ -81,7 +81,8 @@ TEST_F(EndPlay, TouchdownAfterTheTimeRanOutLeavesTheTryToBePlayed) {
     }
 }
 
-TEST_F(EndPlay, ForwardProgressIsKeptWhenSomeoneHoldsTheBallOrAPuntGoesOut) {
+// A kick out of bounds is marked where it went out: the last play's spot would give its gain.
+TEST_F(EndPlay, ForwardProgressIsKeptWhenSomeoneHoldsTheBallOrAKickGoesOut) {
     const struct {
         PlayEndType type;
         PlayType playType;
@@ -89,7 +90,7 @@ TEST_F(EndPlay, ForwardProgressIsKeptWhenSomeoneHoldsTheBallOrAPuntGoesOut) {
         bool kept;
     } cases[] = {{PlayEndType::Tackle, PlayType::Run, true, true},
                  {PlayEndType::OOB, PlayType::Punt, false, true},
-                 {PlayEndType::OOB, PlayType::Kickoff, false, false},
+                 {PlayEndType::OOB, PlayType::Kickoff, false, true},
                  {PlayEndType::Incomplete, PlayType::Pass, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));

@@ -54,26 +54,27 @@ struct BookingCase {
     bool turnover, fumble;
     PlayEndType end;
     int sidePass, sideRush;  // the attacking side's totals afterwards
-    int carrierRush, carrierRec, qbPass, qbRush;
+    int carrierRush, carrierRec, qbPass, qbRush, qbCarries;
 };
 
 TEST_F(Stats, GainIsBookedByPlayAndCarrier) {
     const BookingCase cases[] = {
-        {"run", PlayType::Run, 6, false, true, 20, 26, false, false, PlayEndType::Tackle, 0, 12, 12, 0, 0, 0},
-        {"run of 15", PlayType::Run, 6, false, true, 20, 27.2f, false, false, PlayEndType::Tackle, 0, 15, 15, 0, 0, 0},
+        {"run", PlayType::Run, 6, false, true, 20, 26, false, false, PlayEndType::Tackle, 0, 12, 12, 0, 0, 0, 0},
+        {"run of 15", PlayType::Run, 6, false, true, 20, 27.2f, false, false, PlayEndType::Tackle, 0, 15, 15, 0, 0, 0, 0},
         {"touchdown run from 40", PlayType::Run, 6, false, true, 40, 52, false, false, PlayEndType::Touchdown, 0, 17,
-         17, 0, 0, 0},
-        {"quarterback keeper", PlayType::Run, 5, false, true, 20, 26, false, false, PlayEndType::Tackle, 0, 0, 0, 0, 0, 0},
-        {"comp run", PlayType::Run, 6, false, false, 20, 26, false, false, PlayEndType::Tackle, 0, 12, 12, 0, 0, 0},
-        {"catch", PlayType::Pass, 9, true, true, 20, 29.6f, false, false, PlayEndType::Tackle, 20, 0, 0, 20, 20, 0},
-        {"comp catch", PlayType::Pass, 9, true, false, 20, 29.6f, false, false, PlayEndType::Tackle, 20, 0, 0, 20, 20, 0},
-        {"scramble", PlayType::Pass, 5, false, true, 20, 22.4f, false, false, PlayEndType::OOB, 5, 0, 5, 0, 0, 5},
-        {"sack of 7", PlayType::Pass, 5, false, true, 20, 16.64f, false, false, PlayEndType::Tackle, -7, 0, 0, 0, 0, 0},
-        {"incomplete", PlayType::Pass, -1, true, true, 20, 20, false, false, PlayEndType::Incomplete, 0, 0, 0, 0, 0, 0},
-        {"interception", PlayType::Pass, 9, true, true, 20, 40, true, false, PlayEndType::Tackle, 0, 0, 0, 0, 0, 0},
-        {"fumble", PlayType::Run, 6, false, true, 20, 30, false, true, PlayEndType::Tackle, 0, 0, 0, 0, 0, 0},
-        {"punt", PlayType::Punt, 6, false, true, 20, 40, false, false, PlayEndType::Tackle, 0, 0, 0, 0, 0, 0},
-        {"field goal", PlayType::FG, -1, false, true, 20, 20, false, false, PlayEndType::MadeFG, 0, 0, 0, 0, 0, 0},
+         17, 0, 0, 0, 0},
+        {"quarterback keeper", PlayType::Run, 5, false, true, 20, 26, false, false, PlayEndType::Tackle, 0, 12, 0, 0, 0, 12,
+         1},
+        {"comp run", PlayType::Run, 6, false, false, 20, 26, false, false, PlayEndType::Tackle, 0, 12, 12, 0, 0, 0, 0},
+        {"catch", PlayType::Pass, 9, true, true, 20, 29.6f, false, false, PlayEndType::Tackle, 20, 0, 0, 20, 20, 0, 0},
+        {"comp catch", PlayType::Pass, 9, true, false, 20, 29.6f, false, false, PlayEndType::Tackle, 20, 0, 0, 20, 20, 0, 0},
+        {"scramble", PlayType::Pass, 5, false, true, 20, 22.4f, false, false, PlayEndType::OOB, 5, 0, 5, 0, 0, 5, 1},
+        {"sack of 7", PlayType::Pass, 5, false, true, 20, 16.64f, false, false, PlayEndType::Tackle, -7, 0, 0, 0, 0, 0, 0},
+        {"incomplete", PlayType::Pass, -1, true, true, 20, 20, false, false, PlayEndType::Incomplete, 0, 0, 0, 0, 0, 0, 0},
+        {"interception", PlayType::Pass, 9, true, true, 20, 40, true, false, PlayEndType::Tackle, 0, 0, 0, 0, 0, 0, 0},
+        {"fumble", PlayType::Run, 6, false, true, 20, 30, false, true, PlayEndType::Tackle, 0, 0, 0, 0, 0, 0, 0},
+        {"punt", PlayType::Punt, 6, false, true, 20, 40, false, false, PlayEndType::Tackle, 0, 0, 0, 0, 0, 0, 0},
+        {"field goal", PlayType::FG, -1, false, true, 20, 20, false, false, PlayEndType::MadeFG, 0, 0, 0, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -100,6 +101,7 @@ TEST_F(Stats, GainIsBookedByPlayAndCarrier) {
         }
         EXPECT_EQ(sheet.qbPassYards[qbRow], c.qbPass);
         EXPECT_EQ(sheet.rushYards[qbRow], c.qbRush);
+        EXPECT_EQ(sheet.rushes[qbRow], c.qbCarries) << "no rush yards without a carry";
     }
 }
 

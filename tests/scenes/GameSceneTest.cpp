@@ -30,7 +30,15 @@
 #include "platform/core/Engine.h"
 #include "match/players/PlayerAI.h"
 #include "match/players/PlayersManager.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/services/RecordingAnalytics.h"
+#include "platform/services/Services.h"
+#include "data/AssetManager.h"
+#include "data/TeamAssetManager.h"
+#include "data/ArtImage.h"
 #include "scenes/GameScene.h"
+#include "ui/CameraMovement.h"
+#include "ui/CheerleaderManager.h"
 #include "support/TestEngine.h"
 #include "ui/GUIManager.h"
 #include "ui/PlaybookManager.h"
@@ -158,9 +166,59 @@ TEST_F(GameScene, SidelineExtrasStandAlongTheSidelines) {
     }
 }
 
+// The squad stands on the home side off the field, dressed in the record's team's uniform, and
+// each cheerleader's hair comes from the squad's colours.
+TEST_F(GameScene, CheerleadersStandOffTheFieldInTheTeamsUniform) {
+    Load(1, false);
+    const int root = RootIndex("Cheerleaders");
+    ASSERT_GE(root, 0);
+    const CheerleaderManager* squad = t.engine.RootObjects()[static_cast<size_t>(root)]->GetComponent<CheerleaderManager>();
+    ASSERT_NE(squad, nullptr);
+    ASSERT_FALSE(squad->cheerleaders.empty());
+    const auto uniform = AssetManager::instance->teamAssetManager->LoadCheerleaderUniforms(3)->Texture();
+    for (const auto& c : squad->cheerleaders) {
+        ASSERT_TRUE(c && c->hairRenderer);
+        const plat::Vector3 p = c->object()->position();
+        EXPECT_LT(p.x, -12.8f) << "off the field";
+        EXPECT_GT(p.x, -13.7f) << "in front of the bench";
+        EXPECT_TRUE(p.z >= -4.8f && p.z <= 52.8f);
+        const auto& hair = squad->hair;
+        EXPECT_NE(std::find(hair.begin(), hair.end(), c->hairRenderer->sharedMaterial()), hair.end());
+        const plat::Object* body = c->object()->Find("Body");
+        ASSERT_NE(body, nullptr);
+        EXPECT_EQ(body->GetComponent<plat::MeshRenderer>()->sharedMaterial()->mainTexture, uniform);
+    }
+}
+
+// The match scene reports its match once, as it starts.
+TEST_F(GameScene, SendsTheMatchAnalyticsEventOnce) {
+    auto sink = std::make_unique<plat::RecordingAnalytics>();
+    plat::RecordingAnalytics* events = sink.get();
+    t->Use<plat::Services>().SetAnalytics(std::move(sink));
+    Load(1, false);
+    for (int f = 0; f < 3; ++f) t->RunFrame();
+    ASSERT_EQ(events->events.size(), 1u);
+    EXPECT_EQ(events->events[0].name, "QuickMatch");
+    EXPECT_EQ(std::get<std::string>(events->events[0].values.at("matchType")), "AIVsAI");
+}
+
 TEST_F(GameScene, HeatMapOnlyWhenAskedFor) {
     Load(1, false);
     EXPECT_EQ(RootIndex("HeatMap"), -1);
+}
+
+// The camera-type button stays hidden under the matchup window while the intro fly-by runs, and
+// comes with the start button.
+TEST_F(GameScene, CameraButtonWaitsForTheEndOfTheFlyBy) {
+    Load(1, false);
+    GUIManager* gui = GUIManager::self.get();
+    ASSERT_TRUE(gui && gui->cameraTypeButton);
+    const CameraMovement* camera = CameraMovement::Of(mm->cameraScript);
+    ASSERT_TRUE(camera);
+    EXPECT_EQ(camera->cameraType, CameraType::Pan);
+    EXPECT_FALSE(gui->cameraTypeButton->activeSelf());
+    gui->StartAIVsAIGame();
+    EXPECT_TRUE(gui->cameraTypeButton->activeSelf());
 }
 
 TEST_F(GameScene, ComputerMatchStartsWithTheUserSideReceiving) {

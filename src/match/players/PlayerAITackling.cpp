@@ -10,7 +10,6 @@
 #include "platform/animation/Animator.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/render/MeshRenderer.h"
 #include "match/players/HashIDs.h"
 #include "match/players/PlayerMatchLinks.h"
 #include "match/players/PlayerThink.h"
@@ -163,8 +162,7 @@ bool PlayerAI::checkForApplyTackle() {
         pm->SetUserPlayerP2(-1);
     if (c->circle) c->circle->SetActive(false);
     c->tackleTimer = 0;
-    if (pm->passCircle)
-        if (auto* r = pm->passCircle->GetComponent<plat::MeshRenderer>()) r->SetEnabled(false);
+    if (pm->passCircle) pm->passCircle->SetActive(false);
     if (announcer) announcer->PlayBigHit();
     mm->ShakeCamera();
     mm->fumbleTimer = 0;

@@ -4,6 +4,7 @@
 #include "data/PersistentData.h"
 #include "match/BallScript.h"
 #include "match/FatigueManager.h"
+#include "match/FieldObjectsManager.h"
 #include "match/MatchManager.h"
 #include "match/MatchStatsManager.h"
 #include "match/PlayManager.h"
@@ -126,6 +127,9 @@ void PlayersManager::SetBallHolder(int index, bool onUserTeam) {
             body->velocity = {};
             body->angularVelocity = {};
         }
+        // A ball taken off the tee is in the hand now: the tee must not put it back.
+        FieldObjectsManager* field = fieldObjectsManager ? fieldObjectsManager.get() : FieldObjectsManager::instance.get();
+        if (field) field->ballOnTee = false;
         plat::Object* hand = (play->playType == PlayType::FG ? c->leftHandFinger : c->rightHandFinger).get();
         plat::Object* b = ball->Transform();
         if (hand) b->SetParent(hand, false);

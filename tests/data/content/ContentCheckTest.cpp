@@ -220,6 +220,23 @@ TEST_F(ContentCheck, EveryDefaultStarterIsTheBestOfHisPositionAtHisSpot) {
     EXPECT_TRUE((*engine_)->log.Lines().empty()) << (*engine_)->log.Lines().front();
 }
 
+// The match names a player by his initial and last name (name tags, the statistics window),
+// so two of one team must never read the same there.
+TEST_F(ContentCheck, PlayersOfATeamHaveDistinctShortNames) {
+    TeamAssetManager teams;
+    teams.teamAssets = content_->teams;
+    for (size_t i = 0; i < teams.teamAssets.size(); ++i) {
+        SCOPED_TRACE(teams.teamAssets[i].teamName);
+        TeamAttributes team;
+        ASSERT_TRUE(team.SetAttributes(teams.LoadTeamRoster(static_cast<int>(i))).ok());
+        std::map<std::string, int> rowOf;
+        for (int r = 0; r < TeamAttributes::playersOnRoster; ++r) {
+            const auto [at, fresh] = rowOf.emplace(team.playerName[r], r);
+            EXPECT_TRUE(fresh) << team.playerName[r] << " in rows " << at->second << " and " << r;
+        }
+    }
+}
+
 TEST_F(ContentCheck, TeamRatingsAreDerivedFromTheStartersAndSpreadOut) {
     TeamAssetManager teams;
     teams.teamAssets = content_->teams;

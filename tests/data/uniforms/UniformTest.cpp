@@ -131,7 +131,7 @@ TEST(TitleCase, UpperCasesTheFirstLetterOnly) {
     const struct {
         const char* in;
         const char* out;
-    } cases[] = {{"home", "Home"}, {"aWAY", "AWAY"}, {"Home", "Home"}, {"9ers", "9ers"}, {"", ""}};
+    } cases[] = {{"home", "Home"}, {"aWAY", "AWAY"}, {"Home", "Home"}, {"3rd", "3rd"}, {"", ""}};
     for (const auto& c : cases) EXPECT_EQ(ModManager::ToTitleCase(c.in), c.out) << c.in;
 }
 

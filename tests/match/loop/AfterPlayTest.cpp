@@ -140,4 +140,61 @@ TEST_F(AfterPlay, LateEventsDoNotChangeTheEndedPlay) {
     EXPECT_EQ(LogCount("turnover after the whistle"), 1);
 }
 
+// A receiver who takes an onside kick off the tee keeps it in his hand through the spot: the
+// tee must not pull it back, or the spot reads the ball wherever the carrying pose left it.
+TEST_F(AfterPlay, BallTakenOffTheTeeIsSpottedInTheHand) {
+    play->playType = PlayType::Kickoff;
+    mm->onsideKick = true;
+    mm->ballOn = 16.8f;
+    mm->checkForEnd = false;
+    field->SetBallOnTee();
+    PlayerAI* receiver = Comp(1);
+    receiver->rightHandFinger = t->CreateObject("hand", receiver->object());
+    receiver->trans->SetPosition({0.3f, 0.0f, 16.2f});
+    play->playActive = true;
+    players->SetBallHolder(receiver->object(), false);
+    ASSERT_TRUE(mm->turnover);
+    mm->EndPlay(PlayEndType::Tackle);
+    Frames(30);
+    EXPECT_EQ(ball->Transform()->parent(), receiver->rightHandFinger.get());
+    EXPECT_NEAR(mm->ballOn, 16.2f, 1e-3f) << "spotted where the receiver went down";
+}
+
+// A carrier tackled beyond the goal line scores at the spot: the clock stops there as for any
+// touchdown, and with the time gone the try is still played.
+TEST_F(AfterPlay, TouchdownAtTheSpotStopsTheClock) {
+    const struct {
+        const char* name;
+        bool turnover;
+        float z;
+        bool timeUp;
+    } cases[] = {
+        {"carrier down in the end zone", false, 49.0f, false},
+        {"with the time gone", false, 49.0f, true},
+        {"return down in the kicking side's end zone, time gone", true, -0.5f, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mm->ballOn = 40.0f;
+        mm->down = 2;
+        mm->checkForEnd = false;
+        mm->extendTime = false;
+        mm->runningPat = false;
+        mm->turnover = c.turnover;
+        mm->runClock = true;
+        play->playType = PlayType::Run;
+        GiveBall(User(6), c.z);
+        BallAt({0.0f, 0.0f, c.z});
+        if (c.timeUp) ShowRemaining(0);
+        else ShowRemaining(100);
+        EndPlayNow(PlayEndType::Tackle);
+        field->tempBallPos = c.z;
+        Frames(30);
+        EXPECT_EQ(play->playEndType, PlayEndType::Touchdown);
+        EXPECT_FALSE(mm->runClock);
+        EXPECT_EQ(mm->extendTime, c.timeUp);
+        Frames(100);
+    }
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "match/MatchFixture.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Slider.h"
+#include "ui/HotRouteScript.h"
 #include "ui/MatchPresentation.h"
 
 namespace kestrune {
@@ -106,6 +107,39 @@ TEST_F(CameraFixture, TheViewFollowsThePlaysSituation) {
         ExpectNear(camera->target, focus, 1e-4f, c.name);
         ExpectNear(camera->newPos, focus + camera->ApplyCameraZoom(camera->*c.view), 1e-4f, c.name);
         EXPECT_FLOAT_EQ(camera->smooth, c.smooth) << c.name;
+    }
+}
+
+// While a hot-route receiver is picked the between-plays and coach views step aside by their
+// offsets; during a live play the view stays as it is.
+TEST_F(CameraFixture, PickingAHotRouteReceiverMovesTheViewBetweenPlays) {
+    auto* chooser = t->CreateObject("HotRoutes")->AddComponent<HotRouteScript>();
+    hud->hotRouteScript = chooser;
+    t->RunFrame();
+    players->ballHolder = {};
+    players->ballHolderScript = {};
+    mm->ballState = BallState::AtRest;
+    play->playType = PlayType::Pass;
+    const struct {
+        const char* name;
+        CameraType type;
+        bool live;
+        Vector3 CameraMovement::*offset;  // null: none
+    } cases[] = {
+        {"between plays", CameraType::Normal, false, &CameraMovement::hotRouteCamAdj},
+        {"coach view", CameraType::Coach, false, &CameraMovement::hotRouteCamAdjCoach},
+        {"live play", CameraType::Normal, true, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        camera->SetCameraType(c.type);
+        play->playActive = c.live;
+        chooser->selectingHTRec = false;
+        t->RunFrames(2);
+        const Vector3 plain = camera->newPos;
+        chooser->selectingHTRec = true;
+        t->RunFrames(2);
+        ExpectNear(camera->newPos, plain + (c.offset ? camera->*c.offset : Vector3{}), 1e-4f, c.name);
     }
 }
 

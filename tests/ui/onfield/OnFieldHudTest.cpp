@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ui/HotRouteScript.h"
-#include "match/rules2/Rules2Fixture.h"
+#include "match/plays/PlaysFixture.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/UiTest.h"
@@ -37,9 +37,9 @@ struct TagCase {
 };
 
 
-class OnField : public test::Rules2Fixture {
+class OnField : public test::PlaysFixture {
 protected:
-    explicit OnField(QuickMatchType kind = QuickMatchType::PlayerVsAI) : Rules2Fixture(kind) {
+    explicit OnField(QuickMatchType kind = QuickMatchType::PlayerVsAI) : PlaysFixture(kind) {
         t->Use<plat::Screen>().SetSize(1280, 720);
     }
     ClickResult Tap(const std::string& path) { return UiTest::Tap(*t, path); }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "match/rules2/Rules2Fixture.h"
+#include "match/plays/PlaysFixture.h"
 #include "platform/render/Screen.h"
 #include "controls/ControllerManagerGame.h"
 #include "platform/ui/RectTransform.h"
@@ -21,9 +21,9 @@ using kestrune::plat::UiTest;
 
 namespace {
 
-class PanelScreen : public test::Rules2Fixture {
+class PanelScreen : public test::PlaysFixture {
 protected:
-    explicit PanelScreen(QuickMatchType kind = QuickMatchType::PlayerVsAI) : Rules2Fixture(kind) {
+    explicit PanelScreen(QuickMatchType kind = QuickMatchType::PlayerVsAI) : PlaysFixture(kind) {
         t->Use<plat::Screen>().SetSize(1280, 720);
     }
     static std::string P1(const std::string& rest) { return "PanelP1/playbookBG/playsBG/" + rest; }

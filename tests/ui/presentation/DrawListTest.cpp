@@ -61,6 +61,25 @@ TEST(MatchDrawList, MidPlayShowsTheTwentyTwoPlayersAndTheBall) {
     EXPECT_TRUE(list.particles.empty()) << "clear weather";
 }
 
+// A yard number reads upright from its own sideline: its top (the texture's up, the plane's
+// +z) points into the field, and its left-to-right (+x) runs to the right of a reader there.
+TEST(MatchDrawList, YardNumbersReadUprightFromTheirOwnSideline) {
+    test::MatchScene m(0, 0);
+    const DrawList& list = m.Frame();
+    int numbers = 0;
+    for (const plat::DrawMesh& d : list.meshes) {
+        if (!d.object || d.object->name != "Yard Number") continue;
+        ++numbers;
+        const float side = d.object->position().x < 0.0f ? -1.0f : 1.0f;
+        const plat::Vector3 up = d.object->rotation() * plat::Vector3::forward();
+        const plat::Vector3 along = d.object->rotation() * plat::Vector3::right();
+        // The reader faces -side along x; his right hand points to +z on the +x side.
+        EXPECT_LT(up.x * side, -0.99f) << "at x " << d.object->position().x;
+        EXPECT_GT(along.z * side, 0.99f) << "at x " << d.object->position().x;
+    }
+    EXPECT_EQ(numbers, 18);
+}
+
 TEST(MatchDrawList, TeamsWearTheirOwnUniforms) {
     test::MatchScene m(0, 0);
     const DrawList& list = m.Frame();

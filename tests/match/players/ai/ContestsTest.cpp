@@ -354,6 +354,36 @@ TEST(Fumble, OneChanceInNAndNoneOnPuntsTriesTurnoversOrWithoutTwoOutcomes) {
     }
 }
 
+// A fumble puts the pass circle away as every other place does, by deactivating it: what asks
+// whether the circle is shown must see it gone.
+TEST(Fumble, PutsThePassCircleAway) {
+    bool fumbled = false;
+    for (uint64_t seed = 1; seed <= 30 && !fumbled; ++seed) {
+        AiScene s;
+        s.Seed(seed);
+        s.play->playActive = true;
+        s.play->playType = PlayType::Run;
+        PlayerAI& carrier = s.User(6);
+        carrier.position = "RB";
+        carrier.tackleBreaking = 0;
+        carrier.fumbling = 2;  // one chance in two
+        carrier.fatigue = 85.0f;
+        AiScene::Place(carrier, 0.0f, 22.0f);
+        s.GiveBall(carrier);
+        PlayerAI& tackler = s.Comp(3);
+        AiScene::Place(tackler, 0.3f, 22.0f, 270.0f);
+        tackler.tackleType = -3;
+        tackler.ableToTackle = true;
+        s.players->passCircle->SetActive(true);
+        tackler.checkForApplyTackle();
+        fumbled = s.match->fumbleOccured;
+        if (fumbled) {
+            EXPECT_FALSE(s.players->passCircle->activeSelf());
+        }
+    }
+    EXPECT_TRUE(fumbled) << "no seed fumbled";
+}
+
 TEST(TackleAttempt, StartsBelowOnePointTwo) {
     for (const auto& [distance, starts] : {std::pair{1.19f, true}, std::pair{1.2f, false}}) {
         AiScene s;

@@ -1,14 +1,14 @@
 // The referee's rulings after a play: down, distance, score, try, kickoff and possession.
-#include "Rules2Fixture.h"
+#include "PlaysFixture.h"
 
 using namespace kestrune;
-using kestrune::test::Rules2Fixture;
+using kestrune::test::PlaysFixture;
 
 namespace {
 
 using State = MatchManager::MatchState;
 
-class CleanUp : public Rules2Fixture {};
+class CleanUp : public PlaysFixture {};
 
 struct Ruling {
     const char* name;
@@ -43,7 +43,12 @@ TEST_F(CleanUp, PlayOutcomesGiveTheRightDownScoreAndPossession) {
         {"short of the line", true, PlayType::Pass, PlayEndType::Tackle, 22.0f, 2, 24.8f, false, false, false, 0, 0,
          22.0f, 3, 24.8f, true, 0, 0, false, 3, true},
         {"pick-six: the interceptors attack the try from 40.8", true, PlayType::Pass, PlayEndType::Touchdown, 30.0f,
-         2, 34.8f, true, false, false, 0, 0, 40.8f, 3, kNoLine, false, 0, 6, true, 7, false},
+         2, 34.8f, true, false, false, 0, 0, 40.8f, 1, 48.0f, false, 0, 6, true, 7, false},
+        {"punt-return touchdown: the try is not a fifth down", false, PlayType::Punt, PlayEndType::Touchdown, -0.5f,
+         4, 19.2f, true, false, false, 0, 0, 40.8f, 1, 48.0f, true, 6, 0, true, 7, true},
+        {"touchdown short of the line to gain: the try has the goal to go", true, PlayType::Run,
+         PlayEndType::Touchdown, 48.5f, 2, 52.8f, false, false, false, 0, 0, 40.8f, 1, 48.0f, true, 6, 0, true, 7,
+         true},
         {"two-point try made", true, PlayType::Pass, PlayEndType::Touchdown, 47.0f, 1, 51.8f, false, true, false, 6,
          0, 16.8f, 1, 21.6f, true, 8, 0, false, 8, true},
         {"two-point try failed", true, PlayType::Run, PlayEndType::Tackle, 47.5f, 1, 51.8f, false, true, false, 6, 0,

@@ -1,16 +1,16 @@
 // The snap: what starts with it, the pass aids of a human passer and the collisions it loosens.
 #include <string>
 
-#include "Rules2Fixture.h"
+#include "PlaysFixture.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 
 using namespace kestrune;
-using kestrune::test::Rules2Fixture;
+using kestrune::test::PlaysFixture;
 
 namespace {
 
-class Snap : public Rules2Fixture {
+class Snap : public PlaysFixture {
 protected:
     // Offence slots 0..10: linemen but for the listed receivers, each at its x.
     void Receivers(const std::vector<std::pair<int, float>>& slots, const char* code = "WR") {

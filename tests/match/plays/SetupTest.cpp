@@ -2,14 +2,14 @@
 // corrections, the consecutive-pick counter, the two-player pick order and the computer's snap.
 #include <vector>
 
-#include "Rules2Fixture.h"
+#include "PlaysFixture.h"
 
 using namespace kestrune;
-using kestrune::test::Rules2Fixture;
+using kestrune::test::PlaysFixture;
 
 namespace {
 
-class Setup : public Rules2Fixture {};
+class Setup : public PlaysFixture {};
 
 TEST_F(Setup, BothSidesStandWhereTheirLayoutsPutThem) {
     for (bool flip : {false, true}) {
@@ -240,9 +240,9 @@ TEST_F(Setup, OnlyHumanKickersGetTheMeterAndTheShorterWait) {
     EXPECT_EQ(hud->visibleTimer, -10) << "a human kick may start sooner";
 }
 
-class TwoPlayers : public Rules2Fixture {
+class TwoPlayers : public PlaysFixture {
 protected:
-    TwoPlayers() : Rules2Fixture(QuickMatchType::PlayerVsPlayer) {}
+    TwoPlayers() : PlaysFixture(QuickMatchType::PlayerVsPlayer) {}
 };
 
 TEST_F(TwoPlayers, ThePlayIsLaidOutWhenBothHavePicked) {
@@ -255,6 +255,7 @@ TEST_F(TwoPlayers, ThePlayIsLaidOutWhenBothHavePicked) {
         p2Panel->showPlaysUI();
         mm->runClock = true;
         mm->allowSnap = false;
+        hud->HideOnScreenButtons();  // as the last snap left them
         PlayData* off = &lib->sb_shortOuts;
         PlayData* def = &lib->fourThree_baseMan;
 
@@ -272,10 +273,15 @@ TEST_F(TwoPlayers, ThePlayIsLaidOutWhenBothHavePicked) {
             EXPECT_FALSE(p2Panel->open());
         }
         EXPECT_FALSE(mm->allowSnap) << "nothing is laid out after one pick";
+        // The pre-snap buttons wait for the play too: an audible now would have nothing to change.
+        EXPECT_FALSE(hud->snapButton->activeSelf());
+        EXPECT_FALSE(hud->audibleSelection->audibleBtn->activeSelf());
+        EXPECT_FALSE(hud->hotRouteButton->activeSelf());
 
         if (offenceFirst) play->SetPlay(def, false, false, false);
         else play->SetPlay(off, true, false, true);
         EXPECT_TRUE(mm->allowSnap);
+        EXPECT_TRUE(hud->audibleSelection->audibleBtn->activeSelf()) << "the pass is laid out";
         EXPECT_TRUE(mm->runClock);
         EXPECT_FALSE(p1Panel->open());
         EXPECT_FALSE(p2Panel->open());
@@ -297,7 +303,7 @@ TEST_F(TwoPlayers, ThePlayIsLaidOutWhenBothHavePicked) {
 }
 
 // The computer's snap for an offence nobody steers.
-class ComputerSnap : public Rules2Fixture {};
+class ComputerSnap : public PlaysFixture {};
 
 TEST_F(ComputerSnap, TheComputerSnapsItsOffenceAfterThreeToFourAndAHalfSeconds) {
     Attacking(false);

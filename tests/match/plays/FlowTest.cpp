@@ -1,15 +1,15 @@
 // The windows that frame a match: the matchup window and kick choice, the halftime screen with
 // its countdown and the second half, the end of the game and leaving the match.
-#include "Rules2Fixture.h"
+#include "PlaysFixture.h"
 
 using namespace kestrune;
-using kestrune::test::Rules2Fixture;
+using kestrune::test::PlaysFixture;
 
 namespace {
 
-class Flow : public Rules2Fixture {
+class Flow : public PlaysFixture {
 protected:
-    explicit Flow(QuickMatchType kind = QuickMatchType::PlayerVsAI) : Rules2Fixture(kind) {
+    explicit Flow(QuickMatchType kind = QuickMatchType::PlayerVsAI) : PlaysFixture(kind) {
         gui->BuildMatchFlowWidgets();
     }
     // Halftime as the match loop leaves it: third quarter, timeouts used, clock at zero.

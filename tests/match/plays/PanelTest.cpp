@@ -1,13 +1,13 @@
 // The play-call panel as the rules use it: the page a pick comes from, the mirror, audibles,
 // the kickoff page's lock and the computer's pick in a computer-against-computer match.
-#include "Rules2Fixture.h"
+#include "PlaysFixture.h"
 
 using namespace kestrune;
-using kestrune::test::Rules2Fixture;
+using kestrune::test::PlaysFixture;
 
 namespace {
 
-class Panel : public Rules2Fixture {};
+class Panel : public PlaysFixture {};
 
 TEST_F(Panel, APickCarriesThePagesPlayItsMirrorAndItsSide) {
     Attacking(true);
@@ -109,9 +109,9 @@ TEST_F(Panel, AnAudiblePickChangesThePlayWherePlayersStand) {
     (void)first;
 }
 
-class ComputerPanel : public Rules2Fixture {
+class ComputerPanel : public PlaysFixture {
 protected:
-    ComputerPanel() : Rules2Fixture(QuickMatchType::AIVsAI) {}
+    ComputerPanel() : PlaysFixture(QuickMatchType::AIVsAI) {}
 };
 
 TEST_F(ComputerPanel, OpeningThePanelMakesTheComputerPickInstead) {

@@ -11,9 +11,9 @@
 
 namespace kestrune::test {
 
-class Rules2Fixture : public MatchFixture {
+class PlaysFixture : public MatchFixture {
 protected:
-    explicit Rules2Fixture(QuickMatchType kind = QuickMatchType::PlayerVsAI) : MatchFixture(kind) {
+    explicit PlaysFixture(QuickMatchType kind = QuickMatchType::PlayerVsAI) : MatchFixture(kind) {
         chart = t->CreateObject("DepthChart")->AddComponent<DepthChart>();
         lib = t->CreateObject("Plays")->AddComponent<Plays>();
         p1Panel->init(1);

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "Rules2Fixture.h"
+#include "PlaysFixture.h"
 
 using namespace kestrune;
-using kestrune::test::Rules2Fixture;
+using kestrune::test::PlaysFixture;
 
 namespace {
 
@@ -22,7 +22,7 @@ const Caller kCallers[] = {{"computer against the user", QuickMatchType::PlayerV
                            {"computer for the user's side", QuickMatchType::AIVsAI, true},
                            {"computer for the other side", QuickMatchType::AIVsAI, false}};
 
-class PlayCalling : public Rules2Fixture {
+class PlayCalling : public PlaysFixture {
 protected:
     // The attacking side trails by `trailBy` (negative: leads).
     void Scores(const Caller& c, int trailBy) {
@@ -229,9 +229,9 @@ TEST_F(PlayCalling, EmptySituationListsFallBackAndNeverGiveNothing) {
     EXPECT_NE(std::find(page.begin(), page.end(), off), page.end()) << "any play of the page";
 }
 
-class ComputerAgainstComputer : public Rules2Fixture {
+class ComputerAgainstComputer : public PlaysFixture {
 protected:
-    ComputerAgainstComputer() : Rules2Fixture(QuickMatchType::AIVsAI) {}
+    ComputerAgainstComputer() : PlaysFixture(QuickMatchType::AIVsAI) {}
 };
 
 TEST_F(ComputerAgainstComputer, KickoffsAreNeverFlippedAndRunsAndPassesOneTimeInFour) {
