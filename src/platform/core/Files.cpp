@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -195,12 +194,7 @@ std::optional<std::string> Files::ReadAll(const std::string& path) const {
 }
 
 bool Files::WriteAll(const std::string& path, const std::string& bytes) const {
-    fs::path p(path);
-    if (p.has_parent_path()) CreateDirectory(p.parent_path().string());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
+    return WriteFileAtomic(path, bytes).ok();
 }
 
 Status Files::WriteFileAtomic(const std::string& path, const std::string& bytes) const {

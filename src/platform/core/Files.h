@@ -42,6 +42,7 @@ public:
     Result<std::string> Read(const std::string& path, size_t limit = kTextLimit) const;
     // Read with the media limit; nothing on any failure.
     std::optional<std::string> ReadAll(const std::string& path) const;
+    // WriteFileAtomic, true when it worked.
     bool WriteAll(const std::string& path, const std::string& bytes) const;
     // Writes a temporary file in the same folder, flushes it to disk and renames it over the
     // old file, so a crash leaves either the old or the new file, never half of one. The
