@@ -1,13 +1,17 @@
 #include "scenes/CommandLine.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <filesystem>
+#include <limits>
 #include <optional>
 #include <vector>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Files.h"
 #include "scenes/HeadlessMatch.h"
 
 namespace kestrune {
@@ -24,14 +28,30 @@ constexpr struct {
     {QuickMatchType::AIVsAI, "aivsai"},
 };
 
+constexpr uint64_t kMaxSeed = std::numeric_limits<uint64_t>::max();
+constexpr uint64_t kMaxCount = std::numeric_limits<int32_t>::max();
+
+// An option holding a whole number in range: anything else ends the parse with its refusal.
+template <class T>
+CLI::Option* AddNumber(CLI::App& app, const std::string& name, T& target, uint64_t min, uint64_t max,
+                       const std::string& help) {
+    return app.add_option_function<std::string>(
+        name,
+        [&target, name, min, max](const std::string& text) {
+            plat::Result<uint64_t> n = ParseWholeNumber(name, text, min, max);
+            if (!n) throw CLI::ValidationError(n.error());
+            target = static_cast<T>(*n);
+        },
+        help);
+}
+
 void AddOptions(CLI::App& app, CommandLineOptions& o) {
     app.description("Kestrune: opens the window where there is a display, else runs headless.");
     app.add_flag("--headless", o.headless, "run without a window, on the virtual clock");
-    app.add_option("--frames", o.frames,
-                   "run N frames, then exit (headless default: 600; the window runs until it is closed)")
-        ->check(CLI::NonNegativeNumber);
+    AddNumber(app, "--frames", o.frames, 0, kMaxCount,
+              "run N frames, then exit (headless default: 600; the window runs until it is closed)");
     app.add_option("--screenshot", o.screenshot, "with --frames N: write the last frame as a PNG (needs the window)");
-    app.add_option("--seed", o.seed, "seed the random streams (default 0); with --matches K, the first of K seeds");
+    AddNumber(app, "--seed", o.seed, 0, kMaxSeed, "seed the random streams (default 0); with --matches K, the first of K seeds");
     app.add_option("--data-dir", o.dataDir,
                    "folder for settings and save files (default: $KESTRUNE_DATA_DIR, else $XDG_DATA_HOME/kestrune)");
     app.add_option("--match", o.match,
@@ -39,19 +59,31 @@ void AddOptions(CLI::App& app, CommandLineOptions& o) {
                    "playervsplayer (two gamepads), coachmode (you call the plays) or aivsai (watch); "
                    "--headless plays aivsai only")
         ->check(CLI::IsMember({"playervsplayer", "playervsai", "coachmode", "aivsai"}));
-    app.add_option("--home", o.home, "home team index (default 0)");
-    app.add_option("--away", o.away, "away team index (default 1)");
-    app.add_option("--quarters", o.quarters, "quarter length: 0 for 3-minute quarters, Q for Q x 5 minutes (default 1)")
-        ->check(CLI::Range(0, 3));
-    app.add_option("--difficulty", o.difficulty, "1 (hardest) to 10 (easiest), default 7")->check(CLI::Range(1, 10));
-    app.add_option("--matches", o.matches, "play K matches on seeds S, S+1, ... and print the totals")
-        ->check(CLI::Range(1, 1000000));
+    AddNumber(app, "--home", o.home, 0, kMaxCount, "home team index (default 0)");
+    AddNumber(app, "--away", o.away, 0, kMaxCount, "away team index (default 1)");
+    AddNumber(app, "--quarters", o.quarters, 0, 3,
+              "quarter length: 0 for 3-minute quarters, Q for Q x 5 minutes (default 1)");
+    AddNumber(app, "--difficulty", o.difficulty, 1, 10, "1 (hardest) to 10 (easiest), default 7");
+    AddNumber(app, "--matches", o.matches, 1, 1000000, "play K matches on seeds S, S+1, ... and print the totals");
     app.add_flag("--json", o.json, "print the matches and their totals as JSON");
     app.add_flag("--hash", o.hash, "print each match's hash (final state and play log)");
     app.add_option("--log", o.log, "write one line per play to FILE");
     app.add_option("--sound-log", o.soundLog,
                    "write one line per sound clip started to FILE: play (line of --log), game time, source, clip");
     app.add_flag("--heat-map", o.heatMap, "write the debug heat map to the debug log (large)");
+}
+
+// Whether two paths name one file, whether or not it exists yet.
+bool SameFile(const std::string& a, const std::string& b) {
+    if (b.empty()) return false;
+    std::error_code ec;
+    if (std::filesystem::equivalent(a, b, ec)) return true;
+    const auto full = [&](const std::string& p) {
+        return std::filesystem::weakly_canonical(std::filesystem::absolute(p, ec), ec);
+    };
+    const auto ca = full(a);
+    const auto cb = full(b);
+    return ec ? a == b : ca == cb;
 }
 
 // Returns an error text, or nothing when the combination is good.
@@ -71,6 +103,9 @@ std::optional<std::string> Check(const CLI::App& app, const CommandLineOptions& 
         return "--frames and --screenshot do not go with --headless --match (it plays to the end)";
     if (!o.screenshot.empty() && o.frames < 1)
         return "--screenshot needs --frames N (at least 1): the frame to capture";
+    if (plat::Status run = CheckSeedRun(o.seed, static_cast<uint64_t>(o.matches)); !run) return run.error();
+    if (!o.log.empty() && SameFile(o.log, o.soundLog))
+        return "--log and --sound-log name the same file (" + o.log + "): give each its own";
     return std::nullopt;
 }
 
@@ -102,6 +137,26 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         p.exitCode = 2;
     }
     return p;
+}
+
+plat::Result<uint64_t> ParseWholeNumber(const std::string& name, const std::string& text, uint64_t min,
+                                        uint64_t max) {
+    uint64_t n = 0;
+    const char* b = text.data();
+    const char* e = b + text.size();
+    // from_chars takes no sign, prefix or space, and reports a value past 2^64-1.
+    const auto r = std::from_chars(b, e, n);
+    if (text.empty() || r.ec != std::errc() || r.ptr != e || n < min || n > max)
+        return plat::Fail(name + " must be a whole number from " + std::to_string(min) + " to " +
+                          std::to_string(max) + ", not \"" + plat::Excerpt(text, 40) + "\"");
+    return n;
+}
+
+plat::Status CheckSeedRun(uint64_t first, uint64_t matches) {
+    if (matches == 0 || first <= kMaxSeed - (matches - 1)) return plat::Ok();
+    return plat::Fail("--seed " + std::to_string(first) + " with --matches " + std::to_string(matches) +
+                      " would go past the last seed, " + std::to_string(kMaxSeed) + ": the first seed can be at most " +
+                      std::to_string(kMaxSeed - (matches - 1)));
 }
 
 const char* MatchKindName(QuickMatchType kind) {

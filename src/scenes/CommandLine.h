@@ -45,6 +45,13 @@ struct ParsedCommandLine {
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
 
+// The value of option `name` as a whole decimal number from `min` to `max`, or the refusal
+// naming the range in words: no sign, no other base, no empty text, no wrap.
+plat::Result<uint64_t> ParseWholeNumber(const std::string& name, const std::string& text, uint64_t min,
+                                        uint64_t max);
+// Whether a run of `matches` seeds from `first` stays within 0..2^64-1; the refusal when not.
+plat::Status CheckSeedRun(uint64_t first, uint64_t matches);
+
 // The --match names of the match kinds ("playervsplayer", "playervsai", "coachmode",
 // "aivsai"), and back.
 const char* MatchKindName(QuickMatchType kind);
