@@ -109,6 +109,14 @@ std::optional<std::string> Check(const CLI::App& app, const CommandLineOptions& 
     return std::nullopt;
 }
 
+// A match whose content is unusable is no result: it stops the command, whatever was asked.
+int RefuseUnplayable(const HeadlessMatchResult& r, std::FILE* err, std::initializer_list<std::FILE*> open) {
+    for (std::FILE* f : open)
+        if (f) std::fclose(f);
+    std::fprintf(err, "kestrune: cannot play the match: %s\n", r.stopReason.c_str());
+    return 1;
+}
+
 }  // namespace
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
@@ -207,8 +215,7 @@ plat::Result<HeadlessMatchOptions> MatchOptionsFrom(const CommandLineOptions& o)
     m.difficulty = o.difficulty;
     m.seed = o.seed;
     m.heatMap = o.heatMap;
-    if (plat::Status ok = CheckHeadlessOptions(m, HeadlessTeamCount()); !ok) return plat::Fail(ok.error());
-    return m;
+    return ResolveHeadlessOptions(m);
 }
 
 int RunMatchCommand(const CommandLineOptions& o, std::FILE* out, std::FILE* err) {
@@ -241,6 +248,7 @@ int RunMatchCommand(const CommandLineOptions& o, std::FILE* out, std::FILE* err)
     for (int k = 0; k < o.matches; ++k) {
         m.seed = o.seed + static_cast<uint64_t>(k);
         HeadlessMatchResult r = PlayHeadlessMatch(m);
+        if (r.contentFault) return RefuseUnplayable(r, err, {log, soundLog});
         if (log) {
             if (o.matches > 1) std::fprintf(log, "# seed %llu\n", static_cast<unsigned long long>(r.seed));
             for (const std::string& line : r.playLog) std::fprintf(log, "%s\n", line.c_str());

@@ -153,6 +153,22 @@ int HeadlessTeamCount() {
     return teams ? static_cast<int>(teams->teamAssets.size()) : 0;
 }
 
+plat::Result<HeadlessMatchOptions> ResolveHeadlessOptions(const HeadlessMatchOptions& options) {
+    plat::Engine engine(QuietOptions(0));
+    const ContentBootstrap* content = ContentBootstrap::Ensure(engine);
+    engine.RunFrame();
+    HeadlessMatchOptions o = options;
+    for (int* team : {&o.home, &o.away}) {
+        plat::Result<int> index = content->TeamIndex(*team);
+        if (!index) return plat::Fail(index.error());
+        *team = *index;
+    }
+    const TeamAssetManager* teams = AssetManager::instance ? AssetManager::instance->teamAssetManager.get() : nullptr;
+    if (plat::Status ok = CheckHeadlessOptions(o, teams ? static_cast<int>(teams->teamAssets.size()) : 0); !ok)
+        return plat::Fail(ok.error());
+    return o;
+}
+
 plat::Status CheckHeadlessOptions(const HeadlessMatchOptions& o, int teamCount) {
     const std::string teams = teamCount > 0 ? " (teams are 0 to " + std::to_string(teamCount - 1) + ")"
                                             : " (no teams could be read)";
@@ -192,6 +208,11 @@ HeadlessMatchResult PlayHeadlessMatch(const HeadlessMatchOptions& o) {
     PrepareComputerMatch(engine, o);
     engine.RunFrame();  // the load, its creation and start callbacks
 
+    if (const MatchContentFaults* faults = MatchContentFaults::instance.get(); faults && !faults->faults.empty()) {
+        r.stopReason = faults->faults.front();
+        r.contentFault = true;
+        return r;
+    }
     MatchManager* mm = MatchManager::instance.get();
     GUIManager* gui = GUIManager::self.get();
     if (!mm || !gui || !mm->playersManager || !mm->playManager) {

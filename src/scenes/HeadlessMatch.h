@@ -68,6 +68,7 @@ struct HeadlessMatchResult {
     uint64_t seed = 0;
     bool finished = false;   // the end-of-game window was reached
     std::string stopReason;  // why an unfinished match stopped
+    bool contentFault = false;  // content the match needs is unusable (stopReason names it)
     TeamBox home;
     TeamBox away;
     int quarter = 1;
@@ -89,6 +90,9 @@ struct HeadlessMatchResult {
 
 // The number of built-in teams (valid team indices are 0 up to it).
 int HeadlessTeamCount();
+// The options with the team numbers (places in the team list) turned into loaded teams; the
+// reason when a team asked for could not be loaded or another option is out of range.
+plat::Result<HeadlessMatchOptions> ResolveHeadlessOptions(const HeadlessMatchOptions& options);
 // Checks the options; the reason when one is out of range.
 plat::Status CheckHeadlessOptions(const HeadlessMatchOptions& options, int teamCount);
 HeadlessMatchResult PlayHeadlessMatch(const HeadlessMatchOptions& options);
