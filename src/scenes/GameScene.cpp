@@ -43,6 +43,7 @@
 #include "scenes/GamePresentation.h"
 #include "ui/AnnouncerScript.h"
 #include "ui/CameraMovement.h"
+#include "ui/FormationSubs.h"
 #include "ui/GUIManager.h"
 #include "ui/MatchUIManager.h"
 #include "ui/PlaybookManager.h"
@@ -122,6 +123,20 @@ KickControlScript* BuildKickMeter(plat::Engine& engine) {
     kick->powerBar = engine.CreateObject("powerBar", kick->kickMeter.get());
     kick->kickMeter->SetActive(false);
     return kick;
+}
+
+// The substitution screen reads the pad mode of the match's button map, the play-call panels'
+// last pages and the skin tones' faces as portraits.
+void WireSubstitutionScreen(GUIManager& gui, PlaybookManager* p1Panel, PlaybookManager* p2Panel,
+                            const ContentBootstrap* content) {
+    FormationSubs* subs = gui.formationSubs ? gui.formationSubs->GetComponent<FormationSubs>() : nullptr;
+    if (!subs) return;
+    subs->isUsingController = [] { return ControllerManagerGame::usingController; };
+    subs->panelP1 = p1Panel;
+    subs->panelP2 = p2Panel;
+    if (!content) return;
+    subs->playerPortraits.clear();
+    for (const ArtRef& face : content->faceSkins) subs->playerPortraits.push_back(face ? face->Sprite() : nullptr);
 }
 
 }  // namespace
@@ -247,6 +262,7 @@ GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& op
     players->matchManager = mm;
     players->ballScript = ball;
 
+    WireSubstitutionScreen(*gui, p1Panel, p2Panel, content);
     out.match = mm;
     out.play = play;
     out.players = players;

@@ -14,6 +14,7 @@
 #include "platform/input/InputSystem.h"
 #include "ui/AnnouncerScript.h"
 #include "ui/CameraMovement.h"
+#include "ui/FormationSubs.h"
 #include "ui/MatchStyle.h"
 #include "ui/MatchUIManager.h"
 #include "ui/NumberText.h"
@@ -221,17 +222,10 @@ void GUIManager::BuildDefaultWidgets() {
     if (!gameStatsWindow) BuildGameStatsWindow(canvas);
     if (!playerStatsWindow) BuildPlayerStatsWindow(canvas);
     if (!formationSubs) {
-        // The substitution screen's object; the screen itself fills it.
-        formationSubs = style::Fill(canvas, "formationSubs");
-        style::Rect(formationSubs.get(), style::kDimmer, true);
-        formationSubs->AddComponent<PauseController>();
-        plat::Object* panel = style::Panel(formationSubs.get(), "panel", {0.0f, 0.0f}, {560.0f, 260.0f},
-                                           style::kPanelStrong);
-        style::Label(panel, "title", "SUBSTITUTIONS", {0.0f, 90.0f}, {520.0f, 40.0f}, style::kTitleFont,
-                     TextAnchor::MiddleCenter, style::kAccent);
-        style::MakeButton(panel, "subsCloseButton", "BACK", {0.0f, -80.0f}, {200.0f, style::kButtonHeight})
-            ->onClick.AddListener([this] { HideFormationSubs(); });
-        formationSubs->SetActive(false);
+        FormationSubs* subs = FormationSubs::Build(canvas);
+        subs->onClose = [this] { HideFormationSubs(); };
+        subs->object()->AddComponent<PauseController>();
+        formationSubs = subs->object();
     }
     if (!pauseWindow) BuildPauseWindow(canvas);
     BuildMatchFlowWidgets();

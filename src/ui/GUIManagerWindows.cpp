@@ -2,16 +2,19 @@
 // substitution screen's object and the rules by which these windows close one another.
 #include "data/DepthChart.h"
 #include "data/PersistentData.h"
+#include "data/Plays.h"
 #include "data/StadiumManager.h"
 #include "controls/ControllerManagerGame.h"
 #include "match/MatchManager.h"
 #include "match/MatchStatsManager.h"
 #include "match/PlayerStatLine.h"
+#include "match/players/PlayersManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/EventSystem.h"
 #include "ui/AnnouncerScript.h"
 #include "ui/CameraMovement.h"
+#include "ui/FormationSubs.h"
 #include "ui/GUIManager.h"
 
 namespace kestrune {
@@ -321,7 +324,19 @@ void GUIManager::SetStatLineReferences() {
 void GUIManager::ShowFormationSubs() {
     if (MatchManager::MatchKind() == QuickMatchType::AIVsAI) return;
     HidePauseWindow();
-    Show(formationSubs, true);
+    FormationSubs* subs = formationSubs ? formationSubs->GetComponent<FormationSubs>() : nullptr;
+    if (!subs) return;
+    const ControllerManagerGame* map = ControllerManagerGame::self.get();
+    subs->menuPlayer = map ? map->menuPlayer : 1;
+    const bool playerTwo = ControllerManagerGame::usingController && subs->menuPlayer == 2;
+    const Plays* plays = Plays::self.get();
+    const PlayersManager* players = PlayersManager::instance.get();
+    if (!plays || !players) {
+        Show(formationSubs, true);
+        return;
+    }
+    subs->Init(playerTwo ? plays->offPlaybookP2 : plays->offPlaybookP1,
+               playerTwo ? players->compTeamAtt : players->userTeamAtt);
 }
 
 void GUIManager::HideAllMenus() {

@@ -77,7 +77,7 @@ protected:
                           << ref << "\n  difference " << diffPath;
         }
         // The other screens are told apart from this one.
-        for (const char* other : {"playcall-panel", "receiver-buttons", "halftime"}) {
+        for (const char* other : {"playcall-panel", "receiver-buttons", "halftime", "substitutions"}) {
             if (name == other) continue;
             if (const std::optional<test::Picture> o = test::ReadPicture(ReferencePath(other))) {
                 EXPECT_FALSE(test::Within(test::Compare(shot, *o), {})) << name << " passes for " << other;
@@ -134,6 +134,21 @@ TEST_F(MatchScreens, TheHalftimeWindow) {
     const std::optional<test::Picture> shot = Shoot(m, "halftime");
     ASSERT_TRUE(shot);
     MatchesReference(*shot, "halftime");
+}
+
+TEST_F(MatchScreens, TheSubstitutionScreenWithTheStarterAndTheBench) {
+    test::PlayerMatch m;
+    m.Click("matchupWindow/panel/receiveButton");
+    m.PlayUntil([&] { return m.picks > 0 && m.panel().open() && m.mm->IsUserOnOffense(); }, 60 * 60);
+    m.Tap(plat::Key::O);
+    ASSERT_TRUE(m.Shown("formationSubs/panel"));
+    m.Click("playerIcon5");
+    m.Click("playerIcon5");
+    m.Click("benchDownBtn");
+    m.Frames(2);
+    const std::optional<test::Picture> shot = Shoot(m, "substitutions");
+    ASSERT_TRUE(shot);
+    MatchesReference(*shot, "substitutions");
 }
 
 }  // namespace
