@@ -117,6 +117,11 @@ int RefuseUnplayable(const HeadlessMatchResult& r, std::FILE* err, std::initiali
     return 1;
 }
 
+int ReportStopped(size_t done, int asked, std::FILE* err) {
+    std::fprintf(err, "kestrune: stopped by a signal after %zu of %d matches; the totals are of those\n", done, asked);
+    return StopSignals::kExitCode;
+}
+
 }  // namespace
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
@@ -245,10 +250,12 @@ int RunMatchCommand(const CommandLineOptions& o, std::FILE* out, std::FILE* err)
     }
     std::vector<HeadlessMatchResult> results;
     results.reserve(static_cast<size_t>(o.matches));
-    for (int k = 0; k < o.matches; ++k) {
+    const StopSignals stopSignals;
+    for (int k = 0; k < o.matches && !StopSignals::Requested(); ++k) {
         m.seed = o.seed + static_cast<uint64_t>(k);
         HeadlessMatchResult r = PlayHeadlessMatch(m);
         if (r.contentFault) return RefuseUnplayable(r, err, {log, soundLog});
+        if (r.interrupted) break;  // half a match is no result
         if (log) {
             if (o.matches > 1) std::fprintf(log, "# seed %llu\n", static_cast<unsigned long long>(r.seed));
             for (const std::string& line : r.playLog) std::fprintf(log, "%s\n", line.c_str());
@@ -283,9 +290,10 @@ int RunMatchCommand(const CommandLineOptions& o, std::FILE* out, std::FILE* err)
         for (const HeadlessMatchResult& r : results) all.push_back(MatchJson(r));
         const nlohmann::json doc = {{"matches", all}, {"totals", TotalsJson(results)}};
         std::fprintf(out, "%s\n", doc.dump(2).c_str());
-    } else if (o.matches > 1) {
+    } else if (o.matches > 1 || StopSignals::Requested()) {
         std::fputs(TotalsText(results).c_str(), out);
     }
+    if (StopSignals::Requested()) return ReportStopped(results.size(), o.matches, err);
     for (const HeadlessMatchResult& r : results)
         if (!r.finished) {
             std::fprintf(err, "kestrune: the match of seed %llu did not finish: %s\n",

@@ -1,5 +1,8 @@
 #include "scenes/HeadlessMatch.h"
 
+#include <signal.h>
+
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -142,7 +145,30 @@ nlohmann::json TeamJson(const TeamBox& t) {
             {"sacks", t.sacks},         {"turnovers", t.turnovers}, {"players", players}};
 }
 
+std::atomic<bool> stopAsked{false};
+struct sigaction previousInt, previousTerm;
+
+void AskToStop(int) { stopAsked.store(true); }
+
 }  // namespace
+
+StopSignals::StopSignals() {
+    stopAsked.store(false);
+    struct sigaction ask = {};
+    ask.sa_handler = AskToStop;
+    sigemptyset(&ask.sa_mask);
+    // Writes go on after the handler; the next signal is the default one again.
+    ask.sa_flags = SA_RESTART | SA_RESETHAND;
+    sigaction(SIGINT, &ask, &previousInt);
+    sigaction(SIGTERM, &ask, &previousTerm);
+}
+
+StopSignals::~StopSignals() {
+    sigaction(SIGINT, &previousInt, nullptr);
+    sigaction(SIGTERM, &previousTerm, nullptr);
+}
+
+bool StopSignals::Requested() { return stopAsked.load(std::memory_order_relaxed); }
 
 int HeadlessTeamCount() {
     plat::Engine engine(QuietOptions(0));
@@ -241,6 +267,11 @@ HeadlessMatchResult PlayHeadlessMatch(const HeadlessMatchOptions& o) {
     long sinceSnap = 0;
     bool wasActive = false;
     while (!gui->gameIsOver) {
+        if (StopSignals::Requested()) {
+            r.interrupted = true;
+            r.stopReason = "stopped by a signal";
+            break;
+        }
         engine.RunFrame();
         ++r.frames;
         takeSounds();

@@ -69,6 +69,7 @@ struct HeadlessMatchResult {
     bool finished = false;   // the end-of-game window was reached
     std::string stopReason;  // why an unfinished match stopped
     bool contentFault = false;  // content the match needs is unusable (stopReason names it)
+    bool interrupted = false;   // stopped by StopSignals
     TeamBox home;
     TeamBox away;
     int quarter = 1;
@@ -86,6 +87,21 @@ struct HeadlessMatchResult {
     uint64_t hash = 0;
     // What each side did, for the averages of a run of matches.
     MatchTally tally;
+};
+
+// While one lives, SIGINT and SIGTERM only ask the running matches to stop: the match being
+// played ends at its next frame (not finished, `interrupted`) and the command stops after the
+// lines it is writing. A second signal has its usual effect. The old handling comes back at
+// the end.
+class StopSignals {
+public:
+    StopSignals();
+    ~StopSignals();
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+    static bool Requested();
+    // The exit code of a run stopped by a signal.
+    static constexpr int kExitCode = 130;
 };
 
 // The number of built-in teams (valid team indices are 0 up to it).
