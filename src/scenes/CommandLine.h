@@ -85,7 +85,8 @@ LaunchPlan PlanLaunch(const CommandLineOptions& options, bool displayAvailable);
 plat::Result<HeadlessMatchOptions> MatchOptionsFrom(const CommandLineOptions& options);
 
 // Plays the matches the options ask for and prints them; 0 when every match ended, 1 when
-// one did not, 2 for a bad team or an unwritable log.
+// one did not or its content is unusable, 2 for a bad team or an unwritable log, 130 when a
+// signal stopped the run (the matches done are printed with their totals).
 int RunMatchCommand(const CommandLineOptions& options, std::FILE* out, std::FILE* err);
 
 }  // namespace kestrune
