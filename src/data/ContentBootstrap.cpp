@@ -12,7 +12,7 @@
 namespace kestrune {
 
 plat::Result<int> ContentBootstrap::TeamIndex(int number) const {
-    const TeamAssetManager* teams = AssetManager::instance ? AssetManager::instance->teamAssetManager.get() : nullptr;
+    const TeamAssetManager* teams = object()->GetComponent<TeamAssetManager>();
     const size_t loaded = teams ? teams->teamAssets.size() : 0;
     const size_t listed = loaded + leftOutTeams.size();
     if (listed == 0) {
