@@ -237,6 +237,21 @@ Status Files::WriteFileAtomic(const std::string& path, const std::string& bytes)
     return Ok();
 }
 
+int Files::OpenForAppend(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                          0644);
+    if (fd < 0) return -1;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    // Blocking writes from here on: only the open had to return at once.
+    ::fcntl(fd, F_SETFL, O_APPEND);
+    return fd;
+}
+
 bool Files::Exists(const std::string& path) const {
     std::error_code ec;
     return fs::exists(path, ec);

@@ -51,6 +51,9 @@ public:
     bool WriteAtomic(const std::string& path, const std::string& bytes) const {
         return WriteFileAtomic(path, bytes).ok();
     }
+    // A descriptor for appending to the regular file at `path`, created when missing; never
+    // through a link and never a FIFO or device. -1 (errno set) when it cannot be opened.
+    static int OpenForAppend(const std::string& path);
     bool Exists(const std::string& path) const;
     bool IsDirectory(const std::string& path) const;
     bool Delete(const std::string& path) const;
