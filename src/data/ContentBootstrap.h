@@ -39,7 +39,8 @@ public:
     plat::Result<int> TeamIndex(int number) const;
 
     // The registry of `engine`, created and filled on the first call; later calls return it.
-    // `contentRoot` empty: ContentLoader::ResolveRoot.
+    // `contentRoot` empty: the built-in folder (ContentLoader::ResolveRoot), read once per
+    // process and shared by every engine; a folder given is read each time.
     static ContentBootstrap* Ensure(plat::Engine& engine, const std::string& contentRoot = "");
 };
 

@@ -1,10 +1,8 @@
 #include "data/ModManager.h"
 
-#include "data/AudioModManager.h"
-#include "data/StadiumModManager.h"
-#include "data/TeamModManager.h"
 #include "data/TeamUniformSelector.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Files.h"
 #include "platform/core/Singleton.h"
 
 namespace kestrune {
@@ -24,10 +22,13 @@ ModManager* ModManager::Create(plat::Engine& engine) {
     plat::Object* root = engine.CreateObject("ModManager");
     auto* mods = root->AddComponent<ModManager>();
     mods->uniformManager = root->AddComponent<TeamUniformSelector>();
-    mods->audioManager = root->AddComponent<AudioModManager>();
-    mods->teamManager = root->AddComponent<TeamModManager>();
-    mods->stadiumManager = root->AddComponent<StadiumModManager>();
     return mods;
+}
+
+std::string ModManager::AppFolder(const plat::Files& files) {
+    // The folder beside the executable plays the part of the one holding the application's
+    // data folder.
+    return files.applicationPath();
 }
 
 }  // namespace kestrune

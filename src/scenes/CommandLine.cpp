@@ -54,10 +54,13 @@ void AddOptions(CLI::App& app, CommandLineOptions& o) {
     AddNumber(app, "--seed", o.seed, 0, kMaxSeed, "seed the random streams (default 0); with --matches K, the first of K seeds");
     app.add_option("--data-dir", o.dataDir,
                    "folder for settings and save files (default: $KESTRUNE_DATA_DIR, else $XDG_DATA_HOME/kestrune)");
+    app.add_flag("--verbose", o.verbose,
+                 "also write the debug log to the terminal (it always goes to kestrune.log in the data folder; "
+                 "errors always reach the terminal)");
     app.add_option("--match", o.match,
-                   "the match in the window: playervsai (the default: you against the computer), "
-                   "playervsplayer (two gamepads), coachmode (you call the plays) or aivsai (watch); "
-                   "--headless plays aivsai only")
+                   "open this match in the window instead of the title: playervsai (you against the "
+                   "computer), playervsplayer (two gamepads), coachmode (you call the plays) or aivsai "
+                   "(watch); --headless plays aivsai only")
         ->check(CLI::IsMember({"playervsplayer", "playervsai", "coachmode", "aivsai"}));
     AddNumber(app, "--home", o.home, 0, kMaxCount, "home team index (default 0)");
     AddNumber(app, "--away", o.away, 0, kMaxCount, "away team index (default 1)");
@@ -86,15 +89,57 @@ bool SameFile(const std::string& a, const std::string& b) {
     return ec ? a == b : ca == cb;
 }
 
+// A whole number in [lo, hi]; anything else is refused with the range in words.
+CLI::Validator WholeNumberFrom(int lo, int hi, const std::string& what) {
+    return CLI::Validator(
+        [lo, hi, what](std::string& text) -> std::string {
+            const plat::Result<uint64_t> n =
+                ParseWholeNumber(what, text, static_cast<uint64_t>(lo), static_cast<uint64_t>(hi));
+            return n ? "" : n.error();
+        },
+        std::to_string(lo) + " to " + std::to_string(hi));
+}
+
+void AddSeasonOptions(CLI::App& app, CommandLineOptions& o) {
+    app.add_flag("--season", o.season,
+                 "with --headless: decide a season's weeks in save slot K, saved as the game saves; a later run "
+                 "continues the same season (--team, --slot, --weeks, --watch, --seed, --json, --data-dir)");
+    app.add_option("--team", o.team, "with --season: the team of a new franchise, 0 to 31 (default 0)")
+        ->check(WholeNumberFrom(0, kSeasonTeamCount - 1, "the team"));
+    app.add_option("--slot", o.slot, "with --season: the save slot, 1 to 99 (default 1)")
+        ->check(WholeNumberFrom(1, kMaxSeasonSlot, "the save slot"));
+    app.add_option("--weeks", o.weeks, "with --season: decide W weeks, 1 to 15 (default: to the end of the season)")
+        ->check(WholeNumberFrom(1, kMaxSeasonWeeks, "the number of weeks"));
+    app.add_flag("--watch", o.watch,
+                 "with --season: play the user's game of each week as a computer match instead of simulating it");
+}
+
+// The season's options: an error text, or nothing when the combination is good.
+std::optional<std::string> CheckSeason(const CLI::App& app, CommandLineOptions& o) {
+    o.teamGiven = app.count("--team") > 0;
+    const bool seasonOnly = o.teamGiven || app.count("--slot") || app.count("--weeks") || o.watch;
+    if (!o.season) {
+        if (seasonOnly) return "--team, --slot, --weeks and --watch need --headless --season";
+        return std::nullopt;
+    }
+    if (!o.headless) return "--season runs without a window: add --headless";
+    if (!o.match.empty() || app.count("--matches") || app.count("--home") || app.count("--away") ||
+        app.count("--quarters") || app.count("--difficulty") || o.hash || !o.log.empty() || !o.soundLog.empty() ||
+        o.heatMap || app.count("--frames") || !o.screenshot.empty())
+        return "--season takes only --team, --slot, --seed, --weeks, --watch, --json and --data-dir";
+    return std::nullopt;
+}
+
 // Returns an error text, or nothing when the combination is good.
 std::optional<std::string> Check(const CLI::App& app, const CommandLineOptions& o) {
     const bool matchOnly = app.count("--home") || app.count("--away") || app.count("--quarters") ||
                            app.count("--difficulty");
     const bool headlessMatchOnly =
         app.count("--matches") || o.json || o.hash || !o.log.empty() || !o.soundLog.empty() || o.heatMap;
-    // Without --match the window plays the default match; headless there is no match.
-    if (o.match.empty() && o.headless && matchOnly)
-        return "--home, --away, --quarters and --difficulty with --headless need --match aivsai";
+    // Without --match there is no match to set up: the game opens on the title.
+    if (o.match.empty() && matchOnly)
+        return o.headless ? "--home, --away, --quarters and --difficulty with --headless need --match aivsai"
+                          : "--home, --away, --quarters and --difficulty need --match";
     if (o.match.empty() && headlessMatchOnly)
         return "--matches, --json, --hash, --log, --sound-log and --heat-map need --headless --match aivsai";
     if (!o.match.empty() && !o.headless && headlessMatchOnly)
@@ -134,6 +179,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     p.options.difficulty = record.difficulty;
     CLI::App app;
     AddOptions(app, p.options);
+    AddSeasonOptions(app, p.options);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -145,7 +191,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         p.exitCode = 2;
         return p;
     }
-    if (auto error = Check(app, p.options)) {
+    std::optional<std::string> error = CheckSeason(app, p.options);
+    if (!error && !p.options.season) error = Check(app, p.options);
+    if (error) {
         p.err = "kestrune: " + *error + "\n";
         p.exitCode = 2;
     }
@@ -186,6 +234,7 @@ std::optional<QuickMatchType> MatchKindFromName(const std::string& name) {
 
 LaunchPlan PlanLaunch(const CommandLineOptions& o, bool displayAvailable) {
     LaunchPlan plan;
+    if (o.season) return {LaunchMode::HeadlessSeason, std::nullopt, "", 0};
     const std::optional<QuickMatchType> given = MatchKindFromName(o.match);
     if (o.headless) {
         if (!o.screenshot.empty())
@@ -198,14 +247,15 @@ LaunchPlan PlanLaunch(const CommandLineOptions& o, bool displayAvailable) {
                     2};
         return {LaunchMode::HeadlessMatches, QuickMatchType::AIVsAI, "", 0};
     }
-    const QuickMatchType kind = given ? *given : PersistentData().quickMatchType;
-    if (displayAvailable) return {LaunchMode::Window, kind, "", 0};
+    if (displayAvailable) return {LaunchMode::Window, given, "", 0};
     if (!o.screenshot.empty())
         return {LaunchMode::Exit, std::nullopt,
                 "--screenshot needs a window, and there is no display (DISPLAY or WAYLAND_DISPLAY)", 2};
     plan.mode = LaunchMode::HeadlessMatches;
     plan.kind = QuickMatchType::AIVsAI;
-    plan.message = kind == QuickMatchType::AIVsAI
+    plan.message = !given ? "no display (DISPLAY or WAYLAND_DISPLAY): the title menu needs the window; "
+                            "playing a computer-against-computer match headless instead"
+                   : *given == QuickMatchType::AIVsAI
                        ? "no display (DISPLAY or WAYLAND_DISPLAY): playing the match headless"
                        : "no display (DISPLAY or WAYLAND_DISPLAY): a match with a person needs the window; "
                          "playing a computer-against-computer match headless instead";
@@ -221,6 +271,19 @@ plat::Result<HeadlessMatchOptions> MatchOptionsFrom(const CommandLineOptions& o)
     m.seed = o.seed;
     m.heatMap = o.heatMap;
     return ResolveHeadlessOptions(m);
+}
+
+HeadlessSeasonOptions SeasonOptionsFrom(const CommandLineOptions& o) {
+    HeadlessSeasonOptions s;
+    s.team = o.team;
+    s.teamGiven = o.teamGiven;
+    s.slot = o.slot;
+    s.seed = o.seed;
+    s.weeks = o.weeks;
+    s.watch = o.watch;
+    s.json = o.json;
+    s.dataDir = o.dataDir;
+    return s;
 }
 
 int RunMatchCommand(const CommandLineOptions& o, std::FILE* out, std::FILE* err) {

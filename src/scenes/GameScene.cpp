@@ -2,30 +2,25 @@
 
 #include "data/AssetManager.h"
 #include "data/ContentBootstrap.h"
-#include "data/DepthChart.h"
-#include "data/ModManager.h"
-#include "data/PersistentData.h"
-#include "data/Plays.h"
 #include "services/ADManager.h"
-#include "services/AchievementManager.h"
 #include "controls/ControllerManagerGame.h"
 #include "input/ControllerNotificationCenter.h"
 #include "input/InputController.h"
 #include "input/MobileControllerManager.h"
 #include "input/MobileTutorialManager.h"
-#include "input/UserManager.h"
 #include "match/BallScript.h"
 #include "match/BlockZoneScript.h"
 #include "match/FatigueManager.h"
 #include "match/FieldObjectsManager.h"
 #include "match/HeatMapManager.h"
-#include "match/HotRouteScript.h"
+#include "ui/HotRouteScript.h"
 #include "match/KickControlScript.h"
 #include "match/LandingSpotScript.h"
 #include "match/MatchManager.h"
 #include "match/MatchStatsManager.h"
 #include "match/PlayLog.h"
 #include "match/PlayManager.h"
+#include "mods/ModLoaders.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/ControllerLoader.h"
 #include "platform/audio/AudioSource.h"
@@ -41,6 +36,9 @@
 #include "match/players/PlayersManager.h"
 #include "match/players/SidelineManager.h"
 #include "scenes/GamePresentation.h"
+#include "scenes/PersistentManagers.h"
+#include "services/ScreenFader.h"
+#include "season/SeasonHandOver.h"
 #include "ui/AnnouncerScript.h"
 #include "ui/CameraMovement.h"
 #include "ui/FormationSubs.h"
@@ -67,16 +65,6 @@ constexpr plat::Vector3 kBlockSlots[BlockZoneScript::kSlots] = {
     {0.0f, 0.0f, 2.0f},  {-1.5f, 0.0f, 1.5f}, {1.5f, 0.0f, 1.5f}, {-3.0f, 0.0f, 1.0f},
     {3.0f, 0.0f, 1.0f}, {-4.5f, 0.0f, 0.5f}, {4.5f, 0.0f, 0.5f},
 };
-
-void EnsureKeptRecords(plat::Engine& engine) {
-    if (!PersistentData::pd) engine.CreateObject("PersistentData")->AddComponent<PersistentData>();
-    if (!ModManager::self) ModManager::Create(engine);
-    // The play library's layouts bind the depth chart's arrays: the chart comes first.
-    if (!DepthChart::self) engine.CreateObject("DepthChart")->AddComponent<DepthChart>();
-    if (!Plays::self) engine.CreateObject("Plays")->AddComponent<Plays>();
-    if (!AchievementManager::am) engine.CreateObject("AchievementManager")->AddComponent<AchievementManager>();
-    if (!UserManager::instance) engine.CreateObject("UserManager")->AddComponent<UserManager>();
-}
 
 // Home extras on the left (-x), away extras on the right; each turns to the field himself.
 void PlaceSideline(SidelineManager& sideline, float side) {
@@ -105,10 +93,10 @@ std::shared_ptr<const plat::AnimatorController> RequiredPlayersController(plat::
 
 BallScript* BuildBall(plat::Engine& engine) {
     auto body = BallScript::LoadBody(engine.files);
-    if (!body.ok()) engine.log.Write("Ball body: " + body.error());
+    if (!body.ok()) engine.log.Error("Ball body: " + body.error());
     auto controller = plat::ControllerLoader::Load(
         engine.files, plat::ControllerLoader::ContentPath(engine.files, "ball.controller"));
-    if (!controller.ok()) engine.log.Write("Ball controller: " + controller.error());
+    if (!controller.ok()) engine.log.Error("Ball controller: " + controller.error());
     BallScript* ball = BallScript::Build(engine, body.ok() ? body.value() : BallScript::BodyTable{},
                                          controller.ok() ? controller.value() : nullptr);
     if (AssetManager::instance) ball->audioPool = AssetManager::instance->audioPool;
@@ -125,13 +113,12 @@ KickControlScript* BuildKickMeter(plat::Engine& engine) {
     return kick;
 }
 
-// The substitution screen reads the pad mode of the match's button map, the play-call panels'
-// last pages and the skin tones' faces as portraits.
+// The substitution screen opens on the play-call panels' last pages and shows the skin tones'
+// faces as portraits.
 void WireSubstitutionScreen(GUIManager& gui, PlaybookManager* p1Panel, PlaybookManager* p2Panel,
                             const ContentBootstrap* content) {
     FormationSubs* subs = gui.formationSubs ? gui.formationSubs->GetComponent<FormationSubs>() : nullptr;
     if (!subs) return;
-    subs->isUsingController = [] { return ControllerManagerGame::usingController; };
     subs->panelP1 = p1Panel;
     subs->panelP2 = p2Panel;
     if (!content) return;
@@ -149,7 +136,9 @@ GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& op
     ContentBootstrap* content = ContentBootstrap::Ensure(engine);
     // Creation callbacks run once everything is built and wired, in creation order.
     engine.BeginBatch();
-    EnsureKeptRecords(engine);
+    PersistentManagers::Ensure(engine);
+    // The match manager fades the scene in at its creation: the fader registers first.
+    ScreenFader::Build(engine);
 
     // The match's managers.
     auto* ids = engine.CreateObject("HashIDs")->AddComponent<HashIDs>();
@@ -177,6 +166,7 @@ GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& op
     auto* gui = engine.CreateObject("GUI")->AddComponent<GUIManager>();
     gui->BuildDefaultWidgets();
     gui->BuildMatchFlowWidgets();
+    gui->seasonHandOver = [&engine] { FoldReturnedMatch(engine); };
     auto* hud = engine.CreateObject("HUD")->AddComponent<MatchUIManager>();
     hud->BuildDefaultWidgets();
     auto* hotRoutes = engine.CreateObject("HotRoutes", hud->object())->AddComponent<HotRouteScript>();
@@ -194,7 +184,7 @@ GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& op
     p1Panel->BuildDefaultWidgets();
     auto* p2Panel = engine.CreateObject("PlaysSelectionP2")->AddComponent<PlaybookManager>();
     p2Panel->BuildDefaultWidgets();
-    engine.CreateObject("ADManager")->AddComponent<ADManager>();
+    engine.CreateObject("ADManager")->AddComponent<ADManager>()->voice = announcer;
 
     // Field markers.
     field->tee = engine.CreateObject("Tee");

@@ -3,6 +3,7 @@
 // Game scene on the virtual clock, started as the matchup window's button starts it, run
 // until the end-of-game window. Used by the command line, the tests and the benchmarks.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,26 @@ int HeadlessTeamCount();
 plat::Result<HeadlessMatchOptions> ResolveHeadlessOptions(const HeadlessMatchOptions& options);
 // Checks the options; the reason when one is out of range.
 plat::Status CheckHeadlessOptions(const HeadlessMatchOptions& options, int teamCount);
+// One match, frame by frame: built and kicked off by the constructor, played by RunFrame, read
+// by Finish. PlayHeadlessMatch plays it through.
+class HeadlessMatch {
+public:
+    explicit HeadlessMatch(const HeadlessMatchOptions& options);
+    ~HeadlessMatch();
+    HeadlessMatch(const HeadlessMatch&) = delete;
+    HeadlessMatch& operator=(const HeadlessMatch&) = delete;
+
+    // One frame; false once the match is over or has stopped (also when it never started).
+    bool RunFrame();
+    // The result so far; the match runs no further.
+    HeadlessMatchResult Finish();
+    plat::Engine& engine();
+
+private:
+    struct State;
+    std::unique_ptr<State> s_;
+};
+
 HeadlessMatchResult PlayHeadlessMatch(const HeadlessMatchOptions& options);
 // The match record of a match of `kind` with these options, then the Game scene's load (it
 // applies at the next frame). Shared by the headless run and the window.

@@ -10,6 +10,7 @@
 #include "data/Plays.h"
 #include "data/SavedGameManager.h"
 #include "data/TeamAttributes.h"
+#include "input/PadMode.h"
 #include "input/UserManager.h"
 #include "match/FatigueManager.h"
 #include "match/MatchManager.h"
@@ -141,7 +142,11 @@ void FormationSubs::Close() {
 
 bool FormationSubs::IsPlayerOne() const { return inTitleScreen || menuPlayer != 2; }
 
-bool FormationSubs::IsUsingController() const { return isUsingController && isUsingController(); }
+bool FormationSubs::IsUsingController() const {
+    if (!inTitleScreen) return MatchPadState::usingController;
+    const TitlePadState* title = TitlePadState::self.get();
+    return title && title->usingController;
+}
 
 // ---- playbooks and formations ----
 

@@ -6,8 +6,8 @@
 //
 // Open while its object is shown. Lives in the match scene (the menu player's side; opened by
 // GUIManager::ShowFormationSubs) and in the title scene (the user's team, opened by the season
-// home screen). The scene wires `onClose`, `isUsingController` and the portraits; in a match the
-// opener sets `menuPlayer` before Init. Widgets are built by Build and found by name in tests.
+// home screen). The scene wires `onClose` and the portraits; in a match the opener sets
+// `menuPlayer` before Init. Widgets are built by Build and found by name in tests.
 #include <array>
 #include <functional>
 #include <memory>
@@ -70,7 +70,6 @@ public:
 
     // Wired by the scene.
     int menuPlayer = 1;  // in a match: the button map's menu player when the screen opened
-    std::function<bool()> isUsingController;
     std::function<void()> onClose;
     std::vector<std::shared_ptr<plat::Sprite>> playerPortraits;  // by skin colour
     plat::Ref<PlaybookManager> panelP1, panelP2;                 // the match's play-call panels

@@ -24,6 +24,8 @@
 #include "platform/render/RenderSystem.h"
 #include "match/players/PlayerAI.h"
 #include "match/players/PlayersManager.h"
+#include "match/players/SidelineManager.h"
+#include "match/players/SidelinePlayer.h"
 #include "ui/CameraMovement.h"
 #include "ui/StadiumSound.h"
 
@@ -40,6 +42,8 @@ using plat::Vector3;
 
 constexpr Color kPosts{1.0f, 0.84f, 0.12f, 1.0f};
 constexpr Color kPaint{0.96f, 0.96f, 0.94f, 0.99f};  // below 1: drawn over the grass, blended
+constexpr Color kPlayerOneRing{0.25f, 0.85f, 1.0f, 0.95f};
+constexpr Color kPlayerTwoRing{1.0f, 0.84f, 0.30f, 0.95f};
 
 std::shared_ptr<plat::Material> NewMaterial(const char* name, Color colour) {
     auto m = std::make_shared<plat::Material>(name);
@@ -86,21 +90,31 @@ std::shared_ptr<plat::Texture2D> NumberTexture(int number) {
     return t;
 }
 
-// A soft ring on a clear ground, for the markers under the players' feet.
+// A ring on a clear ground for the markers under the players' feet: opaque within `half` of
+// its middle radius, fading over `edge` beyond that.
+std::shared_ptr<plat::Texture2D> MakeRing(const char* name, float half, float edge) {
+    constexpr int kSize = 64;
+    auto t = std::make_shared<plat::Texture2D>(kSize, kSize, plat::TextureFormat::RGBA32, true);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float dx = (x + 0.5f) / kSize * 2.0f - 1.0f, dy = (y + 0.5f) / kSize * 2.0f - 1.0f;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            const float a = plat::Mathf::Clamp01((half + edge - std::fabs(d - 0.8f)) / edge);
+            t->SetPixel(x, y, {255, 255, 255, static_cast<uint8_t>(a * 255.0f)});
+        }
+    t->name = name;
+    return t;
+}
+
+// Soft, for the stamina colour and the field markers.
 const std::shared_ptr<plat::Texture2D>& RingTexture() {
-    static const std::shared_ptr<plat::Texture2D> ring = [] {
-        constexpr int kSize = 64;
-        auto t = std::make_shared<plat::Texture2D>(kSize, kSize, plat::TextureFormat::RGBA32, true);
-        for (int y = 0; y < kSize; ++y)
-            for (int x = 0; x < kSize; ++x) {
-                const float dx = (x + 0.5f) / kSize * 2.0f - 1.0f, dy = (y + 0.5f) / kSize * 2.0f - 1.0f;
-                const float d = std::sqrt(dx * dx + dy * dy);
-                const float a = plat::Mathf::Clamp01(1.0f - std::fabs(d - 0.8f) * 8.0f);
-                t->SetPixel(x, y, {255, 255, 255, static_cast<uint8_t>(a * 255.0f)});
-            }
-        t->name = "ring";
-        return t;
-    }();
+    static const std::shared_ptr<plat::Texture2D> ring = MakeRing("ring", 0.0f, 0.125f);
+    return ring;
+}
+
+// Bold, so the controlled player is told at a glance even far down the field.
+const std::shared_ptr<plat::Texture2D>& SelectionRingTexture() {
+    static const std::shared_ptr<plat::Texture2D> ring = MakeRing("selection ring", 0.12f, 0.04f);
     return ring;
 }
 
@@ -332,26 +346,40 @@ void MatchPresentation::RegisterLightingScenes(plat::Engine& engine) {
         });
 }
 
-void MatchPresentation::DressPlayer(Object* root) {
+void MatchPresentation::DressPlayer(Object* root, bool playerTwoSide) {
     if (!root) return;
     Object* model = nullptr;
     for (Object* c : root->children()) {
         if (c->name == "Model") model = c;
-        if (c->name == "StaminaRing" || c->name == "Circle") {
-            // Rings on the turf, not squares: the stamina colour and the controlled player.
+        if (c->name == "StaminaRing") {
+            // A ring on the turf, not a square, in the stamina colour.
             c->localScale = {0.75f, 1.0f, 0.75f};
             if (auto* r = c->GetComponent<plat::MeshRenderer>()) {
                 r->material().mainTexture = RingTexture();
                 r->material().color.a = 0.0f;  // hidden until the stamina colour is set
             }
         }
+        if (c->name == "Circle") {
+            // The controlled player's ring: wider and bolder than the stamina ring inside it, one
+            // colour per person (player two steers the other side).
+            c->localScale = {1.25f, 1.0f, 1.25f};
+            if (auto* r = c->GetComponent<plat::MeshRenderer>()) {
+                r->material().mainTexture = SelectionRingTexture();
+                r->material().color = playerTwoSide ? kPlayerTwoRing : kPlayerOneRing;
+            }
+        }
     }
+    DressFigure(model);
+}
+
+void MatchPresentation::DressFigure(Object* model) {
     if (!model) return;
     for (Object* part : model->children()) {
         auto* r = part->GetComponent<plat::MeshRenderer>();
         if (!r) continue;
-        // The jointed figure carries body, head and face guard itself; the separate body, face,
-        // neck and helmet shapes would only cover it. The uniform is the figure.
+        // The jointed figure carries body, head and helmet with face guard itself; the separate
+        // body, face, neck and helmet shapes (a helmet ball of a metre across, over the head)
+        // would only cover it. The uniform is the figure.
         if (part->name == "Body" || part->name == "Face" || part->name == "Neck" ||
             part->name == "Helmet")
             r->SetEnabled(false);
@@ -403,10 +431,18 @@ MatchSetUpManager* MatchPresentation::Build(plat::Engine& e, Parts parts) {
     }
     if (pm) {
         if (pm->passCircle) Marker(e, pm->passCircle.get(), "pass circle", {1.0f, 0.86f, 0.2f, 0.85f}, 1.0f);
-        for (const auto* team : {&pm->curUserPlayers, &pm->curCompPlayers})
-            for (const auto& p : *team) DressPlayer(p.get());
+        for (const auto& p : pm->curUserPlayers) DressPlayer(p.get(), false);
+        for (const auto& p : pm->curCompPlayers) DressPlayer(p.get(), true);
+        for (const SidelineManager* side : {pm->homeSideline.get(), pm->awaySideline.get()})
+            if (side)
+                for (const auto& extra : side->players)
+                    if (extra) DressFigure(extra->object());
     }
-    if (FatigueManager* fatigue = FatigueManager::self.get()) {
+    // The stamina colours are wired before the fatigue manager registers itself (the scene
+    // is built in one batch), so it is found on the match object as well.
+    FatigueManager* fatigue = FatigueManager::self.get();
+    if (!fatigue && mm) fatigue = mm->object()->GetComponent<FatigueManager>();
+    if (fatigue) {
         // The stamina bands' colours, as rings.
         constexpr float kFresh[4] = {100.0f, 80.0f, 60.0f, 0.0f};
         for (size_t i = 0; i < fatigue->fatigueColors.size(); ++i) {
@@ -419,7 +455,7 @@ MatchSetUpManager* MatchPresentation::Build(plat::Engine& e, Parts parts) {
         }
     }
     if (mm && mm->cameraScript) {
-        Object* cam = mm->cameraScript->object();
+        Object* cam = CameraMovement::Of(mm->cameraScript)->object();
         auto* lens = cam->GetComponent<plat::Camera>();
         if (!lens) lens = cam->AddComponent<plat::Camera>();
         lens->fieldOfView = 50.0f;

@@ -38,8 +38,12 @@ public:
     static MatchSetUpManager* Build(plat::Engine& engine) { return Build(engine, Parts{}); }
     // Registers the two lighting scenes (their lights, ambient light and fog colour).
     static void RegisterLightingScenes(plat::Engine& engine);
-    // Players built by PlayerBuilder, made to read as the jointed figure in their uniform.
-    static void DressPlayer(plat::Object* playerRoot);
+    // Players built by PlayerBuilder, made to read as the jointed figure in their uniform;
+    // `playerTwoSide` for the side player two steers (his selection ring's colour).
+    static void DressPlayer(plat::Object* playerRoot, bool playerTwoSide = false);
+    // The parts of one figure (a player's model, a sideline extra) made to read as the jointed
+    // figure in its uniform.
+    static void DressFigure(plat::Object* model);
 };
 
 }  // namespace kestrune

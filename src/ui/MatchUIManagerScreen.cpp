@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/PersistentData.h"
-#include "match/HotRouteScript.h"
+#include "ui/HotRouteScript.h"
 #include "match/MatchManager.h"
 #include "match/PlayManager.h"
 #include "platform/core/Engine.h"
@@ -19,7 +19,7 @@
 #include "ui/GUIManager.h"
 #include "ui/MatchStyle.h"
 #include "ui/MatchUIManager.h"
-#include "ui/NumberText.h"
+#include "platform/core/NumberText.h"
 #include "ui/PlaybookManager.h"
 
 namespace kestrune {
@@ -31,11 +31,12 @@ constexpr plat::Vector2 kSnapSize{176.0f, 60.0f};
 constexpr plat::Vector2 kAudibleSize{150.0f, 50.0f};
 constexpr float kMargin = 24.0f;
 
-// World-space widgets: canvas units per metre, and where a tag's text floats over the feet.
+// World-space widgets: canvas units per field unit, and where a tag's text stands over the
+// feet: just clear of the helmet (its top is about 1.1 up), small enough to cover nobody.
 constexpr float kWorldScale = 0.01f;
-constexpr float kTagHeight = 230.0f;  // 2.3 m
-constexpr plat::Vector2 kTagSize{400.0f, 60.0f};
-constexpr int kTagFont = 34;
+constexpr float kTagHeight = 128.0f;
+constexpr plat::Vector2 kTagSize{320.0f, 24.0f};
+constexpr int kTagFont = 20;
 constexpr plat::Vector2 kReceiverSize{60.0f, 60.0f};
 constexpr size_t kKicker = 6;
 
@@ -199,7 +200,7 @@ void MatchUIManager::PlaceTag(int tag, const PlayerAI* player) const {
     const plat::Object* body = player->trans ? player->trans.get() : player->object();
     if (!holder || !body) return;
     const MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
-    const CameraMovement* cam = mm ? mm->cameraScript.get() : nullptr;
+    const CameraMovement* cam = mm ? CameraMovement::Of(mm->cameraScript) : nullptr;
     const float yaw = cam ? cam->GetYRotation() : 0.0f;
     const float pitch = cam ? cam->GetXRotation() : 0.0f;
     holder->SetRotation(plat::Quaternion::Euler(0.0f, yaw, 0.0f));

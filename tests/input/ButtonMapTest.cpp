@@ -11,10 +11,10 @@
 #include "data/FormationData.h"
 #include "data/PersistentData.h"
 #include "data/PlayDataOff.h"
-#include "controls/ContollerButtonManager.h"
+#include "input/ContollerButtonManager.h"
 #include "controls/ControllerManagerGame.h"
 #include "input/UserManager.h"
-#include "match/HotRouteScript.h"
+#include "ui/HotRouteScript.h"
 #include "match/MatchManager.h"
 #include "match/PlayManager.h"
 #include "platform/input/InputSystem.h"
@@ -45,7 +45,7 @@ struct PadMatch {
         mm = MatchManager::instance.get();
         gui = GUIManager::self.get();
         map = ControllerManagerGame::self.get();
-        panel = mm->playsSelection.get();
+        panel = PlaybookManager::Of(mm->playsSelection);
         if (joinPad) JoinPad();
     }
     // A pad comes in and is used: it joins as player one's user.
@@ -138,13 +138,13 @@ TEST(ButtonMap, MenusWindowsTimeoutAndCameraOutsideThePanel) {
              m.BeforeKickoff();
              m.gui->cameraTypeButton->SetActive(true);
          },
-         {PadControl::Action3}, [](PadMatch& m) { return m.mm->cameraScript->cameraType == CameraType::Coach; }},
+         {PadControl::Action3}, [](PadMatch& m) { return CameraMovement::Of(m.mm->cameraScript)->cameraType == CameraType::Coach; }},
         {"A3 with the camera button hidden: nothing",
          [](PadMatch& m) {
              m.BeforeKickoff();
              m.gui->cameraTypeButton->SetActive(false);
          },
-         {PadControl::Action3}, [](PadMatch& m) { return m.mm->cameraScript->cameraType == CameraType::Normal; }},
+         {PadControl::Action3}, [](PadMatch& m) { return CameraMovement::Of(m.mm->cameraScript)->cameraType == CameraType::Normal; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -246,6 +246,26 @@ TEST(ButtonMap, HoldingTheStickStepsFormationsEveryFifthOfASecondAndWraps) {
     for (size_t k = 1; k < times.size(); ++k) EXPECT_NEAR(times[k] - times[k - 1], 0.2, 1.5 / 60.0) << k;
 }
 
+// The stick still pushed from running the last play: the panel that opens under it keeps its
+// page until the stick has been back in the middle.
+TEST(ButtonMap, AStickHeldAsThePanelOpensStepsNoFormation) {
+    PadMatch m;
+    m.ToOffence();
+    m.panel->hidePlaysUI();
+    m.pad->Next().Stick(Stick::Left, {1.0f, 0.0f});
+    m.t->RunFrames(2);
+    m.panel->showPlaysUI();
+    const int page = m.panel->currentFormation;
+    m.t->RunFrames(40);
+    ASSERT_TRUE(m.panel->open());
+    EXPECT_EQ(m.panel->currentFormation, page);
+    m.pad->Next().Stick(Stick::Left, {0.0f, 0.0f});
+    m.t->RunFrame();
+    m.pad->Next().Stick(Stick::Left, {1.0f, 0.0f});
+    m.t->RunFrame();
+    EXPECT_EQ(m.panel->currentFormation, (page + 1) % 8) << "pushed again, it steps";
+}
+
 TEST(ButtonMap, TheTimeoutTakesTheFrameSoNoPlayIsPicked) {
     PadMatch m;
     m.ToOffence();
@@ -290,7 +310,7 @@ int RouteGiven(const HotRouteScript& hot, const PlayerAI& rec) {
 TEST(ButtonMap, AudiblesAndHotRoutesBeforeTheSnap) {
     PadMatch m;
     m.ToOffence();
-    HotRouteScript& hot = *m.mm->matchUIManager->hotRouteScript;
+    HotRouteScript& hot = *MatchUIManager::Of(m.mm->matchUIManager)->hotRouteScript;
     m.panel->SelectPlay(4);
     m.t->RunFrames(120);
     ASSERT_EQ(m.mm->playManager->playType, PlayType::Pass);
@@ -348,7 +368,7 @@ TEST(ButtonMap, AudiblesAndHotRoutesBeforeTheSnap) {
     EXPECT_NE(tightEnd.blockType, 0);
 
     // A2 with the audible button shown: the panel comes back in audible mode.
-    ASSERT_TRUE(Shown(m.mm->matchUIManager->audibleSelection->audibleBtn));
+    ASSERT_TRUE(Shown(MatchUIManager::Of(m.mm->matchUIManager)->audibleSelection->audibleBtn));
     m.Press({PadControl::Action2});
     EXPECT_TRUE(m.panel->audible);
     EXPECT_TRUE(Shown(m.panel->playbookBG));
@@ -361,7 +381,7 @@ TEST(ButtonMap, TwoPlayersMenusAndPicksBelongToWhoeverMadeThem) {
     ASSERT_TRUE(UserManager::instance->UserIsAttached(1));
     m.gui->SelectKickoff();
     m.t->RunFrames(40);
-    PlaybookManager* p2 = m.mm->playsSelectionP2.get();
+    PlaybookManager* p2 = PlaybookManager::Of(m.mm->playsSelectionP2);
     ASSERT_TRUE(p2->open());
 
     // Player two's pick leaves the pad-pick flag alone; player one's sets it.

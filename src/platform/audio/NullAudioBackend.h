@@ -5,7 +5,6 @@
 // so a headless run can tell what would have been heard.
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/audio/AudioBackend.h"
@@ -39,17 +38,20 @@ public:
 
 private:
     struct Voice {
+        VoiceId id = 0;
         double start = 0.0;
         double length = 0.0;
         double end = 0.0;   // when not looping
         float volume = 1.0f;
         bool loop = false;
     };
+    Voice* Find(VoiceId voice);
     const Voice* Find(VoiceId voice) const;
     void Prune();
 
     const Time* time_;
-    std::unordered_map<VoiceId, Voice> voices_;
+    // A few dozen at most, and a list that keeps its capacity allocates nothing per clip.
+    std::vector<Voice> voices_;
     VoiceId next_ = 1;
     std::vector<Started> started_;
 };

@@ -308,6 +308,12 @@ std::vector<std::string> Engine::LoadedScenes() const {
     return out;
 }
 
+bool Engine::IsSceneLoaded(std::string_view name) const {
+    for (const auto& s : scenes_)
+        if (!s.name.empty() && s.name == name) return true;
+    return false;
+}
+
 void Engine::ApplySceneLoads() {
     std::vector<std::string> unloads;
     unloads.swap(unloadRequests_);

@@ -96,6 +96,7 @@ public:
     // loaded scene has that name, as for one requested but not yet loaded.
     bool SetActiveScene(const std::string& name);
     std::vector<std::string> LoadedScenes() const;
+    bool IsSceneLoaded(std::string_view name) const;
 
     // Frames.
     void RunFrame();

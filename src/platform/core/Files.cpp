@@ -132,16 +132,21 @@ std::string Files::ContentFolder() const {
     return beside;
 }
 
-Result<std::string> Files::Read(const std::string& path, size_t limit) const {
+Result<std::string> Files::Read(const std::string& path, size_t limit, bool followLinks) const {
     auto notRegular = [&](mode_t mode) {
         return Fail(CannotRead(path, S_ISDIR(mode) ? "a folder, not a file" : "not a regular file"));
     };
     // Devices and FIFOs are refused before they are opened (opening some has effects); the
     // check is repeated on what was opened, in case the name changed in between.
     struct stat st;
-    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return notRegular(st.st_mode);
+    const int looked = followLinks ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st);
+    if (looked == 0 && !S_ISREG(st.st_mode)) {
+        if (S_ISLNK(st.st_mode)) return Fail(CannotRead(path, "a link"));
+        return notRegular(st.st_mode);
+    }
     // Non-blocking, so that opening a FIFO put there meanwhile returns at once.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY |
+                                            (followLinks ? 0 : O_NOFOLLOW));
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT) return Fail("File not found: " + Excerpt(path, 300));

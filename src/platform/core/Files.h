@@ -38,8 +38,10 @@ public:
     std::string ContentFolder() const;
 
     // The whole file, or why not: not found, permission denied, not a regular file (folders,
-    // FIFOs, devices), too large (over `limit` bytes). Never blocks on a special file.
-    Result<std::string> Read(const std::string& path, size_t limit = kTextLimit) const;
+    // FIFOs, devices), too large (over `limit` bytes). Never blocks on a special file. Without
+    // `followLinks`, a link in the last component is refused.
+    Result<std::string> Read(const std::string& path, size_t limit = kTextLimit,
+                             bool followLinks = true) const;
     // Read with the media limit; nothing on any failure.
     std::optional<std::string> ReadAll(const std::string& path) const;
     // WriteFileAtomic, true when it worked.

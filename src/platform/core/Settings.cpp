@@ -165,7 +165,7 @@ void Settings::DropOldestSetAside(std::vector<std::string>& present) const {
     if (dropped == 0) return;
     const std::string last = present[dropped - 1];
     present.erase(present.begin(), present.begin() + static_cast<std::ptrdiff_t>(dropped));
-    Log("Settings: dropped the oldest " + Plural(dropped, "set-aside file", "set-aside files") + " (" +
+    LogError("Settings: dropped the oldest " + Plural(dropped, "set-aside file", "set-aside files") + " (" +
         Excerpt(first, 300) + (dropped > 1 ? " to " + Excerpt(last, 300) : "") + "), keeping " +
         std::to_string(kSetAsideKept));
 }
@@ -175,7 +175,7 @@ bool Settings::SetAside(const std::string& why, const std::string* bytes) {
     // A repair cut short has already kept these very bytes.
     if (bytes && !present.empty() && files_->Read(present.back()).value_or("") == *bytes) {
         damagedInPlace_ = false;
-        Log("Settings file " + path_ + " " + why + "; its copy is kept as " + present.back());
+        LogError("Settings file " + path_ + " " + why + "; its copy is kept as " + present.back());
         return true;
     }
     DropOldestSetAside(present);
@@ -184,10 +184,10 @@ bool Settings::SetAside(const std::string& why, const std::string* bytes) {
     const Status kept = bytes ? files_->WriteFileAtomic(aside, *bytes) : files_->Move(path_, aside);
     damagedInPlace_ = !kept.ok();
     if (kept) {
-        Log("Settings file " + path_ + " " + why + "; set it aside as " + aside);
+        LogError("Settings file " + path_ + " " + why + "; set it aside as " + aside);
         return true;
     }
-    Log("Settings file " + path_ + " " + why + "; could not set it aside (" + kept.error() +
+    LogError("Settings file " + path_ + " " + why + "; could not set it aside (" + kept.error() +
         "), so it is left in place and not overwritten");
     return false;
 }
@@ -223,7 +223,7 @@ bool Settings::Recover() {
         if (!p.header) continue;
         values_ = std::move(p.values);
         const bool unfinished = it == sources.rbegin();
-        Log("Settings file " + path_ + " and its backup are missing; recovered " +
+        LogError("Settings file " + path_ + " and its backup are missing; recovered " +
             Plural(values_.size(), "key", "keys") + " from " +
             (unfinished ? "the unfinished save " : "the set-aside file ") + *it +
             (p.badLines ? " (" + Plural(p.badLines, "unreadable line", "unreadable lines") + " left out)" : ""));
@@ -231,7 +231,7 @@ bool Settings::Recover() {
         return true;
     }
     if (found)
-        Log("Settings file " + path_ + " and its backup are missing, and no unfinished save or set-aside file "
+        LogError("Settings file " + path_ + " and its backup are missing, and no unfinished save or set-aside file "
             "beside it could be read; started empty");
     return false;
 }
@@ -298,7 +298,7 @@ bool Settings::Save() {
         if (!files_->Exists(path_)) {
             damagedInPlace_ = false;
         } else if (auto bytes = files_->Read(path_); !SetAside("is damaged", bytes ? &*bytes : nullptr)) {
-            Log("Could not save settings to " + path_ + ": the damaged file there is kept");
+            LogError("Could not save settings to " + path_ + ": the damaged file there is kept");
             return false;
         }
     }
@@ -309,12 +309,12 @@ bool Settings::Save() {
             const Parsed p = Parse(*current);
             if (p.header && p.badLines == 0) {
                 if (Status b = files_->WriteFileAtomic(backupPath(), *current); !b)
-                    Log("Could not keep a settings backup: " + b.error());
+                    LogError("Could not keep a settings backup: " + b.error());
             }
         }
     }
     if (Status s = files_->WriteFileAtomic(path_, Serialise()); !s) {
-        Log("Could not save settings: " + s.error());
+        LogError("Could not save settings: " + s.error());
         return false;
     }
     return true;

@@ -45,7 +45,8 @@ int Texture2D::mipmapCount() const {
     return levels;
 }
 
-Status Texture2D::LoadImage(std::string_view bytes) {
+Status Texture2D::LoadImage(std::string_view bytes, int maxSide) {
+    maxSide = std::clamp(maxSide, 1, kMaxSide);
     if (bytes.empty()) return Fail("no image data");
     if (bytes.size() > static_cast<size_t>(INT_MAX)) return Fail("image data too large");
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
@@ -54,12 +55,13 @@ Status Texture2D::LoadImage(std::string_view bytes) {
     // Look at the header first so an oversized image is refused before anything is allocated.
     if (!stbi_info_from_memory(data, len, &w, &h, &channels))
         return Fail("not a readable image: " + Reason());
-    if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide)
+    if (w < 1 || h < 1 || w > maxSide || h > maxSide)
         return Fail("image size " + std::to_string(w) + "x" + std::to_string(h) +
-                    " is outside 1.." + std::to_string(kMaxSide));
+                    " is outside 1.." + std::to_string(maxSide));
     const int want = BytesPerPixel(format_) == 1 ? 4 : BytesPerPixel(format_);
     std::unique_ptr<stbi_uc, StbFree> decoded(stbi_load_from_memory(data, len, &w, &h, &channels, want));
     if (!decoded) return Fail("image did not decode: " + Reason());
+    if (w < 1 || h < 1 || w > maxSide || h > maxSide) return Fail("image size changed while decoding");
 
     const int bpp = BytesPerPixel(format_);
     std::vector<uint8_t> out(static_cast<size_t>(w) * h * bpp);

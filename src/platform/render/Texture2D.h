@@ -38,9 +38,10 @@ public:
     FilterMode filterMode = FilterMode::Bilinear;
     int anisoLevel = 1;
 
-    // Decodes PNG or JPEG bytes into this texture, converted to its format. On failure nothing
-    // changes and the result says why.
-    Status LoadImage(std::string_view bytes);
+    // Decodes PNG or JPEG bytes into this texture, converted to its format. The header is read
+    // first: an image with a side over `maxSide` is refused before anything is allocated. On
+    // failure nothing changes and the result says why.
+    Status LoadImage(std::string_view bytes, int maxSide = kMaxSide);
 
     // Marks the texture for compressed upload; the pixels stay readable here.
     void Compress(bool highQuality);

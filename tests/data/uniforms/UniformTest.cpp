@@ -11,7 +11,6 @@
 #include "data/ContentBootstrap.h"
 #include "data/ModManager.h"
 #include "data/PersistentData.h"
-#include "data/StadiumModManager.h"
 #include "data/TeamUniformSelector.h"
 #include "data/Uniform.h"
 #include "data/UniformManager.h"
@@ -211,7 +210,6 @@ TEST_F(BuiltInUniforms, SidesGetTheirTeamsLists) {
 TEST_F(BuiltInUniforms, TheModRootKeepsTheFirstCopyAcrossLoads) {
     ASSERT_EQ(ModManager::self.get(), mods);
     EXPECT_EQ(ModManager::modPath, "/Mods/");
-    EXPECT_TRUE(mods->stadiumManager);
     chooser->SetUniformIndicies(2, 1);
     engine->RegisterScene("Next", [](plat::Engine& e) { ModManager::Create(e); });
     engine->LoadScene("Next");

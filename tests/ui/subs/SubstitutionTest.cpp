@@ -111,7 +111,7 @@ TEST(Substitution, OpensFromTheKeyAndThePauseWindowOnThePanelsPage) {
         ASSERT_TRUE(Shown(m.gui->formationSubs));
         EXPECT_FALSE(Shown(m.gui->pauseWindow));
         // The page player one's panel last showed.
-        const PlaybookManager* panel = m.mm->playsSelection.get();
+        const PlaybookManager* panel = m.subs->panelP1.get();
         ASSERT_NE(panel->lastFormationUsed, nullptr);
         EXPECT_EQ(m.subs->activeFormation, panel->lastFormationUsed);
         EXPECT_EQ(UiTest::ReadText(*m.t, "formationSubs/panel/formationRow/formationText"),
@@ -250,7 +250,7 @@ TEST(Substitution, NothingHappensWithoutAStarterAndABenchPlayer) {
 
 TEST(Substitution, OpensOnPageZeroBeforeTheFirstCallThenOnThePanelsPage) {
     SubsMatch m(QuickMatchType::PlayerVsAI, GameType::QuickMatch, false);
-    PlaybookManager* panel = m.mm->playsSelection.get();
+    PlaybookManager* panel = m.subs->panelP1.get();
     ASSERT_EQ(panel->lastFormationUsed, nullptr);
     m.subs->menuPlayer = 1;
     m.gui->ShowFormationSubs();  // the matchup window is still up
@@ -327,7 +327,7 @@ TEST(Substitution, PlayerTwoEditsHisOwnSideWithHisPad) {
         m.t->RunFrame();
     }
     ASSERT_TRUE(ControllerManagerGame::usingController);
-    for (PlaybookManager* p : {m.mm->playsSelection.get(), m.mm->playsSelectionP2.get()}) p->playbookBG->SetActive(false);
+    for (PlaybookManager* p : {m.subs->panelP1.get(), m.subs->panelP2.get()}) p->playbookBG->SetActive(false);
     two->Next().Press(PadControl::Back);
     m.t->RunFrame();
     two->Next().Release(PadControl::Back);
@@ -374,7 +374,10 @@ TEST(Substitution, InTheTitleSceneAChangeIsSavedAndCloseReturnsToTheOpener) {
     auto roster = std::make_shared<TeamAttributes>();
     for (int r = 0; r < TeamAttributes::playersOnRoster; ++r) {
         roster->number[static_cast<size_t>(r)] = r + 1;
-        roster->speed[static_cast<size_t>(r)] = r;  // later rows rate higher
+        // Later rows rate higher at everything.
+        for (auto* rating : {&roster->speed, &roster->catching, &roster->agility, &roster->awareness, &roster->blocking,
+                             &roster->tackleBreaking, &roster->fumbling, &roster->fitness, &roster->endurance})
+            (*rating)[static_cast<size_t>(r)] = 40 + r;
     }
     subs->Init(Plays::self->offPlaybookP1, roster);
     t->RunFrame();
@@ -382,9 +385,9 @@ TEST(Substitution, InTheTitleSceneAChangeIsSavedAndCloseReturnsToTheOpener) {
     subs->HighlightPlayer(8);
     subs->SelectPlayer();
     const int incoming = subs->benchList[0];
-    int fastest = TeamAttributes::playersOnRoster - 1;
-    while (std::count(subs->playersInForm->begin(), subs->playersInForm->end(), fastest)) --fastest;
-    EXPECT_EQ(incoming, fastest) << "the fastest bench player heads a receiver's bench";
+    int best = TeamAttributes::playersOnRoster - 1;
+    while (std::count(subs->playersInForm->begin(), subs->playersInForm->end(), best)) --best;
+    EXPECT_EQ(incoming, best) << "the best bench player heads the bench";
     subs->PerformSubstitution();
     const std::string path = *saves->FilePath("1");
     EXPECT_TRUE(t->files.Exists(path));
