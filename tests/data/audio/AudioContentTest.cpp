@@ -203,7 +203,7 @@ TEST_F(AudioIndexTest, IndexedLengthsOpenNoFileWhenNothingIsHeard) {
     const std::vector<std::string> errors =
         AudioContent::Load(engine->files, root, heard, AudioContent::Decode::Samples);
     ASSERT_EQ(errors.size(), 2u);
-    EXPECT_NE(errors[0].find("file not found"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("File not found"), std::string::npos) << errors[0];
     EXPECT_NE(errors[1].find("does not match its index length"), std::string::npos) << errors[1];
     EXPECT_TRUE(heard.whistle.empty());
     ASSERT_EQ(heard.touchdown.size(), 1u);
