@@ -114,6 +114,10 @@ int main(int argc, char** argv) {
         if (platform && !o.screenshot.empty() && ran == frames - 1)
             platform->renderer->CaptureNextFrame();
         engine->RunFrame();
+        if (const MatchContentFaults* faults = MatchContentFaults::instance.get(); faults && !faults->faults.empty()) {
+            std::fprintf(stderr, "kestrune: cannot play the match: %s\n", faults->faults.front().c_str());
+            return 1;
+        }
         if (!matchStarted && GUIManager::self) {
             GUIManager::self->StartAIVsAIGame();  // the matchup window's button
             matchStarted = true;

@@ -19,6 +19,10 @@ struct VorbisCloser {
     void operator()(stb_vorbis* v) const { stb_vorbis_close(v); }
 };
 
+// Faults named one by one, and the length each message is cut to.
+constexpr size_t kFaultsNamed = 16;
+constexpr size_t kMaxMessage = 300;
+
 // A file of the index must lie inside the audio folder: relative, no step up, no back slash.
 bool SafeRelativePath(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos)
@@ -111,14 +115,19 @@ std::optional<IndexedLength> ParseLength(const std::vector<std::string_view>& fi
 std::vector<std::string> AudioContent::Load(const plat::Files& files, const std::string& root,
                                             AudioPool& pool, Decode mode) {
     std::vector<std::string> errors;
-    auto fail = [&errors](std::string message) {
-        plat::Log(message);
-        errors.push_back(std::move(message));
+    // The first few faults are named, short and printable; the rest are counted, so a
+    // flood of bad lines costs neither memory nor the terminal.
+    size_t faults = 0;
+    auto fail = [&errors, &faults](const std::string& message) {
+        if (++faults > kFaultsNamed) return;
+        std::string line = plat::Excerpt(message, kMaxMessage);
+        plat::Log(line);
+        errors.push_back(std::move(line));
     };
     const std::string indexPath = root + "/" + kIndex;
-    const std::optional<std::string> index = files.ReadAll(indexPath);
+    const plat::Result<std::string> index = files.Read(indexPath, plat::Files::kTextLimit);
     if (!index) {
-        fail("File not found: " + indexPath);
+        fail(index.error());
         return errors;
     }
     // A file named by several lines is decoded once and shared.
@@ -131,24 +140,24 @@ std::vector<std::string> AudioContent::Load(const plat::Files& files, const std:
         const std::vector<std::string_view> fields = ContentText::SplitFields(line);
         if (fields.size() != 2 && fields.size() != 5) {
             fail(where + "expected \"list*file\" or \"list*file*frames*rate*channels\", got \"" +
-                 std::string(line) + "\"");
+                 plat::Excerpt(line, kMaxMessage) + "\"");
             continue;
         }
         const std::string_view listName = ContentText::TrimSpaceTab(fields[0]);
         const std::string_view file = ContentText::TrimSpaceTab(fields[1]);
         AudioPool::ClipList* list = FindList(pool, listName);
         if (!list) {
-            fail(where + "no clip list is called \"" + std::string(listName) + "\"");
+            fail(where + "no clip list is called \"" + plat::Excerpt(listName, kMaxMessage) + "\"");
             continue;
         }
         if (!SafeRelativePath(file)) {
-            fail(where + "the file \"" + std::string(file) + "\" lies outside the audio folder");
+            fail(where + "the file \"" + plat::Excerpt(file, kMaxMessage) + "\" lies outside the audio folder");
             continue;
         }
         std::optional<IndexedLength> indexed;
         if (fields.size() == 5 && !(indexed = ParseLength(fields))) {
-            fail(where + "frames, rate and channels must be whole numbers above 0, got \"" + std::string(line) +
-                 "\"");
+            fail(where + "frames, rate and channels must be whole numbers above 0, got \"" +
+                 plat::Excerpt(line, kMaxMessage) + "\"");
             continue;
         }
         auto known = decoded.find(file);
@@ -159,9 +168,9 @@ std::vector<std::string> AudioContent::Load(const plat::Files& files, const std:
                 clip = plat::AudioClip::Create(StemOf(file), indexed->frames, indexed->rate, indexed->channels);
             } else {
                 const std::string path = root + "/" + kFolder + "/" + std::string(file);
-                const std::optional<std::string> bytes = files.ReadAll(path);
+                const plat::Result<std::string> bytes = files.Read(path, plat::Files::kMediaLimit);
                 if (!bytes) {
-                    fail(where + "file not found: " + path);
+                    fail(where + bytes.error());
                     continue;
                 }
                 auto read = DecodeVorbis(*bytes, StemOf(file), mode);
@@ -180,6 +189,12 @@ std::vector<std::string> AudioContent::Load(const plat::Files& files, const std:
             known = decoded.emplace(std::string(file), std::move(clip)).first;
         }
         list->push_back(known->second);
+    }
+    if (faults > kFaultsNamed) {
+        const std::string more = indexPath + ": " + std::to_string(faults - kFaultsNamed) +
+                                 " more faults, each left out like those above";
+        plat::Log(plat::Excerpt(more, kMaxMessage));
+        errors.push_back(plat::Excerpt(more, kMaxMessage));
     }
     return errors;
 }

@@ -53,6 +53,27 @@ const ReadContent& BuiltIn(const plat::Files& files, AudioContent::Decode mode, 
 
 }  // namespace
 
+plat::Result<int> ContentBootstrap::TeamIndex(int number) const {
+    const TeamAssetManager* teams = object()->GetComponent<TeamAssetManager>();
+    const size_t loaded = teams ? teams->teamAssets.size() : 0;
+    const size_t listed = loaded + leftOutTeams.size();
+    if (listed == 0) {
+        std::string why;
+        for (size_t i = 0; i < errors.size() && i < 3; ++i) why += (i ? "; " : "") + errors[i];
+        return plat::Fail("no teams could be read" + (why.empty() ? "" : ": " + why));
+    }
+    if (number < 0 || static_cast<size_t>(number) >= listed)
+        return plat::Fail("unknown team " + std::to_string(number) + " (teams are 0 to " +
+                          std::to_string(listed - 1) + ")");
+    int before = 0;
+    for (const ContentLoader::LeftOutTeam& t : leftOutTeams) {
+        if (t.number == static_cast<size_t>(number))
+            return plat::Fail("team " + std::to_string(number) + " could not be loaded: " + t.error);
+        if (t.number < static_cast<size_t>(number)) ++before;
+    }
+    return number - before;
+}
+
 ContentBootstrap* ContentBootstrap::Ensure(plat::Engine& engine, const std::string& contentRoot) {
     if (ContentBootstrap* existing = instance.get(); existing && &existing->engine() == &engine)
         return existing;
@@ -72,6 +93,7 @@ ContentBootstrap* ContentBootstrap::Ensure(plat::Engine& engine, const std::stri
     auto* boot = object->AddComponent<ContentBootstrap>();
     boot->contentRoot = read.root;
     boot->errors = read.content.errors;
+    boot->leftOutTeams = read.content.leftOutTeams;
     boot->jerseyNumbers = read.jerseyNumbers;
     boot->faceSkins = read.faceSkins;
     boot->bodySkins = read.bodySkins;

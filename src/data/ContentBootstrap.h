@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "data/ArtImage.h"
+#include "data/ContentLoader.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Result.h"
 
 namespace kestrune::plat {
 class Engine;
@@ -24,11 +26,17 @@ public:
     std::string contentRoot;
     // What could not be loaded; empty when the whole content folder was read.
     std::vector<std::string> errors;
+    // The teams of the list that could not be loaded; the loaded ones close up behind them.
+    std::vector<ContentLoader::LeftOutTeam> leftOutTeams;
     // Entry k shows the number k + 1.
     std::vector<ArtRef> jerseyNumbers;
     // Indexed by roster skin value - 1.
     std::vector<ArtRef> faceSkins;
     std::vector<ArtRef> bodySkins;
+
+    // The loaded team that is team `number` of the list, or why there is none: the team left
+    // out (naming its file), or a number past the list.
+    plat::Result<int> TeamIndex(int number) const;
 
     // The registry of `engine`, created and filled on the first call; later calls return it.
     // `contentRoot` empty: the built-in folder (ContentLoader::ResolveRoot), read once per

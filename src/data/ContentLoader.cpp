@@ -27,8 +27,11 @@ public:
     Reader(const plat::Files& files, const std::string& root, std::vector<std::string>& errors)
         : files_(files), root_(root), errors_(errors) {}
 
+    plat::Result<std::string> Fetch(const std::string& relative) const {
+        return files_.Read(root_ + "/" + relative, plat::Files::kTextLimit);
+    }
     std::optional<std::string> Read(const std::string& relative) {
-        auto text = files_.Read(root_ + "/" + relative, plat::Files::kTextLimit);
+        auto text = Fetch(relative);
         if (!text) {
             Fail(text.error());
             return std::nullopt;
@@ -40,7 +43,8 @@ public:
         plat::Log(line);
         errors_.push_back(line);
     }
-    // The non-empty, trimmed lines of a list file, with their line numbers (from 0).
+    const std::string& LastError() const { return errors_.back(); }
+    // The non-empty, trimmed lines of a list file, with their line numbers (from 1).
     std::vector<std::pair<std::string, size_t>> List(const std::string& relative) {
         std::vector<std::pair<std::string, size_t>> names;
         const std::optional<std::string> text = Read(relative);
@@ -54,7 +58,7 @@ public:
                      " entries; the rest are left out");
                 break;
             }
-            names.emplace_back(name, n);
+            names.emplace_back(name, n + 1);
         }
         if (names.empty()) Fail(relative + " names nothing");
         return names;
@@ -92,7 +96,8 @@ plat::Status CheckKey(std::string_view key, std::string_view forbidden,
 
 // A team's roster texts: the layout, the numbers' ranges, the skin tones the content has, the
 // jersey numbers the art has.
-plat::Status CheckRoster(const std::string& file, const std::string& text, size_t skinTones) {
+plat::Status CheckRoster(const std::string& file, const std::string& text, size_t skinTones,
+                         const std::string& skinProblem) {
     const plat::Result<RosterGrid> grid = TeamAssetManager::ParseRosterGrid(text);
     if (!grid) return plat::Fail(file + ": " + grid.error());
     if (const auto rating = TeamAssetManager::ParseTeamRating(text); !rating)
@@ -101,6 +106,8 @@ plat::Status CheckRoster(const std::string& file, const std::string& text, size_
     if (plat::Status s = team.SetAttributes(*grid); !s) return plat::Fail(file + ": " + s.error());
     for (int r = 0; r < TeamAttributes::playersOnRoster; ++r) {
         const std::string where = file + " line " + std::to_string(r + 2) + ": ";
+        if (skinTones == 0)
+            return plat::Fail(where + "no skin tones (" + skinProblem + ")");
         if (team.skinColor[r] >= static_cast<int>(skinTones))
             return plat::Fail(where + "skin " + std::to_string(team.skinColor[r] + 1) +
                               " is not one of the " + std::to_string(skinTones) + " skin tones");
@@ -133,53 +140,56 @@ plat::Status CheckNumberColours(const std::string& file, const std::string& text
     return plat::Ok();
 }
 
-void LoadTeams(Reader& in, size_t skinTones, std::vector<TeamAsset>& teams) {
+// One team of the list, or its first fault: the files are checked in a fixed order.
+plat::Result<TeamAsset> LoadTeam(Reader& in, const std::string& key, size_t skinTones,
+                                 const std::string& skinProblem) {
+    const std::string folder = "teams/" + key + "/";
+    std::string texts[4];
+    const std::string names[4] = {ContentLoader::kTeamNameFile, ContentLoader::kRosterFile,
+                                  ContentLoader::kNumberColourFile, TeamArtRecipe::kFileName};
+    for (int i = 0; i < 4; ++i) {
+        auto text = in.Fetch(folder + names[i]);
+        if (!text) return plat::Fail(text.error());
+        texts[i] = std::move(text).value();
+    }
+    const auto& [nameText, roster, colours, art] = texts;
+    const auto nickname = TeamAssetManager::ParseTeamNameLine(nameText, 1);
+    const auto abbrev = TeamAssetManager::ParseTeamNameLine(nameText, 2);
+    if (!nickname || !abbrev)
+        return plat::Fail(folder + ContentLoader::kTeamNameFile + ": " + (nickname ? abbrev : nickname).error());
+    const plat::Result<TeamArtRecipe> recipe = TeamArtRecipe::Parse(art);
+    if (!recipe) return plat::Fail(folder + TeamArtRecipe::kFileName + " " + recipe.error());
+    plat::Status checked = CheckRoster(folder + ContentLoader::kRosterFile, roster, skinTones, skinProblem);
+    if (checked) checked = CheckNumberColours(folder + ContentLoader::kNumberColourFile, colours, *recipe);
+    if (!checked) return plat::Fail(checked.error());
+    TeamAsset team;
+    team.teamName = key;
+    team.jerseyNumberTexturesText = colours;
+    team.rosterText = roster;
+    team.teamNameText = nameText;
+    ProceduralArt::DressTeam(team, *recipe, key, *nickname, *abbrev);
+    return team;
+}
+
+void LoadTeams(Reader& in, size_t skinTones, const std::string& skinProblem, ContentLoader::Content& content) {
     std::set<std::string> seen;
+    size_t number = 0;
     for (const auto& [key, line] : in.List(ContentLoader::kTeamList)) {
         const std::string what = std::string(ContentLoader::kTeamList) + " line " +
                                  std::to_string(line) + ": team \"" + plat::Excerpt(key) +
                                  "\" left out: ";
         // The key names the team's folder and its uniforms' pictures, and keys the
         // case-blind uniform map.
-        if (const plat::Status checked = CheckKey(key, "./\\*", seen); !checked) {
-            in.Fail(what + checked.error());
-            continue;
+        plat::Result<TeamAsset> team = plat::Fail("");
+        if (const plat::Status checked = CheckKey(key, "./\\*", seen); !checked) team = plat::Fail(checked.error());
+        else team = LoadTeam(in, key, skinTones, skinProblem);
+        if (team) {
+            content.teams.push_back(std::move(team).value());
+        } else {
+            in.Fail(what + team.error());
+            content.leftOutTeams.push_back({number, in.LastError()});
         }
-        const std::string folder = "teams/" + key + "/";
-        const auto nameText = in.Read(folder + ContentLoader::kTeamNameFile);
-        const auto roster = in.Read(folder + ContentLoader::kRosterFile);
-        const auto colours = in.Read(folder + ContentLoader::kNumberColourFile);
-        const auto art = in.Read(folder + TeamArtRecipe::kFileName);
-        if (!nameText || !roster || !colours || !art) continue;
-
-        // Each file's first fault is reported, in the order the files are checked.
-        const auto nickname = TeamAssetManager::ParseTeamNameLine(*nameText, 1);
-        const auto abbrev = TeamAssetManager::ParseTeamNameLine(*nameText, 2);
-        if (!nickname || !abbrev) {
-            in.Fail(what + folder + ContentLoader::kTeamNameFile + ": " +
-                    (nickname ? abbrev : nickname).error());
-            continue;
-        }
-        const plat::Result<TeamArtRecipe> recipe = TeamArtRecipe::Parse(*art);
-        if (!recipe) {
-            in.Fail(what + folder + TeamArtRecipe::kFileName + " " + recipe.error());
-            continue;
-        }
-        plat::Status checked = CheckRoster(folder + ContentLoader::kRosterFile, *roster, skinTones);
-        if (checked)
-            checked =
-                CheckNumberColours(folder + ContentLoader::kNumberColourFile, *colours, *recipe);
-        if (!checked) {
-            in.Fail(what + checked.error());
-            continue;
-        }
-        TeamAsset team;
-        team.teamName = key;
-        team.jerseyNumberTexturesText = *colours;
-        team.rosterText = *roster;
-        team.teamNameText = *nameText;
-        ProceduralArt::DressTeam(team, *recipe, key, *nickname, *abbrev);
-        teams.push_back(std::move(team));
+        ++number;
     }
 }
 
@@ -244,7 +254,8 @@ ContentLoader::Content ContentLoader::Load(const plat::Files& files, const std::
     Reader in(files, root, content.errors);
     // Skin tones first: the rosters are checked against them.
     LoadSkinTones(in, content.skinTones);
-    LoadTeams(in, content.skinTones.size(), content.teams);
+    const std::string skinProblem = content.errors.empty() ? "" : content.errors.front();
+    LoadTeams(in, content.skinTones.size(), skinProblem, content);
     LoadStadiums(in, content.stadiums);
     return content;
 }

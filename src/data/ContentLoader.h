@@ -24,8 +24,16 @@ public:
     static constexpr const char* kNumberColourFile = "Jersey Number Textures.txt";
     static constexpr const char* kStadiumNameFile = "Stadium Name.txt";
 
+    // A team of the list that could not be loaded: its number (place in the list, from 0)
+    // and why.
+    struct LeftOutTeam {
+        size_t number = 0;
+        std::string error;
+    };
+
     struct Content {
         std::vector<TeamAsset> teams;
+        std::vector<LeftOutTeam> leftOutTeams;
         std::vector<StadiumAsset> stadiums;
         std::vector<Rgb> skinTones;
         // One line per thing left out; empty when everything loaded.

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Files.h"
 #include "scenes/HeadlessMatch.h"
 
 namespace kestrune {
@@ -26,16 +29,32 @@ constexpr struct {
     {QuickMatchType::AIVsAI, "aivsai"},
 };
 
+constexpr uint64_t kMaxSeed = std::numeric_limits<uint64_t>::max();
+constexpr uint64_t kMaxCount = std::numeric_limits<int32_t>::max();
+
+// An option holding a whole number in range: anything else ends the parse with its refusal.
+template <class T>
+CLI::Option* AddNumber(CLI::App& app, const std::string& name, T& target, uint64_t min, uint64_t max,
+                       const std::string& help) {
+    return app.add_option_function<std::string>(
+        name,
+        [&target, name, min, max](const std::string& text) {
+            plat::Result<uint64_t> n = ParseWholeNumber(name, text, min, max);
+            if (!n) throw CLI::ValidationError(n.error());
+            target = static_cast<T>(*n);
+        },
+        help);
+}
+
 void AddOptions(CLI::App& app, CommandLineOptions& o) {
     app.description("Kestrune: opens the window where there is a display, else runs headless.");
     app.add_flag("--headless", o.headless,
                  "run without a window, on the virtual clock; alone it plays the default computer match");
-    app.add_option("--frames", o.frames,
-                   "run N frames, then exit (with --headless and no --match: the idle engine; the window runs "
-                   "until it is closed)")
-        ->check(CLI::NonNegativeNumber);
+    AddNumber(app, "--frames", o.frames, 0, kMaxCount,
+              "run N frames, then exit (with --headless and no --match: the idle engine; the window runs until it "
+              "is closed)");
     app.add_option("--screenshot", o.screenshot, "with --frames N: write the last frame as a PNG (needs the window)");
-    app.add_option("--seed", o.seed, "seed the random streams (default 0); with --matches K, the first of K seeds");
+    AddNumber(app, "--seed", o.seed, 0, kMaxSeed, "seed the random streams (default 0); with --matches K, the first of K seeds");
     app.add_option("--data-dir", o.dataDir,
                    "folder for settings and save files (default: $KESTRUNE_DATA_DIR, else $XDG_DATA_HOME/kestrune)");
     app.add_flag("--verbose", o.verbose,
@@ -46,13 +65,12 @@ void AddOptions(CLI::App& app, CommandLineOptions& o) {
                    "computer), playervsplayer (two gamepads), coachmode (you call the plays) or aivsai "
                    "(watch); --headless plays aivsai only")
         ->check(CLI::IsMember({"playervsplayer", "playervsai", "coachmode", "aivsai"}));
-    app.add_option("--home", o.home, "home team index (default 0)");
-    app.add_option("--away", o.away, "away team index (default 1)");
-    app.add_option("--quarters", o.quarters, "quarter length: 0 for 3-minute quarters, Q for Q x 5 minutes (default 1)")
-        ->check(CLI::Range(0, 3));
-    app.add_option("--difficulty", o.difficulty, "1 (hardest) to 10 (easiest), default 7")->check(CLI::Range(1, 10));
-    app.add_option("--matches", o.matches, "play K matches on seeds S, S+1, ... and print the totals")
-        ->check(CLI::Range(1, 1000000));
+    AddNumber(app, "--home", o.home, 0, kMaxCount, "home team index (default 0)");
+    AddNumber(app, "--away", o.away, 0, kMaxCount, "away team index (default 1)");
+    AddNumber(app, "--quarters", o.quarters, 0, 3,
+              "quarter length: 0 for 3-minute quarters, Q for Q x 5 minutes (default 1)");
+    AddNumber(app, "--difficulty", o.difficulty, 1, 10, "1 (hardest) to 10 (easiest), default 7");
+    AddNumber(app, "--matches", o.matches, 1, 1000000, "play K matches on seeds S, S+1, ... and print the totals");
     app.add_flag("--json", o.json, "print the matches and their totals as JSON");
     app.add_flag("--hash", o.hash, "print each match's hash (final state and play log)");
     app.add_option("--log", o.log, "write one line per play to FILE");
@@ -61,15 +79,26 @@ void AddOptions(CLI::App& app, CommandLineOptions& o) {
     app.add_flag("--heat-map", o.heatMap, "write the debug heat map to the debug log (large)");
 }
 
+// Whether two paths name one file, whether or not it exists yet.
+bool SameFile(const std::string& a, const std::string& b) {
+    if (b.empty()) return false;
+    std::error_code ec;
+    if (std::filesystem::equivalent(a, b, ec)) return true;
+    const auto full = [&](const std::string& p) {
+        return std::filesystem::weakly_canonical(std::filesystem::absolute(p, ec), ec);
+    };
+    const auto ca = full(a);
+    const auto cb = full(b);
+    return ec ? a == b : ca == cb;
+}
+
 // A whole number in [lo, hi]; anything else is refused with the range in words.
 CLI::Validator WholeNumberFrom(int lo, int hi, const std::string& what) {
     return CLI::Validator(
         [lo, hi, what](std::string& text) -> std::string {
-            int v = 0;
-            const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-            if (r.ec == std::errc() && r.ptr == text.data() + text.size() && v >= lo && v <= hi) return "";
-            return what + " must be a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) +
-                   ", not \"" + text + "\"";
+            const plat::Result<uint64_t> n =
+                ParseWholeNumber(what, text, static_cast<uint64_t>(lo), static_cast<uint64_t>(hi));
+            return n ? "" : n.error();
         },
         std::to_string(lo) + " to " + std::to_string(hi));
 }
@@ -121,7 +150,23 @@ std::optional<std::string> Check(const CLI::App& app, const CommandLineOptions& 
         return "--frames and --screenshot do not go with --headless --match (it plays to the end)";
     if (!o.screenshot.empty() && o.frames < 1)
         return "--screenshot needs --frames N (at least 1): the frame to capture";
+    if (plat::Status run = CheckSeedRun(o.seed, static_cast<uint64_t>(o.matches)); !run) return run.error();
+    if (!o.log.empty() && SameFile(o.log, o.soundLog))
+        return "--log and --sound-log name the same file (" + o.log + "): give each its own";
     return std::nullopt;
+}
+
+// A match whose content is unusable is no result: it stops the command, whatever was asked.
+int RefuseUnplayable(const HeadlessMatchResult& r, std::FILE* err, std::initializer_list<std::FILE*> open) {
+    for (std::FILE* f : open)
+        if (f) std::fclose(f);
+    std::fprintf(err, "kestrune: cannot play the match: %s\n", r.stopReason.c_str());
+    return 1;
+}
+
+int ReportStopped(size_t done, int asked, std::FILE* err) {
+    std::fprintf(err, "kestrune: stopped by a signal after %zu of %d matches; the totals are of those\n", done, asked);
+    return StopSignals::kExitCode;
 }
 
 }  // namespace
@@ -155,6 +200,26 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         p.exitCode = 2;
     }
     return p;
+}
+
+plat::Result<uint64_t> ParseWholeNumber(const std::string& name, const std::string& text, uint64_t min,
+                                        uint64_t max) {
+    uint64_t n = 0;
+    const char* b = text.data();
+    const char* e = b + text.size();
+    // from_chars takes no sign, prefix or space, and reports a value past 2^64-1.
+    const auto r = std::from_chars(b, e, n);
+    if (text.empty() || r.ec != std::errc() || r.ptr != e || n < min || n > max)
+        return plat::Fail(name + " must be a whole number from " + std::to_string(min) + " to " +
+                          std::to_string(max) + ", not \"" + plat::Excerpt(text, 40) + "\"");
+    return n;
+}
+
+plat::Status CheckSeedRun(uint64_t first, uint64_t matches) {
+    if (matches == 0 || first <= kMaxSeed - (matches - 1)) return plat::Ok();
+    return plat::Fail("--seed " + std::to_string(first) + " with --matches " + std::to_string(matches) +
+                      " would go past the last seed, " + std::to_string(kMaxSeed) + ": the first seed can be at most " +
+                      std::to_string(kMaxSeed - (matches - 1)));
 }
 
 const char* MatchKindName(QuickMatchType kind) {
@@ -208,8 +273,7 @@ plat::Result<HeadlessMatchOptions> MatchOptionsFrom(const CommandLineOptions& o)
     m.difficulty = o.difficulty;
     m.seed = o.seed;
     m.heatMap = o.heatMap;
-    if (plat::Status ok = CheckHeadlessOptions(m, HeadlessTeamCount()); !ok) return plat::Fail(ok.error());
-    return m;
+    return ResolveHeadlessOptions(m);
 }
 
 namespace {
@@ -279,6 +343,7 @@ void WriteJsonMatch(std::FILE* out, const HeadlessMatchResult& r, bool first) {
 }
 
 void WriteJsonTotals(std::FILE* out, const MatchTotals& totals) {
+    if (totals.matches == 0) std::fputs("{\n  \"matches\": [", out);  // stopped before the first ended
     std::fprintf(out, "\n  ],\n  \"totals\": %s\n}\n", Nested(totals.Json().dump(2), 2).c_str());
 }
 
@@ -318,16 +383,20 @@ int RunMatchCommand(const CommandLineOptions& o, std::FILE* out, std::FILE* err)
     if (!OpenLogs(o, logs, err)) return 2;
     // Each match is written as it ends; only the totals stay.
     MatchTotals totals;
-    for (int k = 0; k < o.matches; ++k) {
+    const StopSignals stopSignals;
+    for (int k = 0; k < o.matches && !StopSignals::Requested(); ++k) {
         m.seed = o.seed + static_cast<uint64_t>(k);
         const HeadlessMatchResult r = PlayHeadlessMatch(m);
+        if (r.contentFault) return RefuseUnplayable(r, err, {logs.log, logs.soundLog});
+        if (r.interrupted) break;  // half a match is no result
         WriteLogs(o, logs, r);
         WriteMatch(o, r, k == 0, out);
         totals.Add(r);
     }
     const bool logsWritten = CloseLogs(o, logs, err);
     if (o.json) WriteJsonTotals(out, totals);  // the document is whole even when a log failed
-    else if (o.matches > 1) std::fputs(totals.Text().c_str(), out);
+    else if (o.matches > 1 || StopSignals::Requested()) std::fputs(totals.Text().c_str(), out);
+    if (StopSignals::Requested()) return ReportStopped(static_cast<size_t>(totals.matches), o.matches, err);
     if (!logsWritten) return 1;
     if (totals.anyUnfinished) {
         std::fprintf(err, "kestrune: the match of seed %llu did not finish: %s\n",

@@ -55,6 +55,13 @@ struct ParsedCommandLine {
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
 
+// The value of option `name` as a whole decimal number from `min` to `max`, or the refusal
+// naming the range in words: no sign, no other base, no empty text, no wrap.
+plat::Result<uint64_t> ParseWholeNumber(const std::string& name, const std::string& text, uint64_t min,
+                                        uint64_t max);
+// Whether a run of `matches` seeds from `first` stays within 0..2^64-1; the refusal when not.
+plat::Status CheckSeedRun(uint64_t first, uint64_t matches);
+
 // The --match names of the match kinds ("playervsplayer", "playervsai", "coachmode",
 // "aivsai"), and back.
 const char* MatchKindName(QuickMatchType kind);
@@ -92,7 +99,8 @@ plat::Result<HeadlessMatchOptions> MatchOptionsFrom(const CommandLineOptions& op
 HeadlessSeasonOptions SeasonOptionsFrom(const CommandLineOptions& options);
 
 // Plays the matches the options ask for and prints them; 0 when every match ended, 1 when
-// one did not, 2 for a bad team or an unwritable log.
+// one did not or its content is unusable, 2 for a bad team or an unwritable log, 130 when a
+// signal stopped the run (the matches done are printed with their totals).
 int RunMatchCommand(const CommandLineOptions& options, std::FILE* out, std::FILE* err);
 
 }  // namespace kestrune

@@ -80,6 +80,19 @@ void PlaceSideline(SidelineManager& sideline, float side) {
     }
 }
 
+// Without it no player moves and every play hangs: the scene records the fault.
+std::shared_ptr<const plat::AnimatorController> RequiredPlayersController(plat::Engine& engine, plat::Object& match) {
+    auto controller = plat::ControllerLoader::Load(
+        engine.files, plat::ControllerLoader::ContentPath(engine.files, "players.controller"));
+    if (controller.ok()) return controller.value();
+    const std::string fault = "the players' animation controller is unusable: " + controller.error();
+    engine.log.Write(fault);
+    auto* faults = match.AddComponent<MatchContentFaults>();
+    faults->faults.push_back(fault);
+    MatchContentFaults::instance = faults;
+    return nullptr;
+}
+
 BallScript* BuildBall(plat::Engine& engine) {
     auto body = BallScript::LoadBody(engine.files);
     if (!body.ok()) engine.log.Error("Ball body: " + body.error());
@@ -191,7 +204,7 @@ GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& op
     passLanding->trans = passSpot;
 
     // The simulation: the 22 players and what moves with them.
-    PlayerBuilder::BuildTeams(engine, *players, PlayerBuilder::LoadController(engine.files));
+    PlayerBuilder::BuildTeams(engine, *players, RequiredPlayersController(engine, *m));
     players->homeSideline = PlayerBuilder::BuildSideline(engine, "Home Sideline", kSidelineExtras);
     players->awaySideline = PlayerBuilder::BuildSideline(engine, "Away Sideline", kSidelineExtras);
     PlaceSideline(*players->homeSideline, -1.0f);

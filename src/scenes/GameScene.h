@@ -15,7 +15,11 @@
 //   5. the 22 players, their sidelines, the pass circle, block zone and landing spot: the
 //      simulation, whose step callbacks follow the match's, then physics and its contacts;
 //   6. the presentation (BuildGamePresentation).
+#include <string>
+#include <vector>
+
 #include "data/SceneNames.h"
+#include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
 namespace kestrune {
@@ -58,6 +62,14 @@ struct GameSceneObjects {
     plat::Ref<GUIManager> gui;
     plat::Ref<CameraMovement> camera;
     plat::Ref<CheerleaderManager> cheerleaders;
+};
+
+// What the last Game scene could not be built without, one message per fault naming the file
+// and line: a match with any cannot be played, so the commands stop with it.
+class MatchContentFaults : public plat::Component {
+public:
+    static inline plat::Ref<MatchContentFaults> instance;
+    std::vector<std::string> faults;
 };
 
 // Builds the scene into `engine` (called by the scene load).

@@ -1,5 +1,8 @@
 #include "scenes/HeadlessMatch.h"
 
+#include <signal.h>
+
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -144,7 +147,30 @@ nlohmann::json TeamJson(const TeamBox& t) {
             {"sacks", t.sacks},         {"turnovers", t.turnovers}, {"players", players}};
 }
 
+std::atomic<bool> stopAsked{false};
+struct sigaction previousInt, previousTerm;
+
+void AskToStop(int) { stopAsked.store(true); }
+
 }  // namespace
+
+StopSignals::StopSignals() {
+    stopAsked.store(false);
+    struct sigaction ask = {};
+    ask.sa_handler = AskToStop;
+    sigemptyset(&ask.sa_mask);
+    // Writes go on after the handler; the next signal is the default one again.
+    ask.sa_flags = SA_RESTART | SA_RESETHAND;
+    sigaction(SIGINT, &ask, &previousInt);
+    sigaction(SIGTERM, &ask, &previousTerm);
+}
+
+StopSignals::~StopSignals() {
+    sigaction(SIGINT, &previousInt, nullptr);
+    sigaction(SIGTERM, &previousTerm, nullptr);
+}
+
+bool StopSignals::Requested() { return stopAsked.load(std::memory_order_relaxed); }
 
 int HeadlessTeamCount() {
     plat::Engine engine(QuietOptions(0));
@@ -153,6 +179,22 @@ int HeadlessTeamCount() {
     const TeamAssetManager* teams =
         AssetManager::instance ? AssetManager::instance->teamAssetManager.get() : nullptr;
     return teams ? static_cast<int>(teams->teamAssets.size()) : 0;
+}
+
+plat::Result<HeadlessMatchOptions> ResolveHeadlessOptions(const HeadlessMatchOptions& options) {
+    plat::Engine engine(QuietOptions(0));
+    const ContentBootstrap* content = ContentBootstrap::Ensure(engine);
+    engine.RunFrame();
+    HeadlessMatchOptions o = options;
+    for (int* team : {&o.home, &o.away}) {
+        plat::Result<int> index = content->TeamIndex(*team);
+        if (!index) return plat::Fail(index.error());
+        *team = *index;
+    }
+    const TeamAssetManager* teams = AssetManager::instance ? AssetManager::instance->teamAssetManager.get() : nullptr;
+    if (plat::Status ok = CheckHeadlessOptions(o, teams ? static_cast<int>(teams->teamAssets.size()) : 0); !ok)
+        return plat::Fail(ok.error());
+    return o;
 }
 
 plat::Status CheckHeadlessOptions(const HeadlessMatchOptions& o, int teamCount) {
@@ -225,6 +267,11 @@ HeadlessMatch::HeadlessMatch(const HeadlessMatchOptions& o) : s_(std::make_uniqu
     PrepareComputerMatch(s.engine, o);
     s.engine.RunFrame();  // the load, its creation and start callbacks
 
+    if (const MatchContentFaults* faults = MatchContentFaults::instance.get(); faults && !faults->faults.empty()) {
+        s.r.stopReason = faults->faults.front();
+        s.r.contentFault = true;
+        return;
+    }
     s.mm = MatchManager::instance.get();
     s.gui = GUIManager::self.get();
     if (!s.mm || !s.gui || !s.mm->playersManager || !s.mm->playManager) {
@@ -252,6 +299,12 @@ plat::Engine& HeadlessMatch::engine() { return s_->engine; }
 bool HeadlessMatch::RunFrame() {
     State& s = *s_;
     if (!s.running) return false;
+    if (StopSignals::Requested()) {
+        s.r.interrupted = true;
+        s.r.stopReason = "stopped by a signal";
+        s.running = false;
+        return false;
+    }
     s.engine.RunFrame();
     ++s.r.frames;
     s.TakeSounds();

@@ -71,6 +71,8 @@ struct HeadlessMatchResult {
     uint64_t seed = 0;
     bool finished = false;   // the end-of-game window was reached
     std::string stopReason;  // why an unfinished match stopped
+    bool contentFault = false;  // content the match needs is unusable (stopReason names it)
+    bool interrupted = false;   // stopped by StopSignals
     TeamBox home;
     TeamBox away;
     int quarter = 1;
@@ -90,8 +92,26 @@ struct HeadlessMatchResult {
     MatchTally tally;
 };
 
+// While one lives, SIGINT and SIGTERM only ask the running matches to stop: the match being
+// played ends at its next frame (not finished, `interrupted`) and the command stops after the
+// lines it is writing. A second signal has its usual effect. The old handling comes back at
+// the end.
+class StopSignals {
+public:
+    StopSignals();
+    ~StopSignals();
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+    static bool Requested();
+    // The exit code of a run stopped by a signal.
+    static constexpr int kExitCode = 130;
+};
+
 // The number of built-in teams (valid team indices are 0 up to it).
 int HeadlessTeamCount();
+// The options with the team numbers (places in the team list) turned into loaded teams; the
+// reason when a team asked for could not be loaded or another option is out of range.
+plat::Result<HeadlessMatchOptions> ResolveHeadlessOptions(const HeadlessMatchOptions& options);
 // Checks the options; the reason when one is out of range.
 plat::Status CheckHeadlessOptions(const HeadlessMatchOptions& options, int teamCount);
 // One match, frame by frame: built and kicked off by the constructor, played by RunFrame, read

@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -200,12 +199,7 @@ std::optional<std::string> Files::ReadAll(const std::string& path) const {
 }
 
 bool Files::WriteAll(const std::string& path, const std::string& bytes) const {
-    fs::path p(path);
-    if (p.has_parent_path()) CreateDirectory(p.parent_path().string());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
+    return WriteFileAtomic(path, bytes).ok();
 }
 
 Status Files::WriteFileAtomic(const std::string& path, const std::string& bytes) const {
@@ -246,6 +240,21 @@ Status Files::WriteFileAtomic(const std::string& path, const std::string& bytes)
         ::close(dfd);
     }
     return Ok();
+}
+
+int Files::OpenForAppend(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                          0644);
+    if (fd < 0) return -1;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    // Blocking writes from here on: only the open had to return at once.
+    ::fcntl(fd, F_SETFL, O_APPEND);
+    return fd;
 }
 
 bool Files::Exists(const std::string& path) const {

@@ -44,6 +44,7 @@ public:
                              bool followLinks = true) const;
     // Read with the media limit; nothing on any failure.
     std::optional<std::string> ReadAll(const std::string& path) const;
+    // WriteFileAtomic, true when it worked.
     bool WriteAll(const std::string& path, const std::string& bytes) const;
     // Writes a temporary file in the same folder, flushes it to disk and renames it over the
     // old file, so a crash leaves either the old or the new file, never half of one. The
@@ -52,6 +53,9 @@ public:
     bool WriteAtomic(const std::string& path, const std::string& bytes) const {
         return WriteFileAtomic(path, bytes).ok();
     }
+    // A descriptor for appending to the regular file at `path`, created when missing; never
+    // through a link and never a FIFO or device. -1 (errno set) when it cannot be opened.
+    static int OpenForAppend(const std::string& path);
     bool Exists(const std::string& path) const;
     bool IsDirectory(const std::string& path) const;
     bool Delete(const std::string& path) const;

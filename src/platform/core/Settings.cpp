@@ -1,7 +1,10 @@
 #include "platform/core/Settings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "platform/core/Files.h"
@@ -111,16 +114,80 @@ Settings::Parsed Settings::Parse(const std::string& text) {
     return out;
 }
 
-bool Settings::SetAside(const std::string& why) {
-    std::string aside = path_ + ".damaged";
-    for (int n = 1; files_->Exists(aside) && n < 1000; ++n) aside = path_ + ".damaged-" + std::to_string(n);
-    const Status moved = files_->Move(path_, aside);
-    damagedInPlace_ = !moved.ok();
-    if (moved) {
+namespace {
+// The set-aside file's number: 0 for path + ".damaged", N for path + ".damaged-N"; nothing for
+// other names.
+std::optional<unsigned long> SetAsideNumber(std::string_view name, std::string_view stem) {
+    if (name.substr(0, stem.size()) != stem) return std::nullopt;
+    name.remove_prefix(stem.size());
+    if (name.empty()) return 0;
+    if (name.front() != '-' || name.size() == 1) return std::nullopt;
+    name.remove_prefix(1);
+    unsigned long n = 0;
+    auto r = std::from_chars(name.data(), name.data() + name.size(), n);
+    if (r.ec != std::errc() || r.ptr != name.data() + name.size() || n == 0) return std::nullopt;
+    return n;
+}
+
+std::string Plural(size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+}  // namespace
+
+std::vector<std::string> Settings::SetAsideFiles() const {
+    const std::filesystem::path p(path_);
+    const std::string folder = p.has_parent_path() ? p.parent_path().string() : ".";
+    const std::string base = p.filename().string();
+    std::vector<std::pair<unsigned long, std::string>> found;
+    for (const std::string& name : files_->ListFiles(folder))
+        if (auto n = SetAsideNumber(name, base + ".damaged")) found.emplace_back(*n, path_ + name.substr(base.size()));
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> out;
+    for (auto& f : found) out.push_back(std::move(f.second));
+    return out;
+}
+
+std::string Settings::NextSetAsideName(const std::vector<std::string>& present) const {
+    const std::string stem = path_ + ".damaged";
+    if (present.empty()) return stem;
+    const unsigned long newest = SetAsideNumber(present.back(), stem).value_or(0);
+    return stem + "-" + std::to_string(newest + 1);
+}
+
+void Settings::DropOldestSetAside(std::vector<std::string>& present) const {
+    size_t dropped = 0;
+    std::string first;
+    while (present.size() - dropped + 1 > kSetAsideKept) {
+        if (dropped == 0) first = present.front();
+        files_->Delete(present[dropped]);
+        ++dropped;
+    }
+    if (dropped == 0) return;
+    const std::string last = present[dropped - 1];
+    present.erase(present.begin(), present.begin() + static_cast<std::ptrdiff_t>(dropped));
+    LogError("Settings: dropped the oldest " + Plural(dropped, "set-aside file", "set-aside files") + " (" +
+        Excerpt(first, 300) + (dropped > 1 ? " to " + Excerpt(last, 300) : "") + "), keeping " +
+        std::to_string(kSetAsideKept));
+}
+
+bool Settings::SetAside(const std::string& why, const std::string* bytes) {
+    std::vector<std::string> present = SetAsideFiles();
+    // A repair cut short has already kept these very bytes.
+    if (bytes && !present.empty() && files_->Read(present.back()).value_or("") == *bytes) {
+        damagedInPlace_ = false;
+        LogError("Settings file " + path_ + " " + why + "; its copy is kept as " + present.back());
+        return true;
+    }
+    DropOldestSetAside(present);
+    const std::string aside = NextSetAsideName(present);
+    // The bytes are copied, so the damaged file stays until the cleaned one replaces it.
+    const Status kept = bytes ? files_->WriteFileAtomic(aside, *bytes) : files_->Move(path_, aside);
+    damagedInPlace_ = !kept.ok();
+    if (kept) {
         LogError("Settings file " + path_ + " " + why + "; set it aside as " + aside);
         return true;
     }
-    LogError("Settings file " + path_ + " " + why + "; could not set it aside (" + moved.error() +
+    LogError("Settings file " + path_ + " " + why + "; could not set it aside (" + kept.error() +
         "), so it is left in place and not overwritten");
     return false;
 }
@@ -143,37 +210,62 @@ bool Settings::LoadBackup() {
     return true;
 }
 
+bool Settings::Recover() {
+    std::vector<std::string> sources = SetAsideFiles();
+    sources.push_back(path_ + ".tmp");  // newest of all: a save that did not reach its rename
+    bool found = false;
+    for (auto it = sources.rbegin(); it != sources.rend(); ++it) {
+        if (!files_->Exists(*it)) continue;
+        found = true;
+        auto text = files_->Read(*it);
+        if (!text) continue;
+        Parsed p = Parse(*text);
+        if (!p.header) continue;
+        values_ = std::move(p.values);
+        const bool unfinished = it == sources.rbegin();
+        LogError("Settings file " + path_ + " and its backup are missing; recovered " +
+            Plural(values_.size(), "key", "keys") + " from " +
+            (unfinished ? "the unfinished save " : "the set-aside file ") + *it +
+            (p.badLines ? " (" + Plural(p.badLines, "unreadable line", "unreadable lines") + " left out)" : ""));
+        Save();
+        return true;
+    }
+    if (found)
+        LogError("Settings file " + path_ + " and its backup are missing, and no unfinished save or set-aside file "
+            "beside it could be read; started empty");
+    return false;
+}
+
 void Settings::Open(const Files& files, const std::string& path) {
     files_ = &files;
     path_ = path;
     values_.clear();
     damagedInPlace_ = false;
     if (!files.Exists(path)) {
-        // First run, or a save that was cut short after the backup was made.
-        LoadBackup();
+        // First run, or a save or repair that was cut short.
+        if (!LoadBackup()) Recover();
         return;
     }
     auto text = files.Read(path);
     if (!text) {
-        SetAside("cannot be read (" + text.error() + ")");
-        LoadBackup();
+        SetAside("cannot be read (" + text.error() + ")", nullptr);
+        if (!LoadBackup()) Recover();
         return;
     }
     Parsed p = Parse(*text);
     if (!p.header) {
-        SetAside("is damaged (no settings header)");
-        LoadBackup();
+        SetAside("is damaged (no settings header)", nullptr);
+        if (!LoadBackup()) Recover();
         return;
     }
     values_ = std::move(p.values);
     if (p.badLines == 0) return;
-    std::string why = "has " + std::to_string(p.badLines) + " unreadable line" +
-                      (p.badLines == 1 ? "" : "s") + " (";
+    std::string why = "has " + Plural(p.badLines, "unreadable line", "unreadable lines") + " (";
     for (size_t i = 0; i < p.bad.size(); ++i) why += (i ? "; " : "") + p.bad[i];
     if (p.badLines > p.bad.size()) why += "; ...";
     why += "), their keys were left out";
     // The good keys are written back at once, so the next start reads a clean file.
-    if (SetAside(why)) Save();
+    if (SetAside(why, &*text)) Save();
 }
 
 void Settings::SetFloat(const std::string& key, float value) {
@@ -205,7 +297,7 @@ bool Settings::Save() {
     if (damagedInPlace_) {
         if (!files_->Exists(path_)) {
             damagedInPlace_ = false;
-        } else if (!SetAside("is damaged")) {
+        } else if (auto bytes = files_->Read(path_); !SetAside("is damaged", bytes ? &*bytes : nullptr)) {
             LogError("Could not save settings to " + path_ + ": the damaged file there is kept");
             return false;
         }

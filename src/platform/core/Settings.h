@@ -2,8 +2,12 @@
 // Stored settings: a typed key-value store kept in memory and written on Save to one file,
 // atomically. Each save first keeps the file it replaces as a backup (path + ".bak"), which is
 // loaded when the main file is missing or unreadable. A line that cannot be read costs that key
-// only: the rest loads, the damaged file is set aside (path + ".damaged") and logged, and the
-// good keys are written back. A damaged file that cannot be set aside is never overwritten.
+// only: the rest loads, a copy of the damaged bytes is set aside (path + ".damaged", then
+// ".damaged-N") and logged, and the good keys are written over the damaged file, so a whole
+// settings file exists at every moment. A damaged file that cannot be set aside is never
+// overwritten. At most kSetAsideKept set-aside files are kept, the oldest dropped. A start that
+// finds neither the file nor its backup recovers what it can from an unfinished save
+// (path + ".tmp") or the newest set-aside file, and says so.
 #include <map>
 #include <string>
 #include <variant>
@@ -34,6 +38,8 @@ public:
     // memory: true.
     bool Save();
 
+    static constexpr size_t kSetAsideKept = 8;
+
     const std::string& path() const { return path_; }
     std::string backupPath() const { return path_ + ".bak"; }
     size_t size() const { return values_.size(); }
@@ -48,9 +54,16 @@ private:
     };
     static Parsed Parse(const std::string& text);
     std::string Serialise() const;
-    // Renames the file at `path_` out of the way; false (logged) when it stays.
-    bool SetAside(const std::string& why);
+    // Keeps the damaged file's bytes as the next set-aside file, or (when they could not be
+    // read) renames it there; false (logged) when neither worked.
+    bool SetAside(const std::string& why, const std::string* bytes);
+    // The set-aside files present, oldest first.
+    std::vector<std::string> SetAsideFiles() const;
+    std::string NextSetAsideName(const std::vector<std::string>& present) const;
+    void DropOldestSetAside(std::vector<std::string>& present) const;
     bool LoadBackup();
+    // Missing file and backup: the keys of an unfinished save or of the newest set-aside file.
+    bool Recover();
 
     std::map<std::string, Value> values_;
     const Files* files_ = nullptr;

@@ -1,7 +1,6 @@
 #include "platform/sdl/PngWriter.h"
 
-#include <cstdio>
-#include <filesystem>
+#include "platform/core/Files.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
@@ -28,24 +27,8 @@ Status PngWriter::Write(const std::string& path, int width, int height,
     if (!stbi_write_png_to_func(Append, &png, width, height, 4, rgba.data(), width * 4)) {
         return Fail("cannot encode the PNG");
     }
-    const std::string temp = path + ".tmp";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) {
-        return Fail("cannot write " + path);
-    }
-    const bool written = std::fwrite(png.data(), 1, png.size(), f) == png.size();
-    const bool closed = std::fclose(f) == 0;
-    std::error_code ec;
-    if (!written || !closed) {
-        std::filesystem::remove(temp, ec);
-        return Fail("cannot write " + path);
-    }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        return Fail("cannot write " + path);
-    }
-    return Ok();
+    // Never through a planted link or a half-written file: the platform's atomic write.
+    return Files().WriteFileAtomic(path, std::string(png.begin(), png.end()));
 }
 
 }  // namespace kestrune::plat

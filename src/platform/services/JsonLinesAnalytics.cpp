@@ -1,5 +1,7 @@
 #include "platform/services/JsonLinesAnalytics.h"
 
+#include "platform/core/Files.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -70,7 +72,7 @@ std::string UtcNow() {
 }
 
 bool AppendLine(const std::string& path, const std::string& line) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    const int fd = Files::OpenForAppend(path);
     if (fd < 0) return false;
     size_t written = 0;
     bool ok = true;

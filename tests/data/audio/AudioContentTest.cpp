@@ -3,6 +3,8 @@
 // the loader reports a broken index or file and keeps the rest.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +16,7 @@
 #include "data/ContentBootstrap.h"
 #include "data/ContentLoader.h"
 #include "data/AssetManager.h"
+#include "support/HostileFiles.h"
 #include "support/TestEngine.h"
 
 namespace kestrune {
@@ -151,7 +154,7 @@ TEST_F(AudioIndexTest, BrokenLinesAreReportedAndTheRestLoads) {
         {"whistle*/etc/passwd", "outside the audio folder"},
         {"whistle*sub\\good.ogg", "outside the audio folder"},
         {"whistle*sub//good.ogg", "outside the audio folder"},
-        {"whistle*missing.ogg", "file not found"},
+        {"whistle*missing.ogg", "File not found"},
         {"whistle*notsound.ogg", "not an Ogg Vorbis stream"},
         {"whistle*empty.ogg", "not an Ogg Vorbis stream"},
         {"whistle*cut.ogg", "not an Ogg Vorbis stream"},
@@ -200,7 +203,7 @@ TEST_F(AudioIndexTest, IndexedLengthsOpenNoFileWhenNothingIsHeard) {
     const std::vector<std::string> errors =
         AudioContent::Load(engine->files, root, heard, AudioContent::Decode::Samples);
     ASSERT_EQ(errors.size(), 2u);
-    EXPECT_NE(errors[0].find("file not found"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("File not found"), std::string::npos) << errors[0];
     EXPECT_NE(errors[1].find("does not match its index length"), std::string::npos) << errors[1];
     EXPECT_TRUE(heard.whistle.empty());
     ASSERT_EQ(heard.touchdown.size(), 1u);
@@ -217,6 +220,70 @@ TEST_F(AudioIndexTest, MissingIndexIsReportedAndLeavesThePoolEmpty) {
     EXPECT_TRUE(engine->log.Contains("File not found: " + root + "/audio/Clips.txt"));
     for (int i = 0; i < AudioPool::kListCount; ++i)
         EXPECT_TRUE((pool.*AudioPool::Lists()[i].list).empty());
+}
+
+TEST_F(AudioIndexTest, AnIndexOrClipThatIsNoFileGivesTheSystemsReason) {
+    const struct {
+        const char* name;
+        const char* folder;  // made where the index would be, or where the clip would be
+        bool index;
+        const char* says;
+    } cases[] = {
+        {"IndexFolder", "audio/Clips.txt", true, "audio/Clips.txt: a folder, not a file"},
+        {"ClipFolder", "audio/dir.ogg", false, "line 1: Cannot read "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(root + "/audio/Clips.txt");
+        if (!c.index) Write("audio/Clips.txt", "whistle*dir.ogg\n");
+        std::filesystem::create_directories(root + "/" + c.folder);
+        AudioPool pool;
+        const auto errors = AudioContent::Load(engine->files, root, pool, AudioContent::Decode::Lengths);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(c.says), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("a folder, not a file"), std::string::npos) << errors[0];
+        std::filesystem::remove_all(root + "/" + c.folder);
+    }
+    std::filesystem::remove_all(root + "/audio/Clips.txt");
+    ASSERT_EQ(::mkfifo((root + "/audio/Clips.txt").c_str(), 0644), 0);
+    AudioPool pool;
+    test::HangGuard guard;
+    const auto errors = AudioContent::Load(engine->files, root, pool, AudioContent::Decode::Lengths);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Clips.txt: not a regular file"), std::string::npos) << errors[0];
+}
+
+TEST_F(AudioIndexTest, AFloodOfBadLinesIsCappedShortAndPrintable) {
+    const struct {
+        const char* name;
+        std::string line;
+    } cases[] = {
+        {"ControlBytes", "whistle\x1b[2J\x07*x\x1b]0;owned\x07"},
+        {"HugeLine", std::string(100000, 'w')},
+        {"UnknownList", "\x1b[31m" + std::string(5000, 'n') + "*good.ogg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string index;
+        const size_t lines = 30;
+        for (size_t i = 0; i < lines; ++i) index += c.line + "\n";
+        Write("audio/Clips.txt", index);
+        engine->log.Clear();
+        AudioPool pool;
+        const auto errors = AudioContent::Load(engine->files, root, pool, AudioContent::Decode::Lengths);
+        ASSERT_GE(errors.size(), 2u);
+        ASSERT_LT(errors.size(), lines) << "the rest are counted, not named";
+        const size_t named = errors.size() - 1;
+        EXPECT_NE(errors.back().find(std::to_string(lines - named) + " more faults"), std::string::npos)
+            << errors.back();
+        for (const std::vector<std::string>* said : {&errors, &engine->log.Lines()}) {
+            EXPECT_LE(said->size(), errors.size());
+            for (const std::string& e : *said) {
+                EXPECT_LE(e.size(), 300u);
+                for (char ch : e) EXPECT_TRUE(ch >= 32 && ch < 127) << "byte " << int(ch) << " in " << e;
+            }
+        }
+    }
 }
 
 }  // namespace

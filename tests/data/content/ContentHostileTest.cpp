@@ -95,9 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
                  fs::copy(c.root + "/stadiums/FoundryPark", c.root + "/../x", fs::copy_options::recursive);
                  c.Append(kStadiumFile, "../../x\n");
              },
-             "stadiums/Stadiums.txt line 2: stadium \"../../x\" left out: a key may not hold \"..\"", 2, 2},
+             "stadiums/Stadiums.txt line 3: stadium \"../../x\" left out: a key may not hold \"..\"", 2, 2},
         Case{"TeamKeyWithASeparator", [](const SmallContent& c) { c.Append(kKeyFile, "teams/Alpiners\n"); },
-             "teams/Teams.txt line 2: team \"teams/Alpiners\" left out: a key may not hold", 2, 2},
+             "teams/Teams.txt line 3: team \"teams/Alpiners\" left out: a key may not hold", 2, 2},
         Case{"AbsoluteStadiumKey", [](const SmallContent& c) { c.Append(kStadiumFile, "/etc\n"); },
              "stadium \"/etc\" left out", 2, 2},
         Case{"TeamKeyTwiceIgnoringCase", [](const SmallContent& c) { c.Append(kKeyFile, "ALPINERS\n"); },

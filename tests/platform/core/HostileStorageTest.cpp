@@ -309,7 +309,7 @@ TEST_F(SettingsFile, ADamagedFileInAReadOnlyFolderIsNotSaidToBeMovedAndIsNotOver
     s.Open(t->files, locked);
     EXPECT_EQ(s.GetInt("a"), 1);
     EXPECT_FALSE(t->log.Contains("set it aside as"));
-    EXPECT_TRUE(t->log.Contains("could not set it aside (Cannot move " + locked + ": permission denied)"))
+    EXPECT_TRUE(t->log.Contains("could not set it aside (Cannot write " + locked + ".damaged: permission denied)"))
         << t->log.Lines().back();
     t->log.Clear();
     EXPECT_FALSE(s.Save());
