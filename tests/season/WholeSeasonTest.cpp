@@ -136,6 +136,8 @@ TEST(WholeSeason, AKilledRunLeavesASlotTheNextRunFinishes) {
         ::waitpid(child, &status, 0);
         if (k.beforeWrite > 0) {
             EXPECT_TRUE(WIFSIGNALED(status)) << "the run ended before that write";
+        } else if (!WIFSIGNALED(status)) {
+            continue;  // a fast machine finished the season before the timed kill: nothing was cut
         }
         EXPECT_EQ(RunSeason(Options(dir.path)), whole);
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "LoopFixture.h"
+#include "match/FieldGeometry.h"
 #include "match/PlayLog.h"
 
 using namespace kestrune;
@@ -24,7 +25,7 @@ protected:
         mm->playTimer = 0;
         mm->afterPlayTimer = 0;
         mm->ballOn = ballOn;
-        mm->firstDown = ballOn + MatchManager::kTenYards;
+        mm->firstDown = ballOn + field::kTenYards;
         mm->down = 1;
         mm->checkForEnd = false;
         mm->turnover = false;
