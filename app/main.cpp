@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "data/ContentBootstrap.h"
 #include "platform/core/Engine.h"
 #include "platform/sdl/GlRenderer.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -17,6 +16,8 @@
 #include "scenes/CommandLine.h"
 #include "scenes/GameScene.h"
 #include "scenes/HeadlessMatch.h"
+#include "scenes/SplashScene.h"
+#include "scenes/TitleScene.h"
 #include "ui/GUIManager.h"
 
 namespace {
@@ -31,12 +32,9 @@ std::unique_ptr<kestrune::plat::Engine> MakeEngine(const kestrune::CommandLineOp
     // The window plays in real time; headless runs keep the virtual clock.
     if (windowed) eo.clock = std::make_unique<plat::WallClock>();
     auto engine = std::make_unique<plat::Engine>(std::move(eo));
-    // Every scene starts from the built-in content registry.
-    engine->RegisterScene("Empty", [](plat::Engine& e) { ContentBootstrap::Ensure(e); });
-    // Leaving the match goes to the title scene; until it exists, leaving ends the game.
-    engine->RegisterScene("Title Screen", [](plat::Engine& e) { e.Quit(); });
+    RegisterSplashScene(*engine);
+    RegisterTitleScene(*engine);
     RegisterGameScene(*engine);
-    engine->LoadScene("Empty");
     return engine;
 }
 
@@ -51,8 +49,8 @@ int main(int argc, char** argv) {
         return parsed.exitCode;
     }
     const CommandLineOptions& o = parsed.options;
-    // Until the title menu exists, the game with no options is a match against the computer in
-    // the window, or a computer match headless where there is no display.
+    // With no options: the splash and the title in the window, or a computer match headless
+    // where there is no display.
     const LaunchPlan plan = PlanLaunch(o, plat::SdlWindow::DisplayAvailable());
     if (!plan.message.empty()) std::fprintf(stderr, "kestrune: %s\n", plan.message.c_str());
     if (plan.mode == LaunchMode::Exit) return plan.exitCode;
@@ -98,8 +96,10 @@ int main(int argc, char** argv) {
     // The display and sound libraries keep some memory to the end; the leak check (sanitizer
     // builds) leaves theirs out, as it does for the tests.
     if (platform) plat::PinLoadedLibraries();
-    // The match: the same record and start as the headless match, on the wall clock.
+    // The match: the same record and start as the headless match, on the wall clock. Leaving it
+    // goes to the title.
     if (plan.kind) PrepareMatch(*engine, matchOptions, *plan.kind);
+    else engine->LoadScene(kSplashScene);
     // A person starts the match from the matchup window; a computer match starts itself.
     bool matchStarted = plan.kind != QuickMatchType::AIVsAI;
 
@@ -115,8 +115,10 @@ int main(int argc, char** argv) {
             matchStarted = true;
         }
     }
+    // The scene loaded on its own (the lighting scenes come in beside it).
+    const std::vector<std::string> scenes = engine->LoadedScenes();
     std::printf("ran %ld frames (%.2f s of game time) in scene \"%s\"\n", ran, engine->time.time(),
-                engine->activeSceneName().c_str());
+                scenes.empty() ? "" : scenes.front().c_str());
     if (!o.screenshot.empty()) {
         if (plat::Status written = platform->renderer->WriteCapture(o.screenshot); !written) {
             std::fprintf(stderr, "kestrune: cannot write the screenshot: %s\n",

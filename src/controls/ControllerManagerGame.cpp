@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "data/PersistentData.h"
-#include "controls/ContollerButtonManager.h"
+#include "input/ContollerButtonManager.h"
 #include "input/UserManager.h"
-#include "match/HotRouteScript.h"
+#include "ui/HotRouteScript.h"
 #include "match/MatchManager.h"
 #include "match/PlayManager.h"
 #include "platform/core/Engine.h"
@@ -45,7 +45,10 @@ void ControllerManagerGame::OnCreate() {
     usingController = UserManager::instance && UserManager::instance->UserIsAttached(0);
     plat::Log(usingController ? "using controller" : "not using controller");
     // A second map stays as it is; only the first one registers.
-    if (!self) self = this;
+    if (!self) {
+        self = this;
+        MatchPadState::self = this;
+    }
 }
 
 void ControllerManagerGame::OnStart() {
@@ -93,8 +96,8 @@ void ControllerManagerGame::SetupUsingController() {
     Disable(gui->audibleIcon);
     Disable(gui->hotRouteIcon);
     if (MatchManager* mm = MatchManager::instance.get()) {
-        if (mm->playsSelection) Disable(mm->playsSelection->flipPlayIcon);
-        if (mm->playsSelectionP2) Disable(mm->playsSelectionP2->flipPlayIcon);
+        if (mm->playsSelection) Disable(PlaybookManager::Of(mm->playsSelection)->flipPlayIcon);
+        if (mm->playsSelectionP2) Disable(PlaybookManager::Of(mm->playsSelectionP2)->flipPlayIcon);
     }
 }
 
@@ -107,14 +110,14 @@ void ControllerManagerGame::OnFrame() {
     const PlayManager* play = PlayManager::instance.get();
     if (!users || !gui || !mm || !play) return;
     const UserManager& u = *users;
-    PlaybookManager* p1 = mm->playsSelection.get();
-    PlaybookManager* p2 = mm->playsSelectionP2.get();
+    PlaybookManager* p1 = PlaybookManager::Of(mm->playsSelection);
+    PlaybookManager* p2 = PlaybookManager::Of(mm->playsSelectionP2);
     const QuickMatchType kind = MatchManager::MatchKind();
     const bool pvp = kind == QuickMatchType::PlayerVsPlayer;
 
     // Camera (player one only).
     if (Shown(gui->cameraTypeButton) && u.Action3WasPressed(userOne) && !Open(p1) && mm->cameraScript)
-        mm->cameraScript->ToggleCameraType();
+        CameraMovement::Of(mm->cameraScript)->ToggleCameraType();
 
     // Pause, or close the menus this player opened.
     auto pause = [&](int player) {
@@ -274,7 +277,5 @@ plat::Routine ControllerManagerGame::PlaySelectDelay() {
     co_await plat::WaitGame(kPlaySelectWait);
     allowPlaySelect = true;
 }
-
-void ControllerManagerTitle::OnCreate() { plat::ClaimFirst(self, this); }
 
 }  // namespace kestrune

@@ -13,6 +13,7 @@
 // The first map created while `self` is empty registers (a later one stays, unregistered). It
 // checks none of its references: the match scene must hold the HUD, both play-call panels, the
 // match and play managers and the match record.
+#include "input/PadMode.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
@@ -23,18 +24,14 @@ class AudibleScript;
 class HotRouteScript;
 class PlaybookManager;
 
-class ControllerManagerGame : public plat::Component {
+class ControllerManagerGame : public plat::Component, public MatchPadState {
 public:
     static inline plat::Ref<ControllerManagerGame> self;
     plat::Ref<AudibleScript> audibleScript;      // taken from MatchUIManager in gamepad mode
     plat::Ref<HotRouteScript> hotRouteScript;    // taken from MatchUIManager in gamepad mode
-    static inline bool usingController = false;
     bool allowFormSwitch = false;
     bool allowFormSwitchP2 = false;
     float formSwitchWaitTime = 0.0f;  // game seconds between formation steps; 0.2 in gamepad mode
-    int menuPlayer = 1;               // who opened the current menu: 1 player one, 2 player two
-    bool allowPlaySelect = true;      // pad play picks (and the pad's snap) are allowed
-    static inline bool playSelectedWithCont = false;
     int userOne = 0;
     int userTwo = 1;
 
@@ -48,24 +45,13 @@ public:
     // Formation-step locks: cleared now, set again after formSwitchWaitTime of game time.
     void SetSwitchDelay();
     void SetSwitchDelayP2();
-    // Sets allowPlaySelect after 0.5 s of game time (it does not clear it first); the match
-    // windows start it when they close.
-    void SetPlaySelectDelay();
+    void SetPlaySelectDelay() override;
 
 private:
     void PlayCalling(PlaybookManager& panel, bool playerTwo);
     void PreSnapCalls(bool pvp);
     plat::Routine SwitchDelay(bool playerTwo);
     plat::Routine PlaySelectDelay();
-};
-
-// The title scene's controller mode: on as soon as player one has any user.
-class ControllerManagerTitle : public plat::Component {
-public:
-    static inline plat::Ref<ControllerManagerTitle> self;
-    bool usingController = false;
-
-    void OnCreate() override;
 };
 
 }  // namespace kestrune

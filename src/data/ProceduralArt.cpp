@@ -440,6 +440,14 @@ std::vector<ArtRef> ProceduralArt::JerseyNumbers() {
     return numbers;
 }
 
+ArtRef ProceduralArt::Wordmark(std::string_view word, int width, int height, Rgb ink) {
+    const std::string text(word);
+    return Make("logos/" + text, width, height, [text, ink](auto& px, int w, int h) {
+        Canvas c(px, w, h);
+        c.CentredText(text, h / 2, w - 4, h / 8, ink);
+    });
+}
+
 std::vector<ArtRef> ProceduralArt::FaceSkins(const std::vector<Rgb>& tones) {
     std::vector<ArtRef> faces;
     for (size_t i = 0; i < tones.size(); ++i) {

@@ -31,6 +31,9 @@ public:
     // One face and one body picture per skin tone, in tone order.
     static std::vector<ArtRef> FaceSkins(const std::vector<Rgb>& tones);
     static std::vector<ArtRef> BodySkins(const std::vector<Rgb>& tones);
+    // A word in the block capitals, centred on a clear ground at the largest scale that fits,
+    // for the game's own logos.
+    static ArtRef Wordmark(std::string_view word, int width, int height, Rgb ink);
 };
 
 }  // namespace kestrune

@@ -12,8 +12,6 @@
 
 namespace kestrune {
 
-class PlayerAI;
-
 class TeamAttributes {
 public:
     static constexpr int playersOnRoster = 53;
@@ -73,10 +71,6 @@ public:
     static std::vector<int> GetAttributeOrder(Position position);
     // Height of row `index` as feet and inches: 74 gives 6' 2".
     std::string GetStandardHeight(int index) const;
-    // Turns the player into roster row `index`: identity, skin, number, body size, speed,
-    // collision radius, ratings and stamina (TeamAttributesTransfer.cpp).
-    void TransferAttributes(int index, PlayerAI& playerScript) const;
-
 private:
     PerPlayer<int>& Rating(int ratingIndex);
     const PerPlayer<int>& Rating(int ratingIndex) const;

@@ -14,9 +14,9 @@
 #include "match/players/HashIDs.h"
 #include "match/players/PlayerAI.h"
 #include "match/players/PlayersManager.h"
-#include "ui/AnnouncerScript.h"
-#include "ui/QBAudioScript.h"
-#include "ui/ShowMessageScript.h"
+#include "match/MatchAnnouncer.h"
+#include "match/MatchSounds.h"
+#include "match/MatchBanner.h"
 
 namespace kestrune {
 
@@ -96,7 +96,7 @@ void BallScript::TouchedBy(PlayerAI* t) {
                         TeamStats::Add(stats->userTeamStats.ints, row, 1);
                     }
                     if (mm->soundOn && mm->userIsHomeTeam && mm->qbAudioScript) mm->qbAudioScript->playCrowdCheer();
-                    if (ShowMessageScript::self) ShowMessageScript::self->ShowMessage("INTERCEPTION");
+                    if (MatchBanner::self) MatchBanner::self->ShowMessage("INTERCEPTION");
                     if (mm->announcerScript) mm->announcerScript->PlayInterception();
                     if (players->userPlayer && players->userPlayer.get() == t->object()) {
                         if (stats) ++stats->userInts;
@@ -111,7 +111,7 @@ void BallScript::TouchedBy(PlayerAI* t) {
                         TeamStats::Add(stats->compTeamStats.ints, row, 1);
                     }
                     if (mm->announcerScript) mm->announcerScript->PlayInterception();
-                    if (ShowMessageScript::self) ShowMessageScript::self->ShowMessage("INTERCEPTION");
+                    if (MatchBanner::self) MatchBanner::self->ShowMessage("INTERCEPTION");
                     if (players->userPlayerP2 && players->userPlayerP2.get() == t->object() && stats)
                         ++stats->userIntsP2;
                 }

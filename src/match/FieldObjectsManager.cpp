@@ -8,8 +8,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Singleton.h"
 #include "platform/math/Mathf.h"
-#include "ui/GUIManager.h"
-#include "ui/NumberText.h"
+#include "match/MatchWindows.h"
+#include "platform/core/NumberText.h"
 
 namespace kestrune {
 
@@ -99,7 +99,7 @@ std::string FieldObjectsManager::DownAndDistanceText(int down, const std::string
 
 void FieldObjectsManager::SetYardline() {
     MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
-    GUIManager* gui = GUIManager::self.get();
+    MatchWindows* gui = MatchWindows::self.get();
     if (!mm || !gui) return;
     if (gui->ballOnTxt) gui->ballOnTxt->text = std::to_string(BallOnNumber(mm->ballOn));
     if (gui->ballOnArrow)

@@ -5,12 +5,11 @@
 #include "data/PlayData.h"
 #include "data/PlayDataDef.h"
 #include "data/PlayDataOff.h"
-#include "controls/ControllerManagerGame.h"
+#include "input/PadMode.h"
 #include "input/ControllerNotificationCenter.h"
 #include "input/MobileTutorialManager.h"
 #include "input/UserManager.h"
 #include "match/BallScript.h"
-#include "match/HotRouteScript.h"
 #include "match/KickControlScript.h"
 #include "match/MatchManager.h"
 #include "match/PlayManager.h"
@@ -22,9 +21,9 @@
 #include "match/players/HumanInput.h"
 #include "match/players/PlayerAI.h"
 #include "match/players/PlayersManager.h"
-#include "ui/CameraMovement.h"
-#include "ui/GUIManager.h"
-#include "ui/MatchUIManager.h"
+#include "match/MatchCamera.h"
+#include "match/MatchWindows.h"
+#include "match/MatchHud.h"
 
 namespace kestrune::loopcalls {
 
@@ -52,10 +51,10 @@ void SetKickState(KickControlScript& kick, int state) { kick.SetKickState(state)
 
 bool Action1WasPressed(int user) { return human::Action1WasPressed(user); }
 // Without a button map (a scene built without one) a pad press always counts.
-bool AllowPlaySelect() { return !ControllerManagerGame::self || ControllerManagerGame::self->allowPlaySelect; }
-bool PlaySelectedWithController() { return ControllerManagerGame::playSelectedWithCont; }
-bool SelectingHotRouteReceiver(MatchUIManager* hud) {
-    return hud && hud->hotRouteScript && hud->hotRouteScript->selectingHTRec;
+bool AllowPlaySelect() { return !MatchPadState::self || MatchPadState::self->allowPlaySelect; }
+bool PlaySelectedWithController() { return MatchPadState::playSelectedWithCont; }
+bool SelectingHotRouteReceiver(MatchHud* hud) {
+    return hud && hud->SelectingHotRouteReceiver();
 }
 
 bool SpaceWentDown(MatchManager& mm) {
@@ -74,18 +73,18 @@ void Subscribe(MatchManager& mm, bool subscribe) {
     if (subscribe) centre->SubscribeToControllerNotification(&mm);
     else centre->UnsubscribeToControllerNotification(&mm);
 }
-void CameraSetNewCamPos(CameraMovement& camera, float ballOn) { camera.SetNewCamPos(ballOn); }
-void CameraBeginIntroPan(CameraMovement& camera) { camera.BeginIntroPan(); }
-void CameraBeginHalfTimePan(CameraMovement& camera) { camera.BeginHalfTimePan(); }
+void CameraSetNewCamPos(MatchCamera& camera, float ballOn) { camera.SetNewCamPos(ballOn); }
+void CameraBeginIntroPan(MatchCamera& camera) { camera.BeginIntroPan(); }
+void CameraBeginHalfTimePan(MatchCamera& camera) { camera.BeginHalfTimePan(); }
 // The player statistics and pause windows have no set-up of their own yet.
-void InitWindows(GUIManager& gui) {
+void InitWindows(MatchWindows& gui) {
     gui.InitMatchupWindow();
     gui.InitPlayerStatsWindow();
     gui.InitPauseWindow();
 }
 
-void SetKickerName(MatchUIManager& hud, bool userOnOffense) { hud.SetKickerName(userOnOffense); }
-void SetPlayerName(MatchUIManager& hud) { hud.SetPlayerName(); }
+void SetKickerName(MatchHud& hud, bool userOnOffense) { hud.SetKickerName(userOnOffense); }
+void SetPlayerName(MatchHud& hud) { hud.SetPlayerName(); }
 void SetBlockZone(PlayersManager& pm) { pm.SetBlockZone(); }
 void EnableAllBlockers(PlayersManager& pm, int side) {
     pm.EnableAllBlockers(side == 1 ? pm.curUserScriptRef : pm.curCompScriptRef);

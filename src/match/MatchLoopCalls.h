@@ -12,12 +12,12 @@
 namespace kestrune {
 
 class BallScript;
-class CameraMovement;
-class GUIManager;
+class MatchCamera;
+class MatchWindows;
 class HashIDs;
 class KickControlScript;
 class MatchManager;
-class MatchUIManager;
+class MatchHud;
 class PlayManager;
 class PlayerAI;
 class PlayersManager;
@@ -46,18 +46,18 @@ bool Action1WasPressed(int user);
 bool SpaceWentDown(MatchManager& mm);
 bool AllowPlaySelect();
 bool PlaySelectedWithController();
-bool SelectingHotRouteReceiver(MatchUIManager* hud);
+bool SelectingHotRouteReceiver(MatchHud* hud);
 plat::Vector2 PointerPosition(MatchManager& mm);
 // Match start: the touch broadcast, the camera's moves, the windows.
 void Subscribe(MatchManager& mm, bool subscribe);
-void CameraSetNewCamPos(CameraMovement& camera, float ballOn);
-void CameraBeginIntroPan(CameraMovement& camera);
-void CameraBeginHalfTimePan(CameraMovement& camera);
-void InitWindows(GUIManager& gui);
+void CameraSetNewCamPos(MatchCamera& camera, float ballOn);
+void CameraBeginIntroPan(MatchCamera& camera);
+void CameraBeginHalfTimePan(MatchCamera& camera);
+void InitWindows(MatchWindows& gui);
 
 // ---- step loop ----
-void SetKickerName(MatchUIManager& hud, bool userOnOffense);
-void SetPlayerName(MatchUIManager& hud);
+void SetKickerName(MatchHud& hud, bool userOnOffense);
+void SetPlayerName(MatchHud& hud);
 void SetBlockZone(PlayersManager& pm);
 void CheckForHandOffInit(PlayersManager& pm, HashIDs* hash);
 void UsePassCircleToThrow(PlayersManager& pm);

@@ -10,12 +10,14 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Singleton.h"
 #include "match/players/HashIDs.h"
-#include "ui/CameraMovement.h"
+#include "match/MatchCamera.h"
+#include "services/ScreenFader.h"
 
 namespace kestrune {
 
 void MatchManager::OnCreate() {
     if (!plat::ClaimFirst(instance, this)) return;
+    if (ScreenFader* fader = ScreenFader::self.get()) fader->FadeIn();
     CreateMatch();
 }
 

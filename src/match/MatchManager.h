@@ -27,18 +27,18 @@ class Object;
 class MobileControllerManager;
 class PlayManager;
 class PlayersManager;
-class MatchUIManager;
+class MatchHud;
 class MatchStatsManager;
 class MatchSetUpManager;
 class FieldObjectsManager;
 class KickControlScript;
-class AnnouncerScript;
-class QBAudioScript;
+class MatchAnnouncer;
+class MatchSounds;
 class BallScript;
 class LandingSpotScript;
-class CameraMovement;
+class MatchCamera;
 class HashIDs;
-class PlaybookManager;
+class PlayCallPanel;
 class PlayLog;
 class HeatMapManager;
 
@@ -62,16 +62,16 @@ public:
     plat::Ref<MobileControllerManager> mobileControllerManager;
     plat::Ref<PlayManager> playManager;
     plat::Ref<PlayersManager> playersManager;
-    plat::Ref<MatchUIManager> matchUIManager;
+    plat::Ref<MatchHud> matchUIManager;
     plat::Ref<MatchStatsManager> matchStatsManager;
     plat::Ref<MatchSetUpManager> matchSetUpManager;
     plat::Ref<FieldObjectsManager> fieldObjectsManager;
     plat::Ref<KickControlScript> kickScript;
-    plat::Ref<AnnouncerScript> announcerScript;
-    plat::Ref<QBAudioScript> qbAudioScript;
+    plat::Ref<MatchAnnouncer> announcerScript;
+    plat::Ref<MatchSounds> qbAudioScript;
     plat::Ref<BallScript> ballScript;
     plat::Ref<LandingSpotScript> landingSpotScript;
-    plat::Ref<CameraMovement> cameraScript;
+    plat::Ref<MatchCamera> cameraScript;
     float ballOn = 16.8f;      // line of scrimmage, z in the offence's frame
     float ballOnHash = 0.0f;   // x of the spot, within -1.7..1.7
     float firstDown = 0.0f;    // z of the line to gain
@@ -120,8 +120,8 @@ public:
     plat::Ref<plat::Object> landingSpot;
     plat::Vector3 kickoffLocation{0.0f, 0.1f, 16.8f};
     plat::Ref<HashIDs> hash;
-    plat::Ref<PlaybookManager> playsSelection;
-    plat::Ref<PlaybookManager> playsSelectionP2;
+    plat::Ref<PlayCallPanel> playsSelection;
+    plat::Ref<PlayCallPanel> playsSelectionP2;
     MatchState currentMatchState = MatchState::beginning;
     TimeOutState currentTimeOutState = TimeOutState::none;
 

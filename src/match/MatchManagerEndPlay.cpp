@@ -12,10 +12,10 @@
 #include "match/players/HashIDs.h"
 #include "match/players/PlayerAI.h"
 #include "match/players/PlayersManager.h"
-#include "ui/AnnouncerScript.h"
-#include "ui/GUIManager.h"
-#include "ui/MatchUIManager.h"
-#include "ui/NumberText.h"
+#include "match/MatchAnnouncer.h"
+#include "match/MatchWindows.h"
+#include "match/MatchHud.h"
+#include "platform/core/NumberText.h"
 
 namespace kestrune {
 
@@ -33,7 +33,7 @@ void MatchManager::TackleCall() {
     PlayersManager* players = playersManager.get();
     PlayerAI* carrier = players ? players->ballHolderScript.get() : nullptr;
     if (!carrier) return;
-    AnnouncerScript* a = announcerScript.get();
+    MatchAnnouncer* a = announcerScript.get();
     const float z = ZOf(*carrier);
     if (a) {
         if (z < -0.5f) {
@@ -133,7 +133,7 @@ void MatchManager::EndPlay(PlayEndType type) {
 }
 
 void MatchManager::ShowScores() {
-    GUIManager* gui = GUIManager::self.get();
+    MatchWindows* gui = MatchWindows::self.get();
     if (!gui) return;
     plat::Text* userTxt = userIsHomeTeam ? gui->homeScoreTxt.get() : gui->awayScoreTxt.get();
     plat::Text* compTxt = userIsHomeTeam ? gui->awayScoreTxt.get() : gui->homeScoreTxt.get();

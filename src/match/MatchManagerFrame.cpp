@@ -21,12 +21,12 @@
 #include "match/players/HashIDs.h"
 #include "match/players/PlayerAI.h"
 #include "match/players/PlayersManager.h"
-#include "ui/AnnouncerScript.h"
-#include "ui/CameraMovement.h"
-#include "ui/GUIManager.h"
-#include "ui/MatchUIManager.h"
-#include "ui/PlaybookManager.h"
-#include "ui/QBAudioScript.h"
+#include "match/MatchAnnouncer.h"
+#include "match/MatchCamera.h"
+#include "match/MatchWindows.h"
+#include "match/MatchHud.h"
+#include "match/PlayCallPanel.h"
+#include "match/MatchSounds.h"
 
 namespace kestrune {
 
@@ -88,7 +88,7 @@ void MatchManager::CreateMatch() {
 
 void MatchManager::OnStart() {
     if (!driveMatch || instance.get() != this) return;
-    if (!matchUIManager) matchUIManager = MatchUIManager::instance;
+    if (!matchUIManager) matchUIManager = MatchHud::instance;
     if (!matchStatsManager) matchStatsManager = MatchStatsManager::instance;
     if (!playersManager) playersManager = PlayersManager::instance;
     if (!fieldObjectsManager) fieldObjectsManager = FieldObjectsManager::instance;
@@ -118,7 +118,7 @@ void MatchManager::OnStart() {
         pd->awayTeamName = teams->LoadTeamName(compTeamIndex);
         pd->awayTeamAbbrev = teams->LoadTeamAbbrev(compTeamIndex);
     }
-    GUIManager* gui = GUIManager::self.get();
+    MatchWindows* gui = MatchWindows::self.get();
     if (gui && pd) {
         SetImage(gui->homeIcon, pd->homeIcon);
         SetImage(gui->awayIcon, pd->awayIcon);
@@ -155,7 +155,7 @@ void MatchManager::OnStart() {
     StartRoutine(StartGameIntro());
 
     if (MatchKind() == QuickMatchType::PlayerVsPlayer && playsSelection && playsSelectionP2) {
-        playsSelection->object()->localPosition = {-460.0f, 65.0f, 0.0f};
+        playsSelection->PlaceAt({-460.0f, 65.0f, 0.0f});
         if (pd) {
             SetImage(playsSelectionP2->teamLogo, userIsHomeTeam ? pd->awayTile : pd->homeTile);
             SetText(playsSelectionP2->teamName, userIsHomeTeam ? pd->awayTeamCity + " " + pd->awayTeamName
@@ -192,7 +192,7 @@ void MatchManager::OnFrame() {
     if (!driveMatch || instance.get() != this) return;
     PlayersManager* players = playersManager.get();
     PlayManager* pm = playManager.get();
-    MatchUIManager* hud = matchUIManager.get();
+    MatchHud* hud = matchUIManager.get();
     const QuickMatchType kind = MatchKind();
     const bool computerMatch = IsComputerMatch(kind);
 
@@ -235,15 +235,15 @@ void MatchManager::OnFrame() {
     if (hud->visibleTimer == 20 && allowSnap && soundOn && pm &&
         (pm->playType == PlayType::Run || pm->playType == PlayType::Pass) && qbAudioScript)
         qbAudioScript->playCadenceClip();
-    GUIManager* gui = GUIManager::self.get();
+    MatchWindows* gui = MatchWindows::self.get();
     const bool windowOpen = (playsSelection && playsSelection->open()) ||
-                            (gui && (GUIManager::Shown(gui->gameStatsWindow) || GUIManager::Shown(gui->pauseWindow) ||
-                                     GUIManager::Shown(gui->playerStatsWindow)));
+                            (gui && (MatchWindows::Shown(gui->gameStatsWindow) || MatchWindows::Shown(gui->pauseWindow) ||
+                                     MatchWindows::Shown(gui->playerStatsWindow)));
     if (computerMatch || hud->visibleTimer < 1 || windowOpen) return;
     if (players) loopcalls::SetUserPlayerIndex(*players, IsUserOnOffense());
     if (!allowSnap || !pm || !players) return;
 
-    const bool formationSubsOpen = gui && GUIManager::Shown(gui->formationSubs);
+    const bool formationSubsOpen = gui && MatchWindows::Shown(gui->formationSubs);
     const plat::Vector2 pointer = loopcalls::PointerPosition(*this);
     if (pm->playType == PlayType::Run || pm->playType == PlayType::Pass) {
         if (IsUserOnOffense() && !loopcalls::SelectingHotRouteReceiver(hud) && !formationSubsOpen &&
@@ -285,8 +285,8 @@ void MatchManager::SnapPress(plat::Vector2 position, bool) {
 }
 
 void MatchManager::EndOfPeriod() {
-    MatchUIManager* hud = matchUIManager.get();
-    GUIManager* gui = GUIManager::self.get();
+    MatchHud* hud = matchUIManager.get();
+    MatchWindows* gui = MatchWindows::self.get();
     if (quarter == 4 && userScore == compScore) {
         // A level fourth quarter goes on with 59 seconds, as often as needed; the safety net
         // below ends a match that would never end.
@@ -384,16 +384,16 @@ void MatchManager::InputDown(plat::Vector2 inputPosition) {
             loopcalls::SetClosestPlayer(*players, 1);
         return;
     }
-    MatchUIManager* hud = matchUIManager.get();
-    GUIManager* gui = GUIManager::self.get();
+    MatchHud* hud = matchUIManager.get();
+    MatchWindows* gui = MatchWindows::self.get();
     if (computerMatch || !hud || hud->visibleTimer <= 0 || !allowSnap || !pm || !players) return;
     if ((playsSelection && playsSelection->open()) ||
-        (gui && (GUIManager::Shown(gui->gameStatsWindow) || GUIManager::Shown(gui->pauseWindow) ||
-                 GUIManager::Shown(gui->playerStatsWindow))))
+        (gui && (MatchWindows::Shown(gui->gameStatsWindow) || MatchWindows::Shown(gui->pauseWindow) ||
+                 MatchWindows::Shown(gui->playerStatsWindow))))
         return;
     if (!IsUserOnOffense()) return;
     if (pm->playType == PlayType::Run || pm->playType == PlayType::Pass) {
-        if (loopcalls::SelectingHotRouteReceiver(hud) || (gui && GUIManager::Shown(gui->formationSubs))) return;
+        if (loopcalls::SelectingHotRouteReceiver(hud) || (gui && MatchWindows::Shown(gui->formationSubs))) return;
         if (kind == QuickMatchType::PlayerVsPlayer) players->savedDefPlayerP2 = players->userPlayerIndexP2;
         loopcalls::SnapBall(*this, inputPosition);
         return;

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "controls/ControllerManagerGame.h"
+#include "input/PadMode.h"
 #include "input/MobileControllerManager.h"
-#include "match/HotRouteScript.h"
 #include "match/BallScript.h"
 #include "match/MatchManager.h"
 #include "match/PlayManager.h"
@@ -17,10 +16,10 @@
 #include "platform/render/Camera.h"
 #include "match/players/PlayerAI.h"
 #include "match/players/PlayersManager.h"
-#include "ui/CameraMovement.h"
-#include "ui/GUIManager.h"
-#include "ui/MatchUIManager.h"
-#include "ui/QBAudioScript.h"
+#include "match/MatchCamera.h"
+#include "match/MatchWindows.h"
+#include "match/MatchHud.h"
+#include "match/MatchSounds.h"
 
 namespace kestrune {
 
@@ -40,8 +39,8 @@ plat::Vector3 PositionOf(const PlayerAI& p) { return (p.trans ? p.trans.get() : 
 
 plat::Collider* Capsule(const plat::Ref<PlayerAI>& p) { return p && p->capCollider ? p->capCollider.get() : nullptr; }
 
-bool SelectingHotRouteReceiver(const MatchUIManager* hud) {
-    return hud && hud->hotRouteScript && hud->hotRouteScript->selectingHTRec;
+bool SelectingHotRouteReceiver(const MatchHud* hud) {
+    return hud && hud->SelectingHotRouteReceiver();
 }
 
 }  // namespace
@@ -53,7 +52,7 @@ void MatchManager::SnapBall(plat::Vector2 inputPosition) {
     const bool watching = kind == QuickMatchType::CoachMode || kind == QuickMatchType::AIVsAI;
     PlayManager* pm = playManager.get();
     PlayersManager* players = playersManager.get();
-    MatchUIManager* hud = matchUIManager.get();
+    MatchHud* hud = matchUIManager.get();
     const PlayType type = pm ? pm->playType : PlayType::Run;
     const bool userAttacks = IsUserOnOffense();
 
@@ -62,7 +61,7 @@ void MatchManager::SnapBall(plat::Vector2 inputPosition) {
             mobileControllerManager ? mobileControllerManager.get() : MobileControllerManager::instance.get();
         if (mcm) mcm->ShowOnScreenControls(true);
     }
-    if (GUIManager* gui = GUIManager::self.get(); gui && GUIManager::Shown(gui->formationSubs)) gui->HideFormationSubs();
+    if (MatchWindows* gui = MatchWindows::self.get(); gui && MatchWindows::Shown(gui->formationSubs)) gui->HideFormationSubs();
     if (soundOn && type != PlayType::Kickoff && qbAudioScript) qbAudioScript->playSnapClip();
     if (players) players->allowShifts = false;
     checkForEnd = false;
@@ -101,7 +100,7 @@ void MatchManager::SnapBall(plat::Vector2 inputPosition) {
                     if (PositionOf(*recs[k]).x <= PositionOf(*recs[best]).x) best = k;
                 std::swap(recs[b], recs[best]);
             }
-            const CameraMovement* cam = cameraScript.get();
+            const MatchCamera* cam = cameraScript.get();
             const float yaw = cam ? cam->GetYRotation() : 0.0f;
             const float pitch = cam ? cam->GetXRotation() : 0.0f;
             for (size_t b = 0; b < hud->receiverButtons.size(); ++b) {
@@ -120,7 +119,7 @@ void MatchManager::SnapBall(plat::Vector2 inputPosition) {
             plat::Object* circle = players->passCircleTrans ? players->passCircleTrans.get() : players->passCircle.get();
             if (circle) {
                 const plat::PhysicsWorld* world = engine().GetSystem<plat::PhysicsWorld>();
-                if (!ControllerManagerGame::usingController && world && plat::Camera::main()) {
+                if (!MatchPadState::usingController && world && plat::Camera::main()) {
                     const plat::Ray ray = plat::Camera::main()->ScreenPointToRay(inputPosition);
                     plat::RaycastHit hit;
                     if (world->Raycast(ray.origin, ray.direction, hit, kPassCircleRay, kPassCircleLayers))
@@ -194,7 +193,7 @@ plat::Routine MatchManager::ComputerSnapWait() {
         // A timeout called during the wait takes the snap away; the next set-up arms a new one.
         if (timeoutCalled || timeoutCalledP2) co_return;
         if (!allowSnap || SelectingHotRouteReceiver(matchUIManager.get())) continue;
-        if (GUIManager* gui = GUIManager::self.get(); gui && GUIManager::Shown(gui->pauseWindow)) continue;
+        if (MatchWindows* gui = MatchWindows::self.get(); gui && MatchWindows::Shown(gui->pauseWindow)) continue;
         if (playersManager) playersManager->savedDefPlayer = playersManager->userPlayerIndex;
         plat::Vector2 pointer{};
         if (auto* input = engine().GetSystem<plat::InputSystem>()) pointer = input->pointer().position();

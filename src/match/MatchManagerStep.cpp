@@ -23,12 +23,12 @@
 #include "match/players/HashIDs.h"
 #include "match/players/PlayerAI.h"
 #include "match/players/PlayersManager.h"
-#include "ui/AnnouncerScript.h"
-#include "ui/GUIManager.h"
-#include "ui/MatchUIManager.h"
-#include "ui/NumberText.h"
-#include "ui/QBAudioScript.h"
-#include "ui/ShowMessageScript.h"
+#include "match/MatchAnnouncer.h"
+#include "match/MatchWindows.h"
+#include "match/MatchHud.h"
+#include "platform/core/NumberText.h"
+#include "match/MatchSounds.h"
+#include "match/MatchBanner.h"
 
 namespace kestrune {
 
@@ -40,7 +40,7 @@ constexpr int kCleanUpStep = 115;
 constexpr int kQuarterbackSlot = 5;
 
 void Message(const char* text) {
-    if (ShowMessageScript::self) ShowMessageScript::self->ShowMessage(text);
+    if (MatchBanner::self) MatchBanner::self->ShowMessage(text);
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ void MatchManager::OnStep() {
     if (!driveMatch || instance.get() != this) return;
     PlayManager* pm = playManager.get();
     PlayersManager* players = playersManager.get();
-    MatchUIManager* hud = matchUIManager.get();
+    MatchHud* hud = matchUIManager.get();
     if (!pm) return;
 
     if (hud) loopcalls::SetKickerName(*hud, IsUserOnOffense());
@@ -106,8 +106,8 @@ void MatchManager::AfterPlayStep() {
         if (whistleHeld_ || kick || hungSpot_) SpotBall();
     }
     if (afterPlayTimer == kCleanUpStep) {
-        GUIManager* gui = GUIManager::self.get();
-        const bool windowOpen = gui && (GUIManager::Shown(gui->gsw_halftimeButton) || GUIManager::Shown(gui->gsw_endGameButton));
+        MatchWindows* gui = MatchWindows::self.get();
+        const bool windowOpen = gui && (MatchWindows::Shown(gui->gsw_halftimeButton) || MatchWindows::Shown(gui->gsw_endGameButton));
         const float spotted = ballOn;
         hungSpot_ = false;
         if (!windowOpen) {

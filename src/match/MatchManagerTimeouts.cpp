@@ -9,23 +9,23 @@
 #include "match/players/HashIDs.h"
 #include "match/players/PlayerAI.h"
 #include "match/players/PlayersManager.h"
-#include "ui/CameraMovement.h"
-#include "ui/GUIManager.h"
-#include "ui/MatchUIManager.h"
-#include "ui/PlaybookManager.h"
-#include "ui/ShowMessageScript.h"
+#include "match/MatchCamera.h"
+#include "match/MatchWindows.h"
+#include "match/MatchHud.h"
+#include "match/PlayCallPanel.h"
+#include "match/MatchBanner.h"
 
 namespace kestrune {
 
 namespace {
 
 bool ClockShowsZero(const MatchManager& mm) {
-    const GUIManager* gui = GUIManager::self.get();
+    const MatchWindows* gui = MatchWindows::self.get();
     if (gui && gui->clockTxt) return gui->clockTxt->text == "0:00";
     return mm.RemainingSeconds() <= 0;
 }
 
-bool ShowsKickPlays(const PlaybookManager* p) { return p && (p->PlayGraphicShown(7) || p->PlayGraphicShown(8)); }
+bool ShowsKickPlays(const PlayCallPanel* p) { return p && (p->PlayGraphicShown(7) || p->PlayGraphicShown(8)); }
 
 }  // namespace
 
@@ -57,7 +57,7 @@ void MatchManager::TimeoutCalledByTeam(Team team) {
     --left;
     const bool callerIsAway = userCalls ? !userIsHomeTeam : userIsHomeTeam;
     const int icon = left + (callerIsAway ? 3 : 0);
-    if (GUIManager* gui = GUIManager::self.get(); gui && icon >= 0 && icon < static_cast<int>(gui->timeouts.size()))
+    if (MatchWindows* gui = MatchWindows::self.get(); gui && icon >= 0 && icon < static_cast<int>(gui->timeouts.size()))
         if (gui->timeouts[static_cast<size_t>(icon)]) gui->timeouts[static_cast<size_t>(icon)]->SetEnabled(false);
 
     if (checkForEnd) {
@@ -74,7 +74,7 @@ void MatchManager::TimeoutCalledByTeam(Team team) {
 
     if (matchUIManager) matchUIManager->HideOnScreenButtons();
     if (kickScript) kickScript->Deactivate();
-    if (ShowMessageScript::self) ShowMessageScript::self->ShowMessage("TIMEOUT");
+    if (MatchBanner::self) MatchBanner::self->ShowMessage("TIMEOUT");
 }
 
 void MatchManager::CheckForTimeout(Team team, float minsLeft) {
@@ -109,8 +109,8 @@ void MatchManager::ChangePossession(ChangePosType type) {
     if (type == ChangePosType::Kickoff) {
         ballOn = pm && pm->playEndType == PlayEndType::Safety ? kSafetyKickoffSpot : kKickoffSpot;
         ballOnHash = kKickoffHash;
-        PlaybookManager* kicker = IsUserOnOffense() ? playsSelection.get() : playsSelectionP2.get();
-        PlaybookManager* receiver = IsUserOnOffense() ? playsSelectionP2.get() : playsSelection.get();
+        PlayCallPanel* kicker = IsUserOnOffense() ? playsSelection.get() : playsSelectionP2.get();
+        PlayCallPanel* receiver = IsUserOnOffense() ? playsSelectionP2.get() : playsSelection.get();
         if (kicker && (kicker == playsSelection.get() || pvp)) kicker->ForceKickoffPlays();
         if (receiver && (receiver == playsSelection.get() || pvp)) receiver->ForceKickReturnPlays();
     } else {

@@ -7,7 +7,7 @@
 #include "platform/core/Singleton.h"
 #include "platform/render/RenderSystem.h"
 #include "match/players/PlayersManager.h"
-#include "ui/NumberText.h"
+#include "platform/core/NumberText.h"
 
 namespace kestrune {
 

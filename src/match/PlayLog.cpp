@@ -8,7 +8,7 @@
 #include "match/MatchManager.h"
 #include "match/PlayManager.h"
 #include "match/players/PlayersManager.h"
-#include "ui/MatchUIManager.h"
+#include "match/MatchHud.h"
 
 namespace kestrune {
 
@@ -50,7 +50,7 @@ void PlayLog::OnSnap(const MatchManager& mm) {
     open_ = true;
     current_.quarter = mm.quarter;
     const int remaining = std::max(0, mm.RemainingSeconds());
-    current_.clock = MatchUIManager::ClockText(remaining / 60, remaining % 60);
+    current_.clock = MatchHud::ClockText(remaining / 60, remaining % 60);
     current_.down = mm.down;
     current_.yardsToGo = (mm.firstDown - mm.ballOn) / kUnitsPerYardToGo;
     current_.spot = mm.ballOn;

@@ -9,7 +9,7 @@
 namespace kestrune {
 
 class MatchManager;
-class MatchUIManager;
+class MatchHud;
 class MatchStatsManager;
 class PlayersManager;
 class FieldObjectsManager;
@@ -24,7 +24,7 @@ public:
     static inline plat::Ref<PlayManager> instance;
 
     plat::Ref<MatchManager> matchManager;
-    plat::Ref<MatchUIManager> matchUIManager;
+    plat::Ref<MatchHud> matchUIManager;
     plat::Ref<MatchStatsManager> matchStatsManager;
     plat::Ref<PlayersManager> playersManager;
     plat::Ref<FieldObjectsManager> fieldObjectsManager;

@@ -14,8 +14,8 @@
 #include "match/MatchStatsManager.h"
 #include "match/PlayManager.h"
 #include "platform/core/Engine.h"
-#include "ui/MatchUIManager.h"
-#include "ui/PlaybookManager.h"
+#include "match/MatchHud.h"
+#include "match/PlayCallPanel.h"
 
 namespace kestrune {
 
@@ -111,7 +111,7 @@ PlayDataOff* PlayManager::GetOffPlay() {
     Plays* lib = Plays::self.get();
     if (!mm || !lib) return nullptr;
     const MatchStatsManager* stats = matchStatsManager ? matchStatsManager.get() : mm->matchStatsManager.get();
-    const MatchUIManager* hud = matchUIManager ? matchUIManager.get() : mm->matchUIManager.get();
+    const MatchHud* hud = matchUIManager ? matchUIManager.get() : mm->matchUIManager.get();
     plat::Random& random = engine().Gameplay();
 
     const float toGo = mm->firstDown - mm->ballOn;
@@ -182,7 +182,7 @@ void PlayManager::PickNextAIPlay(bool kickoff) {
     } else {
         flip = a == 0 && off && (off->playType == 1 || off->playType == 2);
     }
-    if (MatchUIManager* hud = matchUIManager ? matchUIManager.get() : mm->matchUIManager.get()) hud->SetVisibleTimer(-35);
+    if (MatchHud* hud = matchUIManager ? matchUIManager.get() : mm->matchUIManager.get()) hud->SetVisibleTimer(-35);
     if (!off || !def) return;
     SetupPlay(off, def, flip, false);
 }
@@ -190,16 +190,16 @@ void PlayManager::PickNextAIPlay(bool kickoff) {
 void PlayManager::ShowKickoffPlays() {
     MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
     if (!mm) return;
-    if (PlaybookManager* p1 = mm->playsSelection.get()) p1->init(1);
+    if (PlayCallPanel* p1 = mm->playsSelection.get()) p1->init(1);
     mm->SetCurrentMatchState(MatchManager::MatchState::userOnOffense);
-    if (PlaybookManager* p1 = mm->playsSelection.get()) {
+    if (PlayCallPanel* p1 = mm->playsSelection.get()) {
         p1->SetToOffense();
         p1->ForceKickoffPlays();
         p1->showPlaysUI();
     }
     const PersistentData* pd = PersistentData::pd.get();
     if (pd && pd->gameType == GameType::QuickMatch && pd->quickMatchType == QuickMatchType::PlayerVsPlayer)
-        if (PlaybookManager* p2 = mm->playsSelectionP2.get()) {
+        if (PlayCallPanel* p2 = mm->playsSelectionP2.get()) {
             p2->init(2);
             p2->SetToDefense();
             p2->ForceKickReturnPlays();
@@ -210,16 +210,16 @@ void PlayManager::ShowKickoffPlays() {
 void PlayManager::ShowKickReturnPlays() {
     MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
     if (!mm) return;
-    if (PlaybookManager* p1 = mm->playsSelection.get()) p1->init(1);
+    if (PlayCallPanel* p1 = mm->playsSelection.get()) p1->init(1);
     mm->SetCurrentMatchState(MatchManager::MatchState::userOnDefense);
-    if (PlaybookManager* p1 = mm->playsSelection.get()) {
+    if (PlayCallPanel* p1 = mm->playsSelection.get()) {
         p1->SetToDefense();
         p1->ForceKickReturnPlays();
         p1->showPlaysUI();
     }
     const PersistentData* pd = PersistentData::pd.get();
     if (pd && pd->gameType == GameType::QuickMatch && pd->quickMatchType == QuickMatchType::PlayerVsPlayer)
-        if (PlaybookManager* p2 = mm->playsSelectionP2.get()) {
+        if (PlayCallPanel* p2 = mm->playsSelectionP2.get()) {
             p2->init(2);
             p2->SetToOffense();
             p2->ForceKickoffPlays();

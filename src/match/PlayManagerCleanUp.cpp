@@ -4,7 +4,7 @@
 // offence chosen and the play-call panels reopened while time remains.
 #include "data/FormationPositions.h"
 #include "data/PlayDataOff.h"
-#include "controls/ControllerManagerGame.h"
+#include "input/PadMode.h"
 #include "match/BallScript.h"
 #include "match/FatigueManager.h"
 #include "match/FieldObjectsManager.h"
@@ -17,11 +17,11 @@
 #include "platform/physics/SphereCollider.h"
 #include "match/players/PlayerAI.h"
 #include "match/players/PlayersManager.h"
-#include "ui/AnnouncerScript.h"
-#include "ui/CameraMovement.h"
-#include "ui/GUIManager.h"
-#include "ui/MatchUIManager.h"
-#include "ui/PlaybookManager.h"
+#include "match/MatchAnnouncer.h"
+#include "match/MatchCamera.h"
+#include "match/MatchWindows.h"
+#include "match/MatchHud.h"
+#include "match/PlayCallPanel.h"
 
 namespace kestrune {
 
@@ -38,17 +38,17 @@ void PlayManager::CleanUpPlay() {
     MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
     if (!mm) return;
     PlayersManager* players = playersManager ? playersManager.get() : mm->playersManager.get();
-    MatchUIManager* hud = matchUIManager ? matchUIManager.get() : mm->matchUIManager.get();
+    MatchHud* hud = matchUIManager ? matchUIManager.get() : mm->matchUIManager.get();
     FieldObjectsManager* field = fieldObjectsManager ? fieldObjectsManager.get() : mm->fieldObjectsManager.get();
     BallScript* ball = ballScript ? ballScript.get() : (mm->ballScript ? mm->ballScript.get() : BallScript::self.get());
-    AnnouncerScript* announcer = mm->announcerScript.get();
+    MatchAnnouncer* announcer = mm->announcerScript.get();
     const QuickMatchType kind = MatchManager::MatchKind();
     const bool pvp = kind == QuickMatchType::PlayerVsPlayer;
-    PlaybookManager* p1 = mm->playsSelection.get();
-    PlaybookManager* p2 = pvp ? mm->playsSelectionP2.get() : nullptr;
+    PlayCallPanel* p1 = mm->playsSelection.get();
+    PlayCallPanel* p2 = pvp ? mm->playsSelectionP2.get() : nullptr;
 
     // 1. Pick state.
-    ControllerManagerGame::playSelectedWithCont = false;
+    MatchPadState::playSelectedWithCont = false;
     playSelectedOff = false;
     playSelectedDef = false;
     savedFlip = false;
@@ -208,7 +208,7 @@ void PlayManager::CleanUpPlay() {
     // 18. The computer's next offence and its personnel on the HUD.
     if (mm->IsUserOnDefense() && !pvp) {
         savedOffPlay = GetOffPlay();
-        GUIManager* gui = GUIManager::self.get();
+        MatchWindows* gui = MatchWindows::self.get();
         if (gui) {
             const FormationPositions* layout = savedOffPlay ? savedOffPlay->GetFormation() : nullptr;
             if (kind != QuickMatchType::AIVsAI && layout && layout->GetPlayerConfig())
@@ -235,11 +235,11 @@ void PlayManager::CleanUpPlay() {
     // 21. The special-teams page on fourth down and for the try.
     if (mm->down == 4 || (playEndType == PlayEndType::Touchdown && mm->runningPat)) {
         if (mm->IsUserOnOffense()) {
-            if (p1) p1->ForceOffFormation(PlaybookManager::kSpecialTeamsPage);
-            if (p2) p2->ForceDefFormation(PlaybookManager::kSpecialTeamsPage);
+            if (p1) p1->ForceOffFormation(PlayCallPanel::kSpecialTeamsPage);
+            if (p2) p2->ForceDefFormation(PlayCallPanel::kSpecialTeamsPage);
         } else {
-            if (p1) p1->ForceDefFormation(PlaybookManager::kSpecialTeamsPage);
-            if (p2) p2->ForceOffFormation(PlaybookManager::kSpecialTeamsPage);
+            if (p1) p1->ForceDefFormation(PlayCallPanel::kSpecialTeamsPage);
+            if (p2) p2->ForceOffFormation(PlayCallPanel::kSpecialTeamsPage);
         }
     }
 }

@@ -16,7 +16,6 @@
 #include "match/BallScript.h"
 #include "match/BlockZoneScript.h"
 #include "match/FieldObjectsManager.h"
-#include "match/HotRouteScript.h"
 #include "match/KickControlScript.h"
 #include "match/MatchManager.h"
 #include "match/MatchStatsManager.h"
@@ -29,12 +28,13 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/SphereCollider.h"
 #include "match/players/PlayerAI.h"
+#include "match/players/TeamAttributesTransfer.h"
 #include "match/players/PlayersManager.h"
-#include "ui/AnnouncerScript.h"
-#include "ui/GUIManager.h"
-#include "ui/MatchUIManager.h"
-#include "ui/PlaybookManager.h"
-#include "ui/QBAudioScript.h"
+#include "match/MatchAnnouncer.h"
+#include "match/MatchWindows.h"
+#include "match/MatchHud.h"
+#include "match/PlayCallPanel.h"
+#include "match/MatchSounds.h"
 
 namespace kestrune {
 
@@ -69,19 +69,16 @@ void Ignore(plat::PhysicsWorld* world, plat::Collider* a, plat::Collider* b, boo
     if (world && a && b && a != b) world->IgnoreCollision(a, b, ignore);
 }
 
-void ShowPreSnapButtons(MatchUIManager& hud, bool show) {
+void ShowPreSnapButtons(MatchHud& hud, bool show) {
     if (show) {
-        if (hud.audibleSelection) hud.audibleSelection->ShowAudibleBtn();
+        hud.ShowAudibleButton(true);
         if (hud.hotRouteButton) hud.hotRouteButton->SetActive(true);
-        if (hud.hotRouteScript) hud.hotRouteScript->ShowHotRouteBtn();
+        hud.ShowHotRouteChooser(true);
         hud.ShowSnapButton();
     } else {
-        if (hud.audibleSelection) hud.audibleSelection->HideAudibleBtn();
+        hud.ShowAudibleButton(false);
         if (hud.hotRouteButton) hud.hotRouteButton->SetActive(false);
-        if (hud.hotRouteScript) {
-            hud.hotRouteScript->HideHotRouteBtn();
-            hud.hotRouteScript->HideRecSelectBtns();
-        }
+        hud.ShowHotRouteChooser(false);
         hud.HideSnapButton();
     }
 }
@@ -102,8 +99,8 @@ void PlayManager::SetPlay(PlayData* userPlay, bool flip, bool audible, bool offe
 
     const QuickMatchType kind = MatchManager::MatchKind();
     const bool userAttacks = mm->IsUserOnOffense();
-    PlaybookManager* p1 = mm->playsSelection.get();
-    PlaybookManager* p2 = mm->playsSelectionP2.get();
+    PlayCallPanel* p1 = mm->playsSelection.get();
+    PlayCallPanel* p2 = mm->playsSelectionP2.get();
 
     if (kind == QuickMatchType::PlayerVsPlayer) {
         if (!audible && !playSelectedOff && !playSelectedDef) {
@@ -113,9 +110,9 @@ void PlayManager::SetPlay(PlayData* userPlay, bool flip, bool audible, bool offe
                 mm->runClock = false;  // the clock waits for the defence's pick
                 savedPlay = userPlay;
                 savedFlip = flip;
-                if (PlaybookManager* panel = userAttacks ? p1 : p2) panel->hidePlaysUI();
+                if (PlayCallPanel* panel = userAttacks ? p1 : p2) panel->hidePlaysUI();
             } else {
-                if (PlaybookManager* panel = userAttacks ? p2 : p1) panel->hidePlaysUI();
+                if (PlayCallPanel* panel = userAttacks ? p2 : p1) panel->hidePlaysUI();
                 playSelectedDef = true;
                 savedPlay = userPlay;
             }
@@ -151,7 +148,7 @@ void PlayManager::SetPlay(PlayData* userPlay, bool flip, bool audible, bool offe
         if (p1) p1->hidePlaysUI();
     }
 
-    if (MatchUIManager* hud = matchUIManager ? matchUIManager.get() : mm->matchUIManager.get()) {
+    if (MatchHud* hud = matchUIManager ? matchUIManager.get() : mm->matchUIManager.get()) {
         hud->SetVisibleTimer(mm->IsKick() ? kPreSnapWaitKick : kPreSnapWait);
         if (kind != QuickMatchType::PlayerVsPlayer) {
             ShowPreSnapButtons(*hud, userAttacks && IsRunOrPass(data->playType));
@@ -162,7 +159,7 @@ void PlayManager::SetPlay(PlayData* userPlay, bool flip, bool audible, bool offe
             else if (off && IsRunOrPass(off->playType)) ShowPreSnapButtons(*hud, true);
         }
     }
-    if (GUIManager* gui = GUIManager::self.get(); gui && gui->formationInd) gui->formationInd->SetActive(false);
+    if (MatchWindows* gui = MatchWindows::self.get(); gui && gui->formationInd) gui->formationInd->SetActive(false);
 }
 
 void PlayManager::SetupPlay(PlayDataOff* play, PlayDataDef* defPlay, bool flip, bool audible) {
@@ -171,11 +168,11 @@ void PlayManager::SetupPlay(PlayDataOff* play, PlayDataDef* defPlay, bool flip, 
     Plays* lib = Plays::self.get();
     // The computer's kickoff is chosen below, so its offence may still be missing here.
     if (!mm || !players || !lib || !defPlay) return;
-    MatchUIManager* hud = matchUIManager ? matchUIManager.get() : mm->matchUIManager.get();
+    MatchHud* hud = matchUIManager ? matchUIManager.get() : mm->matchUIManager.get();
     MatchStatsManager* stats = matchStatsManager ? matchStatsManager.get() : mm->matchStatsManager.get();
     FieldObjectsManager* field = fieldObjectsManager ? fieldObjectsManager.get() : mm->fieldObjectsManager.get();
     BallScript* ball = ballScript ? ballScript.get() : (mm->ballScript ? mm->ballScript.get() : BallScript::self.get());
-    AnnouncerScript* announcer = mm->announcerScript.get();
+    MatchAnnouncer* announcer = mm->announcerScript.get();
     plat::PhysicsWorld* world = engine().GetSystem<plat::PhysicsWorld>();
     plat::Random& random = engine().Gameplay();
     const QuickMatchType kind = MatchManager::MatchKind();
@@ -300,7 +297,7 @@ void PlayManager::SetupPlay(PlayDataOff* play, PlayDataDef* defPlay, bool flip, 
             for (size_t i = 0; i < PlayersManager::kSlots; ++i) {
                 PlayerAI* p = team[i].get();
                 if (!p) continue;
-                if (roster && rows) roster->TransferAttributes((*rows)[i], *p);
+                if (roster && rows) TransferAttributes(*roster, (*rows)[i], *p);
                 p->object()->SetActive(true);
                 plat::Object* body = Body(*p);
                 if (attacking) {

@@ -7,7 +7,7 @@
 #include "data/TeamAttributes.h"
 #include "match/MatchStatsManager.h"
 #include "match/players/PlayersManager.h"
-#include "ui/GUIManager.h"
+#include "match/MatchWindows.h"
 
 namespace kestrune {
 
@@ -76,7 +76,7 @@ void PlayerStatLine::SetStats() {
     MatchStatsManager* stats = MatchStatsManager::instance.get();
     PlayersManager* players = PlayersManager::instance.get();
     if (!stats || !players) return;
-    const bool user = !GUIManager::self || GUIManager::self->showingUserTeam;
+    const bool user = !MatchWindows::self || MatchWindows::self->showingUserTeam;
     const TeamAttributes* roster = user ? players->userTeamAtt.get() : players->compTeamAtt.get();
     if (!roster) return;
     const std::vector<std::string> cells =

@@ -35,9 +35,9 @@ void AddOptions(CLI::App& app, CommandLineOptions& o) {
     app.add_option("--data-dir", o.dataDir,
                    "folder for settings and save files (default: $KESTRUNE_DATA_DIR, else $XDG_DATA_HOME/kestrune)");
     app.add_option("--match", o.match,
-                   "the match in the window: playervsai (the default: you against the computer), "
-                   "playervsplayer (two gamepads), coachmode (you call the plays) or aivsai (watch); "
-                   "--headless plays aivsai only")
+                   "open this match in the window instead of the title: playervsai (you against the "
+                   "computer), playervsplayer (two gamepads), coachmode (you call the plays) or aivsai "
+                   "(watch); --headless plays aivsai only")
         ->check(CLI::IsMember({"playervsplayer", "playervsai", "coachmode", "aivsai"}));
     app.add_option("--home", o.home, "home team index (default 0)");
     app.add_option("--away", o.away, "away team index (default 1)");
@@ -60,9 +60,10 @@ std::optional<std::string> Check(const CLI::App& app, const CommandLineOptions& 
                            app.count("--difficulty");
     const bool headlessMatchOnly =
         app.count("--matches") || o.json || o.hash || !o.log.empty() || !o.soundLog.empty() || o.heatMap;
-    // Without --match the window plays the default match; headless there is no match.
-    if (o.match.empty() && o.headless && matchOnly)
-        return "--home, --away, --quarters and --difficulty with --headless need --match aivsai";
+    // Without --match there is no match to set up: the game opens on the title.
+    if (o.match.empty() && matchOnly)
+        return o.headless ? "--home, --away, --quarters and --difficulty with --headless need --match aivsai"
+                          : "--home, --away, --quarters and --difficulty need --match";
     if (o.match.empty() && headlessMatchOnly)
         return "--matches, --json, --hash, --log, --sound-log and --heat-map need --headless --match aivsai";
     if (!o.match.empty() && !o.headless && headlessMatchOnly)
@@ -130,14 +131,15 @@ LaunchPlan PlanLaunch(const CommandLineOptions& o, bool displayAvailable) {
                     2};
         return {LaunchMode::HeadlessMatches, QuickMatchType::AIVsAI, "", 0};
     }
-    const QuickMatchType kind = given ? *given : PersistentData().quickMatchType;
-    if (displayAvailable) return {LaunchMode::Window, kind, "", 0};
+    if (displayAvailable) return {LaunchMode::Window, given, "", 0};
     if (!o.screenshot.empty())
         return {LaunchMode::Exit, std::nullopt,
                 "--screenshot needs a window, and there is no display (DISPLAY or WAYLAND_DISPLAY)", 2};
     plan.mode = LaunchMode::HeadlessMatches;
     plan.kind = QuickMatchType::AIVsAI;
-    plan.message = kind == QuickMatchType::AIVsAI
+    plan.message = !given ? "no display (DISPLAY or WAYLAND_DISPLAY): the title menu needs the window; "
+                            "playing a computer-against-computer match headless instead"
+                   : *given == QuickMatchType::AIVsAI
                        ? "no display (DISPLAY or WAYLAND_DISPLAY): playing the match headless"
                        : "no display (DISPLAY or WAYLAND_DISPLAY): a match with a person needs the window; "
                          "playing a computer-against-computer match headless instead";

@@ -52,15 +52,15 @@ std::optional<QuickMatchType> MatchKindFromName(const std::string& name);
 
 // What the executable runs.
 enum class LaunchMode {
-    Window,           // a match (or, without one, the idle engine) in the window
+    Window,           // the splash and the title (or the match asked for) in the window
     HeadlessMatches,  // RunMatchCommand: computer-against-computer matches to the end
-    HeadlessFrames,   // the idle engine for --frames N frames without a window
+    HeadlessFrames,   // the splash and the title for --frames N frames without a window
     Exit,             // refused: print `message` and exit with `exitCode`
 };
 
 struct LaunchPlan {
     LaunchMode mode = LaunchMode::Window;
-    // The match's kind (Window and HeadlessMatches); none for the idle engine.
+    // The match's kind (Window and HeadlessMatches); none for the title.
     std::optional<QuickMatchType> kind;
     // Printed to stderr before running (why the run differs from what was asked), or the
     // refusal of Exit.
@@ -69,8 +69,8 @@ struct LaunchPlan {
 };
 
 // Decides the run from the options and whether a display can be opened. Without --match the
-// window plays the match record's default kind (a player against the computer); where there is
-// no display a match with a human cannot be played, so a computer match is played headless.
+// window opens on the splash and the title; where there is no display neither the title nor a
+// match with a person can be played, so a computer match is played headless.
 LaunchPlan PlanLaunch(const CommandLineOptions& options, bool displayAvailable);
 
 // The match set-up the options ask for (teams, quarters, difficulty, seed, heat map), checked

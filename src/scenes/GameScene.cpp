@@ -19,14 +19,13 @@
 #include "match/FatigueManager.h"
 #include "match/FieldObjectsManager.h"
 #include "match/HeatMapManager.h"
-#include "match/HotRouteScript.h"
+#include "ui/HotRouteScript.h"
 #include "match/KickControlScript.h"
 #include "match/LandingSpotScript.h"
 #include "match/MatchManager.h"
 #include "match/MatchStatsManager.h"
 #include "match/PlayLog.h"
 #include "match/PlayManager.h"
-#include "mods/ModLoaders.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/ControllerLoader.h"
 #include "platform/audio/AudioSource.h"
@@ -42,8 +41,11 @@
 #include "match/players/PlayersManager.h"
 #include "match/players/SidelineManager.h"
 #include "scenes/GamePresentation.h"
+#include "scenes/PersistentManagers.h"
+#include "services/ScreenFader.h"
 #include "ui/AnnouncerScript.h"
 #include "ui/CameraMovement.h"
+#include "ui/FormationSubs.h"
 #include "ui/GUIManager.h"
 #include "ui/MatchUIManager.h"
 #include "ui/PlaybookManager.h"
@@ -67,16 +69,6 @@ constexpr plat::Vector3 kBlockSlots[BlockZoneScript::kSlots] = {
     {0.0f, 0.0f, 2.0f},  {-1.5f, 0.0f, 1.5f}, {1.5f, 0.0f, 1.5f}, {-3.0f, 0.0f, 1.0f},
     {3.0f, 0.0f, 1.0f}, {-4.5f, 0.0f, 0.5f}, {4.5f, 0.0f, 0.5f},
 };
-
-void EnsureKeptRecords(plat::Engine& engine) {
-    if (!PersistentData::pd) engine.CreateObject("PersistentData")->AddComponent<PersistentData>();
-    if (!ModManager::self) AddModLoaders(*ModManager::Create(engine));
-    // The play library's layouts bind the depth chart's arrays: the chart comes first.
-    if (!DepthChart::self) engine.CreateObject("DepthChart")->AddComponent<DepthChart>();
-    if (!Plays::self) engine.CreateObject("Plays")->AddComponent<Plays>();
-    if (!AchievementManager::am) engine.CreateObject("AchievementManager")->AddComponent<AchievementManager>();
-    if (!UserManager::instance) engine.CreateObject("UserManager")->AddComponent<UserManager>();
-}
 
 // Home extras on the left (-x), away extras on the right; each turns to the field himself.
 void PlaceSideline(SidelineManager& sideline, float side) {
@@ -112,6 +104,19 @@ KickControlScript* BuildKickMeter(plat::Engine& engine) {
     return kick;
 }
 
+// The substitution screen opens on the play-call panels' last pages and shows the skin tones'
+// faces as portraits.
+void WireSubstitutionScreen(GUIManager& gui, PlaybookManager* p1Panel, PlaybookManager* p2Panel,
+                            const ContentBootstrap* content) {
+    FormationSubs* subs = gui.formationSubs ? gui.formationSubs->GetComponent<FormationSubs>() : nullptr;
+    if (!subs) return;
+    subs->panelP1 = p1Panel;
+    subs->panelP2 = p2Panel;
+    if (!content) return;
+    subs->playerPortraits.clear();
+    for (const ArtRef& face : content->faceSkins) subs->playerPortraits.push_back(face ? face->Sprite() : nullptr);
+}
+
 }  // namespace
 
 GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& options) {
@@ -122,7 +127,9 @@ GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& op
     ContentBootstrap* content = ContentBootstrap::Ensure(engine);
     // Creation callbacks run once everything is built and wired, in creation order.
     engine.BeginBatch();
-    EnsureKeptRecords(engine);
+    PersistentManagers::Ensure(engine);
+    // The match manager fades the scene in at its creation: the fader registers first.
+    ScreenFader::Build(engine);
 
     // The match's managers.
     auto* ids = engine.CreateObject("HashIDs")->AddComponent<HashIDs>();
@@ -167,7 +174,7 @@ GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& op
     p1Panel->BuildDefaultWidgets();
     auto* p2Panel = engine.CreateObject("PlaysSelectionP2")->AddComponent<PlaybookManager>();
     p2Panel->BuildDefaultWidgets();
-    engine.CreateObject("ADManager")->AddComponent<ADManager>();
+    engine.CreateObject("ADManager")->AddComponent<ADManager>()->voice = announcer;
 
     // Field markers.
     field->tee = engine.CreateObject("Tee");
@@ -235,6 +242,7 @@ GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& op
     players->matchManager = mm;
     players->ballScript = ball;
 
+    WireSubstitutionScreen(*gui, p1Panel, p2Panel, content);
     out.match = mm;
     out.play = play;
     out.players = players;

@@ -4,8 +4,8 @@
 //
 // Order of creation (and so of the start callbacks and of the step callbacks, which the engine
 // runs in creation order):
-//   1. the kept records: content registry, match record, mods, depth chart, then the play
-//      library (its layouts bind the depth chart's arrays);
+//   1. the kept records (PersistentManagers), then the screen fader, which the match manager
+//      fades in at its creation;
 //   2. the animator ids; the match object with the players manager first (its start links the
 //      managers before the match manager's start creates the teams), then the match manager,
 //      the play manager, statistics, field objects, fatigue, touch controls and the play log;

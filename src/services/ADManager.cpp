@@ -2,21 +2,11 @@
 
 #include <utility>
 
-#include "match/MatchManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Singleton.h"
 #include "platform/services/Services.h"
-#include "ui/AnnouncerScript.h"
 
 namespace kestrune {
-
-namespace {
-
-AnnouncerScript* Announcer() {
-    return MatchManager::instance ? MatchManager::instance->announcerScript.get() : nullptr;
-}
-
-}  // namespace
 
 void ADManager::OnCreate() { plat::ClaimNewest(instance, this); }
 
@@ -38,11 +28,11 @@ void ADManager::Finish() {
 }
 
 plat::Routine ADManager::Break() {
-    if (AnnouncerScript* a = Announcer()) a->PlayBeforeCommercial();
+    if (AdvertBreakVoice* a = voice.get()) a->PlayBeforeCommercial();
     co_await plat::WaitGame(2.0);
     engine().Use<plat::Services>().adverts().Show([](plat::AdvertResult) {});
     co_await plat::EndOfFrame();
-    if (AnnouncerScript* a = Announcer()) a->PlayAfterCommercial();
+    if (AdvertBreakVoice* a = voice.get()) a->PlayAfterCommercial();
     co_await plat::WaitGame(2.0);
     Finish();
 }

@@ -14,11 +14,23 @@
 
 namespace kestrune {
 
+// What is said around the advert: the match's announcer implements it.
+class AdvertBreakVoice {
+public:
+    virtual void PlayBeforeCommercial() = 0;
+    virtual void PlayAfterCommercial() = 0;
+
+protected:
+    ~AdvertBreakVoice() = default;
+};
+
 class ADManager : public plat::Component {
 public:
     using Completion = std::function<void(bool)>;
 
     static inline plat::Ref<ADManager> instance;
+    // Wired by the scene; a break without one is silent.
+    plat::Ref<AdvertBreakVoice> voice;
 
     void OnCreate() override;
     void OnDisable() override;

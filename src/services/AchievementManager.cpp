@@ -3,7 +3,7 @@
 #include "data/PersistentData.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Singleton.h"
-#include "ui/NumberText.h"
+#include "platform/core/NumberText.h"
 
 namespace kestrune {
 

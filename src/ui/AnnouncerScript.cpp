@@ -6,7 +6,7 @@
 #include "match/FieldObjectsManager.h"
 #include "match/MatchManager.h"
 #include "platform/core/Engine.h"
-#include "ui/NumberText.h"
+#include "platform/core/NumberText.h"
 
 namespace kestrune {
 

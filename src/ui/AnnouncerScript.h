@@ -6,14 +6,18 @@
 #include <memory>
 
 #include "data/AudioPool.h"
+#include "match/MatchAnnouncer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
 namespace kestrune {
 
-class AnnouncerScript : public plat::Component {
+class AnnouncerScript : public plat::Component, public MatchAnnouncer {
 public:
+    // The match's announcer as this class (null when it is another kind).
+    static AnnouncerScript* Of(const plat::Ref<MatchAnnouncer>& a) { return dynamic_cast<AnnouncerScript*>(a.get()); }
+
     plat::Ref<AudioPool> audioPool;
     plat::Ref<plat::AudioSource> audioSource;
 

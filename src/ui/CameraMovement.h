@@ -4,6 +4,7 @@
 // looks across the field from the user's side. Pan: a fixed fly-over arc for the intro,
 // halftime and the end of the game. Also a short shake on big hits and fumbles. The follow runs
 // per physics step, the fly-over per frame on game time (so it stops while paused).
+#include "match/MatchCamera.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
@@ -15,10 +16,11 @@ class Slider;
 
 namespace kestrune {
 
-enum class CameraType { Normal = 0, Coach = 1, Pan = 2 };
-
-class CameraMovement : public plat::Component {
+class CameraMovement : public plat::Component, public MatchCamera {
 public:
+    // The match's camera as this class (null when it is another kind).
+    static CameraMovement* Of(const plat::Ref<MatchCamera>& c) { return dynamic_cast<CameraMovement*>(c.get()); }
+
     static constexpr const char* kHeightZoomKey = "HeightZoom";
     static constexpr const char* kDepthZoomKey = "DepthZoom";
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/PersistentData.h"
-#include "controls/ControllerManagerGame.h"
+#include "input/PadMode.h"
 #include "input/MobileControllerManager.h"
 #include "match/MatchManager.h"
 #include "match/PlayerStatLine.h"
@@ -14,9 +14,10 @@
 #include "platform/input/InputSystem.h"
 #include "ui/AnnouncerScript.h"
 #include "ui/CameraMovement.h"
+#include "ui/FormationSubs.h"
 #include "ui/MatchStyle.h"
 #include "ui/MatchUIManager.h"
-#include "ui/NumberText.h"
+#include "platform/core/NumberText.h"
 #include "ui/PauseController.h"
 #include "ui/PlaybookManager.h"
 
@@ -89,11 +90,12 @@ std::optional<plat::Color> TeamColour(const ArtRef& art) {
 
 void GUIManager::OnCreate() {
     if (!plat::ClaimFirst(self, this)) return;
+    MatchWindows::self = this;
     gameIsOver = false;
     // The camera's zoom sliders are the options page's; it reads them when it starts.
     if (MatchManager* mm = MatchManager::instance.get(); mm && mm->cameraScript) {
-        if (!mm->cameraScript->heightSlider) mm->cameraScript->heightSlider = cameraHeightSlider;
-        if (!mm->cameraScript->depthSlider) mm->cameraScript->depthSlider = cameraZoomSlider;
+        if (!CameraMovement::Of(mm->cameraScript)->heightSlider) CameraMovement::Of(mm->cameraScript)->heightSlider = cameraHeightSlider;
+        if (!CameraMovement::Of(mm->cameraScript)->depthSlider) CameraMovement::Of(mm->cameraScript)->depthSlider = cameraZoomSlider;
     }
 }
 
@@ -121,7 +123,7 @@ void GUIManager::OnStart() {
         ToggleSound();
     }
     MatchManager* mm = MatchManager::instance.get();
-    AnnouncerScript* announcer = mm ? mm->announcerScript.get() : nullptr;
+    AnnouncerScript* announcer = mm ? AnnouncerScript::Of(mm->announcerScript) : nullptr;
     plat::AudioSource* announcerSource = announcer ? announcer->audioSource.get() : nullptr;
     const float lo = announcerSlider ? announcerSlider->minValue() : 0.0f;
     const float hi = announcerSlider ? announcerSlider->maxValue() : 1.0f;
@@ -164,7 +166,7 @@ void GUIManager::OnFrame() {
     if (keys.GetKeyDown(plat::Key::G)) {
         ShowGameStats();
     } else if (keys.GetKeyDown(plat::Key::O)) {
-        if (ControllerManagerGame* map = ControllerManagerGame::self.get()) map->menuPlayer = 1;
+        if (MatchPadState* map = MatchPadState::self.get()) map->menuPlayer = 1;
         if (Shown(formationSubs)) HideFormationSubs();
         else ShowFormationSubs();
     } else if (keys.GetKeyDown(plat::Key::P)) {
@@ -221,17 +223,10 @@ void GUIManager::BuildDefaultWidgets() {
     if (!gameStatsWindow) BuildGameStatsWindow(canvas);
     if (!playerStatsWindow) BuildPlayerStatsWindow(canvas);
     if (!formationSubs) {
-        // The substitution screen's object; the screen itself fills it.
-        formationSubs = style::Fill(canvas, "formationSubs");
-        style::Rect(formationSubs.get(), style::kDimmer, true);
-        formationSubs->AddComponent<PauseController>();
-        plat::Object* panel = style::Panel(formationSubs.get(), "panel", {0.0f, 0.0f}, {560.0f, 260.0f},
-                                           style::kPanelStrong);
-        style::Label(panel, "title", "SUBSTITUTIONS", {0.0f, 90.0f}, {520.0f, 40.0f}, style::kTitleFont,
-                     TextAnchor::MiddleCenter, style::kAccent);
-        style::MakeButton(panel, "subsCloseButton", "BACK", {0.0f, -80.0f}, {200.0f, style::kButtonHeight})
-            ->onClick.AddListener([this] { HideFormationSubs(); });
-        formationSubs->SetActive(false);
+        FormationSubs* subs = FormationSubs::Build(canvas);
+        subs->onClose = [this] { HideFormationSubs(); };
+        subs->object()->AddComponent<PauseController>();
+        formationSubs = subs->object();
     }
     if (!pauseWindow) BuildPauseWindow(canvas);
     BuildMatchFlowWidgets();
@@ -376,10 +371,10 @@ void GUIManager::WireControls() {
     sensitivitySliderP2->onValueChanged.AddListener([this](float) { ChangeSensitivityP2(); });
     // The camera keeps its zoom under its own keys; its sliders are these two.
     cameraHeightSlider->onValueChanged.AddListener([this](float) {
-        if (MatchManager* mm = MatchManager::instance.get(); mm && mm->cameraScript) mm->cameraScript->ChangeCameraHeight();
+        if (MatchManager* mm = MatchManager::instance.get(); mm && mm->cameraScript) CameraMovement::Of(mm->cameraScript)->ChangeCameraHeight();
     });
     cameraZoomSlider->onValueChanged.AddListener([this](float) {
-        if (MatchManager* mm = MatchManager::instance.get(); mm && mm->cameraScript) mm->cameraScript->ChangeCameraDepth();
+        if (MatchManager* mm = MatchManager::instance.get(); mm && mm->cameraScript) CameraMovement::Of(mm->cameraScript)->ChangeCameraDepth();
     });
     // Each pass-system pair works as one choice: the other box follows without a second call.
     auto pair = [this](plat::Ref<plat::Toggle> aimed, plat::Ref<plat::Toggle> icon, void (GUIManager::*set)(bool)) {

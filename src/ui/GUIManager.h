@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "match/MatchWindows.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
@@ -24,39 +25,14 @@ namespace kestrune {
 
 class PlayerStatLine;
 
-class GUIManager : public plat::Component {
+class GUIManager : public plat::Component, public MatchWindows {
 public:
     static inline plat::Ref<GUIManager> self;
 
-    plat::Ref<plat::Text> clockTxt;
-    plat::Ref<plat::Text> quarterTxt;
-    plat::Ref<plat::Text> downAndDistTxt;
-    plat::Ref<plat::Text> ballOnTxt;
-    plat::Ref<plat::Text> homeScoreTxt;
-    plat::Ref<plat::Text> awayScoreTxt;
-    plat::Ref<plat::Text> homeAbbrev;
-    plat::Ref<plat::Text> awayAbbrev;
-    plat::Ref<plat::Image> homeIcon;
-    plat::Ref<plat::Image> awayIcon;
-    plat::Ref<plat::Image> gsw_homeLogo;
-    plat::Ref<plat::Image> gsw_awayLogo;
-    std::array<plat::Ref<plat::Image>, 6> timeouts;
-    plat::Ref<plat::Object> ballOnArrow;
 
-    plat::Ref<plat::Object> formationInd;
     plat::Ref<plat::Text> formationTxt;
-    plat::Ref<plat::Object> gameStatsWindow;
-    plat::Ref<plat::Object> pauseWindow;
-    plat::Ref<plat::Object> playerStatsWindow;
-    plat::Ref<plat::Object> gsw_halftimeButton;
-    plat::Ref<plat::Object> gsw_endGameButton;
-    plat::Ref<plat::Object> formationSubs;
     // The match camera: the on-screen toggle between the follow and coach views.
     plat::Ref<plat::Object> cameraTypeButton;
-    bool gameIsOver = false;
-    bool showingUserTeam = true;
-    plat::Ref<plat::Slider> sensitivitySliderP1;
-    plat::Ref<plat::Slider> sensitivitySliderP2;
 
     void OnCreate() override;
     // Set-up from the stored settings.
@@ -77,7 +53,6 @@ public:
     // Fills the player statistics window's rows.
     void SetStatsInWindow();
 
-    static bool Shown(const plat::Ref<plat::Object>& o) { return o && o->activeInHierarchy(); }
 
     // Matchup, halftime and end of game (GUIManagerMatchFlow.cpp).
     static constexpr int kSecondHalfCountdown = 20;  // real seconds

@@ -9,9 +9,10 @@
 #include "match/MatchManager.h"
 #include "match/PlayManager.h"
 #include "platform/core/Engine.h"
+#include "services/ScreenFader.h"
 #include "ui/CameraMovement.h"
 #include "ui/GUIManager.h"
-#include "ui/NumberText.h"
+#include "platform/core/NumberText.h"
 #include "ui/MatchStyle.h"
 #include "ui/PauseController.h"
 #include "ui/PlaybookManager.h"
@@ -30,7 +31,7 @@ void Show(const plat::Ref<plat::Object>& o, bool shown) {
 
 // The coach's camera, moved level with the kickoff spot at height 4.
 void CoachCameraAtKickoff(MatchManager& mm, bool move) {
-    CameraMovement* cam = mm.cameraScript.get();
+    CameraMovement* cam = CameraMovement::Of(mm.cameraScript);
     if (!cam) return;
     cam->SetCameraType(CameraType::Coach);
     if (move) {
@@ -39,11 +40,15 @@ void CoachCameraAtKickoff(MatchManager& mm, bool move) {
     }
 }
 
-// Until the game has a title scene, leaving the match ends the program.
+// Back to the title through the scene's fader; a game without a title (a test's match alone)
+// ends instead.
 void FadeToTitle(plat::Engine& engine) {
-    // The screen fader's FadeOut(kTitleScene, true) takes this place once it exists.
     if (engine.HasScene(kTitleScene)) {
-        engine.LoadScene(kTitleScene);
+        if (ScreenFader* fader = ScreenFader::self.get()) {
+            if (!fader->fadingOut()) fader->FadeOut(kTitleScene, true);
+        } else {
+            engine.LoadScene(kTitleScene);
+        }
     } else {
         engine.log.Write("Leaving the match: no title scene, quitting");
         engine.Quit();
@@ -180,7 +185,7 @@ void GUIManager::StartSecondHalf() {
     if (mm && mm->cameraScript) {
         if (!Watching(kind)) {
             mm->cameraScript->SetCameraType(CameraType::Normal);
-            mm->cameraScript->object()->SetPosition(mm->kickoffLocation + plat::Vector3{0.0f, 4.0f, -4.0f});
+            CameraMovement::Of(mm->cameraScript)->object()->SetPosition(mm->kickoffLocation + plat::Vector3{0.0f, 4.0f, -4.0f});
         } else {
             Show(cameraTypeButton, true);
             CoachCameraAtKickoff(*mm, true);
@@ -189,7 +194,7 @@ void GUIManager::StartSecondHalf() {
     Show(gsw_closeButton, true);
     Show(gsw_halftimeButton, false);
     if (mm && kind != QuickMatchType::AIVsAI) {
-        for (PlaybookManager* panel : {mm->playsSelection.get(), kind == QuickMatchType::PlayerVsPlayer ? mm->playsSelectionP2.get() : nullptr}) {
+        for (PlaybookManager* panel : {PlaybookManager::Of(mm->playsSelection), kind == QuickMatchType::PlayerVsPlayer ? PlaybookManager::Of(mm->playsSelectionP2) : nullptr}) {
             if (!panel) continue;
             Show(panel->playsBG, true);
             Show(panel->playbookBG, true);

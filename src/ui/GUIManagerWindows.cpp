@@ -2,16 +2,19 @@
 // substitution screen's object and the rules by which these windows close one another.
 #include "data/DepthChart.h"
 #include "data/PersistentData.h"
+#include "data/Plays.h"
 #include "data/StadiumManager.h"
-#include "controls/ControllerManagerGame.h"
+#include "input/PadMode.h"
 #include "match/MatchManager.h"
 #include "match/MatchStatsManager.h"
 #include "match/PlayerStatLine.h"
+#include "match/players/PlayersManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/EventSystem.h"
 #include "ui/AnnouncerScript.h"
 #include "ui/CameraMovement.h"
+#include "ui/FormationSubs.h"
 #include "ui/GUIManager.h"
 
 namespace kestrune {
@@ -24,7 +27,7 @@ void Show(const plat::Ref<plat::Object>& o, bool shown) {
 
 plat::AudioSource* AnnouncerSource() {
     MatchManager* mm = MatchManager::instance.get();
-    AnnouncerScript* a = mm ? mm->announcerScript.get() : nullptr;
+    AnnouncerScript* a = mm ? AnnouncerScript::Of(mm->announcerScript) : nullptr;
     return a ? a->audioSource.get() : nullptr;
 }
 
@@ -45,7 +48,7 @@ int Starter(const DepthChart::StartersRef& list, size_t slot) {
 
 plat::Routine GUIManager::SelectLater(plat::Ref<plat::Selectable> b) {
     co_await plat::WaitRealSeconds(0.02);
-    if (ControllerManagerGame::usingController && b && b->IsShown()) b->Select();
+    if (MatchPadState::usingController && b && b->IsShown()) b->Select();
 }
 
 void GUIManager::DelayedSelectButton(plat::Selectable* b) {
@@ -53,18 +56,18 @@ void GUIManager::DelayedSelectButton(plat::Selectable* b) {
 }
 
 int GUIManager::MenuPlayer() const {
-    const ControllerManagerGame* map = ControllerManagerGame::self.get();
+    const MatchPadState* map = MatchPadState::self.get();
     return map ? map->menuPlayer : 1;
 }
 
 void GUIManager::StartPlaySelectDelay() {
-    if (ControllerManagerGame* map = ControllerManagerGame::self.get()) map->SetPlaySelectDelay();
+    if (MatchPadState* map = MatchPadState::self.get()) map->SetPlaySelectDelay();
 }
 
 plat::Routine GUIManager::DelayPlaySelection() {
-    if (ControllerManagerGame* map = ControllerManagerGame::self.get()) map->allowPlaySelect = false;
+    if (MatchPadState* map = MatchPadState::self.get()) map->allowPlaySelect = false;
     co_await plat::WaitRealSeconds(0.25);
-    if (ControllerManagerGame* map = ControllerManagerGame::self.get()) map->allowPlaySelect = true;
+    if (MatchPadState* map = MatchPadState::self.get()) map->allowPlaySelect = true;
 }
 
 // ---- pause window ----
@@ -104,7 +107,7 @@ void GUIManager::ShowMainPauseWindow() {
 void GUIManager::ShowOptions() {
     Show(mainPauseWindow, false);
     Show(optionsWindow, true);
-    if (!ControllerManagerGame::usingController) return;
+    if (!MatchPadState::usingController) return;
     const bool one = MenuPlayer() == 1;
     Show(sensitivityGOP1, one);
     Show(passTypeGOP1, one);
@@ -174,7 +177,7 @@ void GUIManager::CallTimeout() {
 }
 
 void GUIManager::ToggleCameraType() {
-    if (MatchManager* mm = MatchManager::instance.get(); mm && mm->cameraScript) mm->cameraScript->ToggleCameraType();
+    if (MatchManager* mm = MatchManager::instance.get(); mm && mm->cameraScript) CameraMovement::Of(mm->cameraScript)->ToggleCameraType();
 }
 
 // ---- game statistics ----
@@ -321,7 +324,19 @@ void GUIManager::SetStatLineReferences() {
 void GUIManager::ShowFormationSubs() {
     if (MatchManager::MatchKind() == QuickMatchType::AIVsAI) return;
     HidePauseWindow();
-    Show(formationSubs, true);
+    FormationSubs* subs = formationSubs ? formationSubs->GetComponent<FormationSubs>() : nullptr;
+    if (!subs) return;
+    const MatchPadState* map = MatchPadState::self.get();
+    subs->menuPlayer = map ? map->menuPlayer : 1;
+    const bool playerTwo = MatchPadState::usingController && subs->menuPlayer == 2;
+    const Plays* plays = Plays::self.get();
+    const PlayersManager* players = PlayersManager::instance.get();
+    if (!plays || !players) {
+        Show(formationSubs, true);
+        return;
+    }
+    subs->Init(playerTwo ? plays->offPlaybookP2 : plays->offPlaybookP1,
+               playerTwo ? players->compTeamAtt : players->userTeamAtt);
 }
 
 void GUIManager::HideAllMenus() {

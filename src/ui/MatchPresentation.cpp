@@ -419,7 +419,7 @@ MatchSetUpManager* MatchPresentation::Build(plat::Engine& e, Parts parts) {
         }
     }
     if (mm && mm->cameraScript) {
-        Object* cam = mm->cameraScript->object();
+        Object* cam = CameraMovement::Of(mm->cameraScript)->object();
         auto* lens = cam->GetComponent<plat::Camera>();
         if (!lens) lens = cam->AddComponent<plat::Camera>();
         lens->fieldOfView = 50.0f;

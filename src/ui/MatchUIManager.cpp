@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "match/HotRouteScript.h"
+#include "ui/HotRouteScript.h"
 #include "match/MatchManager.h"
 #include "match/PlayManager.h"
 #include "platform/core/Engine.h"
@@ -28,7 +28,7 @@ void AudibleScript::ShowAudibles() {
     MatchManager* mm = MatchManager::instance.get();
     const bool userOnOffense = !mm || mm->IsUserOnOffense();
     PlaybookManager* panel = userOnOffense ? playbook.get() : playbookP2.get();
-    if (!panel && mm) panel = userOnOffense ? mm->playsSelection.get() : mm->playsSelectionP2.get();
+    if (!panel && mm) panel = userOnOffense ? PlaybookManager::Of(mm->playsSelection) : PlaybookManager::Of(mm->playsSelectionP2);
     if (panel) panel->EnterAudibleMode();
     HideAudibleBtn();
     MatchUIManager* hud = MatchUIManager::instance.get();
@@ -47,9 +47,28 @@ void AudibleScript::DisallowSnap() {
 
 void MatchUIManager::OnCreate() {
     if (!plat::ClaimFirst(instance, this)) return;
+    MatchHud::instance = this;
     visibleTimer = 101;
     twoMinWarnDone = false;
 }
+
+void MatchUIManager::ShowAudibleButton(bool show) {
+    if (!audibleSelection) return;
+    if (show) audibleSelection->ShowAudibleBtn();
+    else audibleSelection->HideAudibleBtn();
+}
+
+void MatchUIManager::ShowHotRouteChooser(bool show) {
+    if (!hotRouteScript) return;
+    if (show) {
+        hotRouteScript->ShowHotRouteBtn();
+    } else {
+        hotRouteScript->HideHotRouteBtn();
+        hotRouteScript->HideRecSelectBtns();
+    }
+}
+
+bool MatchUIManager::SelectingHotRouteReceiver() const { return hotRouteScript && hotRouteScript->selectingHTRec; }
 
 void MatchUIManager::OnStart() {
     if (!matchManager) matchManager = MatchManager::instance;
@@ -91,14 +110,6 @@ void MatchUIManager::HideOnScreenButtons() {
     }
     SetRecieverButtons(false);
     HideSnapButton();
-}
-
-std::string MatchUIManager::ClockText(int minutes, int seconds) {
-    if (minutes <= 0 && seconds <= 0) return "0:00";
-    std::string text = std::to_string(minutes);
-    text += seconds <= 9 ? ":0" : ":";
-    text += std::to_string(seconds);
-    return text;
 }
 
 void MatchUIManager::RunClock(float clockTimer) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "match/MatchHud.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
@@ -25,14 +26,6 @@ namespace plat {
 class Engine;
 }
 
-// A button that throws to one receiver: a small world-space control that the snap places over
-// its receiver. A click throws to the receiver it holds; an empty button does nothing.
-class ReceiverButton : public plat::Component {
-public:
-    plat::Ref<PlayerAI> assignedRec;
-    plat::Ref<plat::Object> trans;
-};
-
 // The on-screen audible button: reopens the offence's play-call panel in audible mode.
 class AudibleScript : public plat::Component {
 public:
@@ -49,29 +42,21 @@ public:
     void DisallowSnap();
 };
 
-class MatchUIManager : public plat::Component {
+class MatchUIManager : public plat::Component, public MatchHud {
 public:
     static inline plat::Ref<MatchUIManager> instance;
+    // The match's HUD as this class (null when it is another kind).
+    static MatchUIManager* Of(const plat::Ref<MatchHud>& h) { return dynamic_cast<MatchUIManager*>(h.get()); }
 
-    int visibleTimer = 101;
-    float displayMinutes = 0.0f;
-    float displaySeconds = 0.0f;
     bool twoMinWarnDone = false;
-    plat::Ref<plat::Text> playerTxt;
-    plat::Ref<plat::Text> playerTxtP2;
-    plat::Ref<plat::Object> nameHolder;
-    plat::Ref<plat::Object> nameHolderP2;
     // The match camera: the texts inside the name tags, squared up when the view changes.
     plat::Ref<plat::Object> playerTxtTrans;
     plat::Ref<plat::Object> playerTxtP2Trans;
-    plat::Ref<plat::Object> ins1;
-    std::array<plat::Ref<ReceiverButton>, 5> receiverButtons;
     plat::Ref<AudibleScript> audibleSelection;
     plat::Ref<HotRouteScript> hotRouteScript;
     plat::Ref<MatchManager> matchManager;
     plat::Ref<PlayManager> playManager;
     plat::Ref<plat::Object> snapButton;
-    plat::Ref<plat::Object> hotRouteButton;
 
     // The on-field HUD's screen.
     plat::Ref<PlayersManager> playersManager;
@@ -90,6 +75,9 @@ public:
     // passes no receiver choice or substitution screen open).
     void PressSnapButton();
     bool SnapButtonGateOpen() const;
+    void ShowAudibleButton(bool show);
+    void ShowHotRouteChooser(bool show);
+    bool SelectingHotRouteReceiver() const;
 
     // Name tags, each physics step: the kickers before a kick, else the controlled players and
     // the opposing ball carrier; between plays the controlled players.
@@ -98,7 +86,6 @@ public:
     // Puts a tag at a player, squared to the camera.
     void PlaceTag(int tag, const PlayerAI* player) const;
 
-    void SetVisibleTimer(int time) { visibleTimer = time; }
     void ShowSnapButton();
     void HideSnapButton();
     void SetRecieverButtons(bool active);
@@ -107,8 +94,6 @@ public:
     // Called each physics step while the clock runs: the run-off after a running-clock play,
     // the shown time, the two-minute warning and the clock text.
     void RunClock(float clockTimer);
-    // "m:ss" for whole minutes and seconds shown; "0:00" once both are at or below zero.
-    static std::string ClockText(int minutes, int seconds);
 
     // The world-space tags and receiver buttons are drawn and hit through the main camera
     // (taken when the component starts).

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/PersistentData.h"
-#include "match/HotRouteScript.h"
+#include "ui/HotRouteScript.h"
 #include "match/MatchManager.h"
 #include "match/PlayManager.h"
 #include "platform/core/Engine.h"
@@ -19,7 +19,7 @@
 #include "ui/GUIManager.h"
 #include "ui/MatchStyle.h"
 #include "ui/MatchUIManager.h"
-#include "ui/NumberText.h"
+#include "platform/core/NumberText.h"
 #include "ui/PlaybookManager.h"
 
 namespace kestrune {
@@ -199,7 +199,7 @@ void MatchUIManager::PlaceTag(int tag, const PlayerAI* player) const {
     const plat::Object* body = player->trans ? player->trans.get() : player->object();
     if (!holder || !body) return;
     const MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
-    const CameraMovement* cam = mm ? mm->cameraScript.get() : nullptr;
+    const CameraMovement* cam = mm ? CameraMovement::Of(mm->cameraScript) : nullptr;
     const float yaw = cam ? cam->GetYRotation() : 0.0f;
     const float pitch = cam ? cam->GetXRotation() : 0.0f;
     holder->SetRotation(plat::Quaternion::Euler(0.0f, yaw, 0.0f));

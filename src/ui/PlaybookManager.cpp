@@ -9,11 +9,11 @@
 #include "match/PlayManager.h"
 #include "platform/core/Engine.h"
 #include "match/players/PlayersManager.h"
-#include "controls/ControllerManagerGame.h"
-#include "match/HotRouteScript.h"
+#include "input/PadMode.h"
+#include "ui/HotRouteScript.h"
 #include "ui/GUIManager.h"
 #include "ui/MatchUIManager.h"
-#include "ui/NumberText.h"
+#include "platform/core/NumberText.h"
 
 namespace kestrune {
 
@@ -220,7 +220,7 @@ void PlaybookManager::showPlaysUI() {
         if (PlayManager* pm = PlayManager::instance.get()) pm->PickNextAIPlay(OnKickPage());
         return;
     }
-    if (ControllerManagerGame* pad = ControllerManagerGame::self.get()) pad->allowPlaySelect = true;
+    if (MatchPadState* pad = MatchPadState::self.get()) pad->allowPlaySelect = true;
     ArrangeForTwoPlayers();
     if (playsBG) playsBG->SetActive(true);
     if (topSection) topSection->SetActive(true);

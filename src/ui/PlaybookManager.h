@@ -8,6 +8,7 @@
 #include <array>
 #include <vector>
 
+#include "match/PlayCallPanel.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
@@ -22,15 +23,11 @@ namespace kestrune {
 class FormationData;
 class PlayData;
 
-class PlaybookManager : public plat::Component {
+class PlaybookManager : public plat::Component, public PlayCallPanel {
 public:
-    static constexpr int kDefaultPage = 3;
-    static constexpr int kSpecialTeamsPage = 7;
-    static constexpr int kKickPage = 8;  // kickoffs on offence, kick returns on defence
-    static constexpr int kPages = 9;
+    // The match's panel as this class (null when it is another kind).
+    static PlaybookManager* Of(const plat::Ref<PlayCallPanel>& p) { return dynamic_cast<PlaybookManager*>(p.get()); }
 
-    plat::Ref<plat::Image> teamLogo;
-    plat::Ref<plat::Text> teamName;
     plat::Ref<plat::Object> playsBG;
     std::vector<plat::Ref<plat::Object>> offPlayGraphics;
     plat::Ref<plat::Object> flipBtns;  // shown on offensive playbook pages only
@@ -113,6 +110,7 @@ public:
     void SelectPlay(int i);
 
     bool open() const { return playsBG && playsBG->activeInHierarchy(); }
+    void PlaceAt(plat::Vector3 localPosition) { object()->localPosition = localPosition; }
     // Play graphic i is shown (false for a graphic the panel does not have).
     bool PlayGraphicShown(size_t i) const;
     // The page is the kickoff or the kick-return page.

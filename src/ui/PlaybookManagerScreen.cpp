@@ -16,7 +16,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/MatchStyle.h"
-#include "ui/NumberText.h"
+#include "platform/core/NumberText.h"
 #include "ui/PlaybookManager.h"
 #include "ui/PlaybookManagerDiagram.h"
 

@@ -6,13 +6,14 @@
 #include <memory>
 
 #include "data/AudioPool.h"
+#include "match/MatchSounds.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
 namespace kestrune {
 
-class QBAudioScript : public plat::Component {
+class QBAudioScript : public plat::Component, public MatchSounds {
 public:
     plat::Ref<AudioPool> audioPool;
     plat::Ref<plat::AudioSource> aud;

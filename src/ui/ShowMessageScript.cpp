@@ -34,7 +34,9 @@ void Whiten(plat::Text& t, float alpha) { t.color = plat::Color{1.0f, 1.0f, 1.0f
 
 }  // namespace
 
-void ShowMessageScript::OnCreate() { plat::ClaimFirst(self, this); }
+void ShowMessageScript::OnCreate() {
+    if (plat::ClaimFirst(self, this)) MatchBanner::self = this;
+}
 
 void ShowMessageScript::OnStart() {
     alphaAdjust = 0.02f;

@@ -3,13 +3,14 @@
 // screen; a copy grows and fades out over it, then the message itself fades and both go.
 #include <string>
 
+#include "match/MatchBanner.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
 
 namespace kestrune {
 
-class ShowMessageScript : public plat::Component {
+class ShowMessageScript : public plat::Component, public MatchBanner {
 public:
     static inline plat::Ref<ShowMessageScript> self;
     static constexpr int kShowFrames = 90;

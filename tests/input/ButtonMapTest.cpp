@@ -11,10 +11,10 @@
 #include "data/FormationData.h"
 #include "data/PersistentData.h"
 #include "data/PlayDataOff.h"
-#include "controls/ContollerButtonManager.h"
+#include "input/ContollerButtonManager.h"
 #include "controls/ControllerManagerGame.h"
 #include "input/UserManager.h"
-#include "match/HotRouteScript.h"
+#include "ui/HotRouteScript.h"
 #include "match/MatchManager.h"
 #include "match/PlayManager.h"
 #include "platform/input/InputSystem.h"
@@ -45,7 +45,7 @@ struct PadMatch {
         mm = MatchManager::instance.get();
         gui = GUIManager::self.get();
         map = ControllerManagerGame::self.get();
-        panel = mm->playsSelection.get();
+        panel = PlaybookManager::Of(mm->playsSelection);
         if (joinPad) JoinPad();
     }
     // A pad comes in and is used: it joins as player one's user.
@@ -138,13 +138,13 @@ TEST(ButtonMap, MenusWindowsTimeoutAndCameraOutsideThePanel) {
              m.BeforeKickoff();
              m.gui->cameraTypeButton->SetActive(true);
          },
-         {PadControl::Action3}, [](PadMatch& m) { return m.mm->cameraScript->cameraType == CameraType::Coach; }},
+         {PadControl::Action3}, [](PadMatch& m) { return CameraMovement::Of(m.mm->cameraScript)->cameraType == CameraType::Coach; }},
         {"A3 with the camera button hidden: nothing",
          [](PadMatch& m) {
              m.BeforeKickoff();
              m.gui->cameraTypeButton->SetActive(false);
          },
-         {PadControl::Action3}, [](PadMatch& m) { return m.mm->cameraScript->cameraType == CameraType::Normal; }},
+         {PadControl::Action3}, [](PadMatch& m) { return CameraMovement::Of(m.mm->cameraScript)->cameraType == CameraType::Normal; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -290,7 +290,7 @@ int RouteGiven(const HotRouteScript& hot, const PlayerAI& rec) {
 TEST(ButtonMap, AudiblesAndHotRoutesBeforeTheSnap) {
     PadMatch m;
     m.ToOffence();
-    HotRouteScript& hot = *m.mm->matchUIManager->hotRouteScript;
+    HotRouteScript& hot = *MatchUIManager::Of(m.mm->matchUIManager)->hotRouteScript;
     m.panel->SelectPlay(4);
     m.t->RunFrames(120);
     ASSERT_EQ(m.mm->playManager->playType, PlayType::Pass);
@@ -348,7 +348,7 @@ TEST(ButtonMap, AudiblesAndHotRoutesBeforeTheSnap) {
     EXPECT_NE(tightEnd.blockType, 0);
 
     // A2 with the audible button shown: the panel comes back in audible mode.
-    ASSERT_TRUE(Shown(m.mm->matchUIManager->audibleSelection->audibleBtn));
+    ASSERT_TRUE(Shown(MatchUIManager::Of(m.mm->matchUIManager)->audibleSelection->audibleBtn));
     m.Press({PadControl::Action2});
     EXPECT_TRUE(m.panel->audible);
     EXPECT_TRUE(Shown(m.panel->playbookBG));
@@ -361,7 +361,7 @@ TEST(ButtonMap, TwoPlayersMenusAndPicksBelongToWhoeverMadeThem) {
     ASSERT_TRUE(UserManager::instance->UserIsAttached(1));
     m.gui->SelectKickoff();
     m.t->RunFrames(40);
-    PlaybookManager* p2 = m.mm->playsSelectionP2.get();
+    PlaybookManager* p2 = PlaybookManager::Of(m.mm->playsSelectionP2);
     ASSERT_TRUE(p2->open());
 
     // Player two's pick leaves the pad-pick flag alone; player one's sets it.

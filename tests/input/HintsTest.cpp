@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "controls/ContollerButtonManager.h"
+#include "input/ContollerButtonManager.h"
 #include "controls/ControllerManagerGame.h"
 #include "input/InputController.h"
 #include "platform/input/InputSystem.h"

@@ -20,7 +20,7 @@
 #include "match/players/HashIDs.h"
 #include "ui/MatchUIManager.h"
 #include "ui/ShowMessageScript.h"
-#include "ui/SidelineManager.h"
+#include "match/players/SidelineManager.h"
 #include "data/TeamAttributes.h"
 #include "match/BallScript.h"
 #include "match/HeatMapManager.h"
@@ -168,7 +168,7 @@ TEST_F(GameScene, ComputerMatchStartsWithTheUserSideReceiving) {
     mm->StartAIVsAIGame();
     EXPECT_TRUE(mm->IsUserOnDefense());
     EXPECT_FALSE(mm->getBallAtHalf);
-    EXPECT_FALSE(mm->playsSelection->onOffense);
+    EXPECT_FALSE(PlaybookManager::Of(mm->playsSelection)->onOffense);
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ TEST(CommandLine, BadValuesExitWithTwo) {
         {{"--headless", "--json"}, "need --headless --match aivsai"},
         {{"--json"}, "need --headless --match aivsai"},
         {{"--headless", "--home", "3"}, "need --match aivsai"},
+        {{"--home", "3"}, "need --match"},
         {{"--headless", "--match", "aivsai", "--frames", "10"}, "do not go with --headless --match"},
         {{"--screenshot", "a.png"}, "--screenshot needs --frames"},
         {{"--frobnicate"}, "frobnicate"},
@@ -115,9 +116,9 @@ TEST(CommandLine, MatchOptionsAreRead) {
     EXPECT_EQ(w.options.frames, 900);
 }
 
-// What runs: the window plays the record's default match, or the kind asked for; without a
-// display a computer match is played headless with a message; a match with a person is never
-// played headless.
+// What runs: the window opens on the title, or on the match asked for; without a display a
+// computer match is played headless with a message; a match with a person is never played
+// headless.
 TEST(CommandLine, LaunchPlans) {
     const struct {
         std::vector<const char*> args;
@@ -127,12 +128,14 @@ TEST(CommandLine, LaunchPlans) {
         const char* message;  // part of the message, "" for none
         int exitCode;
     } cases[] = {
-        {{}, true, LaunchMode::Window, QuickMatchType::PlayerVsAI, "", 0},
-        {{"--home", "5", "--quarters", "0"}, true, LaunchMode::Window, QuickMatchType::PlayerVsAI, "", 0},
+        {{}, true, LaunchMode::Window, std::nullopt, "", 0},
+        {{"--frames", "600"}, true, LaunchMode::Window, std::nullopt, "", 0},
+        {{"--match", "playervsai", "--home", "5", "--quarters", "0"}, true, LaunchMode::Window,
+         QuickMatchType::PlayerVsAI, "", 0},
         {{"--match", "aivsai"}, true, LaunchMode::Window, QuickMatchType::AIVsAI, "", 0},
         {{"--match", "playervsplayer"}, true, LaunchMode::Window, QuickMatchType::PlayerVsPlayer, "", 0},
         {{"--match", "coachmode"}, true, LaunchMode::Window, QuickMatchType::CoachMode, "", 0},
-        {{}, false, LaunchMode::HeadlessMatches, QuickMatchType::AIVsAI, "a match with a person needs the window", 0},
+        {{}, false, LaunchMode::HeadlessMatches, QuickMatchType::AIVsAI, "the title menu needs the window", 0},
         {{"--match", "playervsai"}, false, LaunchMode::HeadlessMatches, QuickMatchType::AIVsAI,
          "playing a computer-against-computer match headless", 0},
         {{"--match", "aivsai"}, false, LaunchMode::HeadlessMatches, QuickMatchType::AIVsAI, "no display", 0},

@@ -48,7 +48,7 @@ public:
 
     plat::Engine& engine() { return *t; }
     PlayManager& play() { return *mm->playManager; }
-    PlaybookManager& panel() { return *mm->playsSelection; }
+    PlaybookManager& panel() { return *PlaybookManager::Of(mm->playsSelection); }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) t->RunFrame();

@@ -6,6 +6,7 @@
 #include "controls/ControllerManagerGame.h"
 #include "match/PlayManager.h"
 #include "scenes/PlayerMatch.h"
+#include "services/ScreenFader.h"
 #include "ui/ShowMessageScript.h"
 
 namespace kestrune {
@@ -125,7 +126,12 @@ TEST(PlayerMatch, FromTheMatchupWindowToTheEnd) {
     EXPECT_TRUE(GUIManager::Shown(gui.gsw_endGameButton)) << "the end screen stays until its button";
     EXPECT_EQ(m.titleLoads, 0);
     m.Click("gsw_endButton");
-    m.Frames(1);
+    // Through the fader: black over 1.5 s, then the title.
+    ASSERT_TRUE(ScreenFader::self);
+    EXPECT_TRUE(ScreenFader::self->fadingOut());
+    m.Frames(80);
+    EXPECT_EQ(m.titleLoads, 0);
+    m.Frames(12);
     EXPECT_EQ(m.titleLoads, 1);
     EXPECT_FALSE(m.record->showFranchise);
 }
@@ -184,7 +190,7 @@ TEST(PlayerMatch, WithAGamepadAlone) {
     EXPECT_TRUE(GUIManager::Shown(gui.gsw_endGameButton)) << "A2 does not close the end-of-game screen";
     m.Frames(5);
     m.Press(plat::PadControl::Action1);
-    m.Frames(1);
+    m.Frames(92);
     EXPECT_EQ(m.titleLoads, 1);
 }
 

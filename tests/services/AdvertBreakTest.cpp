@@ -28,8 +28,8 @@ protected:
         announcer = t->CreateObject("Announcer")->AddComponent<AnnouncerScript>();
         announcer->audioPool = pool;
         announcer->audioSource = announcer->object()->AddComponent<plat::AudioSource>();
-        mm->announcerScript = announcer;
         ads = t->CreateObject("Ads")->AddComponent<ADManager>();
+        ads->voice = announcer;
         auto provider = std::make_unique<plat::RecordingAdvertProvider>();
         recording = provider.get();
         t->Use<plat::Services>().SetAdvertProvider(std::move(provider));

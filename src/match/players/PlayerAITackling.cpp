@@ -14,8 +14,8 @@
 #include "match/players/HashIDs.h"
 #include "match/players/PlayerMatchLinks.h"
 #include "match/players/PlayerThink.h"
-#include "ui/AnnouncerScript.h"
-#include "ui/QBAudioScript.h"
+#include "match/MatchAnnouncer.h"
+#include "match/MatchSounds.h"
 
 namespace kestrune {
 
@@ -75,7 +75,7 @@ bool PlayerAI::checkForApplyTackle() {
     const HashIDs& h = *hash;
     if (!(plat::Vector3::Distance(players::Pos(*this), players::Pos(*c)) < distToAllowTackle)) return false;
     if ((c->anim && c->anim->GetCurrentStateInfo(0).fullPathHash == h.qbThrowState) || !ableToTackle) return false;
-    AnnouncerScript* announcer = mm->announcerScript.get();
+    MatchAnnouncer* announcer = mm->announcerScript.get();
 
     if (breakTackle(c->tackleBreaking, tackling)) {
         ableToTackle = false;
@@ -127,7 +127,7 @@ bool PlayerAI::checkForApplyTackle() {
         // A returner of a fumble or interception runs the other way: bringing him down is no sack.
         const bool sack = players::CurrentPlayType(*this) == PlayType::Pass && !pm->ballThrown &&
                           players::Pos(*c).z < mm->ballOn && !mm->turnover;
-        QBAudioScript* crowd = mm->qbAudioScript.get();
+        MatchSounds* crowd = mm->qbAudioScript.get();
         if (sack && stats) {
             if (onUserTeam) {
                 if (mm->userIsHomeTeam && mm->soundOn && crowd) crowd->playCrowdCheer();

@@ -14,7 +14,7 @@
 #include "match/MatchManager.h"
 #include "match/MatchStatsManager.h"
 #include "match/PlayManager.h"
-#include "ui/MatchUIManager.h"
+#include "match/MatchHud.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Singleton.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -59,7 +59,7 @@ void PlayersManager::OnStart() {
     matchManager = MatchManager::instance;
     mobileControllerManager = MobileControllerManager::instance;
     playManager = PlayManager::instance;
-    matchUIManager = MatchUIManager::instance;
+    matchUIManager = MatchHud::instance;
     matchStatsManager = MatchStatsManager::instance;
     fieldObjectsManager = FieldObjectsManager::instance;
     if (matchManager) ballScript = matchManager->ballScript;

@@ -37,7 +37,7 @@ class FieldObjectsManager;
 class HashIDs;
 class MatchManager;
 class MatchStatsManager;
-class MatchUIManager;
+class MatchHud;
 class MobileControllerManager;
 class PlayManager;
 class PlayerAI;
@@ -54,7 +54,7 @@ public:
     plat::Ref<MatchManager> matchManager;
     plat::Ref<MobileControllerManager> mobileControllerManager;
     plat::Ref<MatchStatsManager> matchStatsManager;
-    plat::Ref<MatchUIManager> matchUIManager;
+    plat::Ref<MatchHud> matchUIManager;
     plat::Ref<PlayManager> playManager;
     plat::Ref<FieldObjectsManager> fieldObjectsManager;
     plat::Ref<BallScript> ballScript;

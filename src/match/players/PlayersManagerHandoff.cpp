@@ -14,7 +14,7 @@
 #include "match/players/PlayerAI.h"
 #include "match/players/PlayerMath.h"
 #include "match/players/PlayersManager.h"
-#include "ui/AnnouncerScript.h"
+#include "match/MatchAnnouncer.h"
 
 namespace kestrune {
 

@@ -19,8 +19,8 @@
 #include "match/players/PlayerAI.h"
 #include "match/players/PlayersManager.h"
 #include "match/players/PossessionHooks.h"
-#include "ui/AnnouncerScript.h"
-#include "ui/MatchUIManager.h"
+#include "match/MatchAnnouncer.h"
+#include "match/MatchHud.h"
 
 namespace kestrune {
 
@@ -92,7 +92,7 @@ void PlayersManager::ExecuteKick() {
     }
     if (k[5] && k[5]->anim && ids) k[5]->anim->SetBool(ids->hasBallBool, false);
     if (!humanKicks) {
-        if (MatchUIManager* ui = matchUIManager ? matchUIManager.get() : MatchUIManager::instance.get()) {
+        if (MatchHud* ui = matchUIManager ? matchUIManager.get() : MatchHud::instance.get()) {
             if (ui->playerTxtP2) ui->playerTxtP2->text.clear();
             if (kind == QuickMatchType::PlayerVsAI && ui->playerTxt) ui->playerTxt->text.clear();
         }

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "data/PersistentData.h"
-#include "controls/ControllerManagerGame.h"
+#include "input/PadMode.h"
 #include "input/ControllerNotificationCenter.h"
 #include "match/MatchManager.h"
 #include "match/PlayManager.h"
@@ -14,7 +14,7 @@
 #include "platform/render/Camera.h"
 #include "match/players/HumanInput.h"
 #include "match/players/PlayersManager.h"
-#include "ui/MatchUIManager.h"
+#include "match/MatchHud.h"
 
 namespace kestrune {
 
@@ -43,7 +43,7 @@ bool IsPvP() { return PersistentData::pd && PersistentData::pd->quickMatchType =
 // A receiver button without a receiver takes no request: the throw code would have nobody to
 // throw to, and the quarterback could not throw again that play.
 static bool HasReceiver(const PlayersManager& pm, int k) {
-    const MatchUIManager* ui = pm.matchUIManager.get();
+    const MatchHud* ui = pm.matchUIManager.get();
     if (!ui || k < 0 || k >= kReceivers) return false;
     const ReceiverButton* b = ui->receiverButtons[k].get();
     return b && b->assignedRec;
@@ -65,7 +65,7 @@ void PlayersManager::UpdatePlayersForInput(bool userOnOffense, int playTimer) {
     };
     auto keyHeld = [&](int k) { return k >= 0 && k < kReceivers && human::KeyHeld(e, kReceiverKeys[k]); };
 
-    if (!ControllerManagerGame::usingController) {
+    if (!MatchPadState::usingController) {
         if (mm->buttonPassing) {
             if (playTimer > kReceiverStep) {
                 requestFirstHeld(keyHeld);
@@ -126,7 +126,7 @@ void PlayersManager::InputDown(plat::Vector2 inputPosition) {
     const PlayManager* play = playManager.get();
     if (!mm || !play) return;
     const bool pass = play->playType == PlayType::Pass;
-    if (ControllerManagerGame::usingController) {
+    if (MatchPadState::usingController) {
         if (mm->IsUserOnOffense() && pass && !mm->buttonPassing && !human::RightTriggerWasPressed(userOne)) {
             mouseDown = true;
             mouseToThrow = true;
@@ -136,7 +136,7 @@ void PlayersManager::InputDown(plat::Vector2 inputPosition) {
     }
     // Aiming: the pass circle goes where the touch points on the field.
     if (!pass || !ballHolder || ballThrown || !passCircle || !passCircle->activeInHierarchy()) return;
-    if (!mm->IsUserOnOffense() || ControllerManagerGame::playSelectedWithCont) return;
+    if (!mm->IsUserOnOffense() || MatchPadState::playSelectedWithCont) return;
     const plat::Camera* cam = plat::Camera::main();
     const plat::PhysicsWorld* world = engine().GetSystem<plat::PhysicsWorld>();
     if (!cam || !world) return;
@@ -154,7 +154,7 @@ void PlayersManager::OnDisable() {
 void PlayersManager::InputUp(plat::Vector2 /*inputPosition*/) {
     const MatchManager* mm = matchManager.get();
     if (!mm) return;
-    if (ControllerManagerGame::usingController) {
+    if (MatchPadState::usingController) {
         if (mm->IsUserOnOffense() && throwStarted && !mm->buttonPassing &&
             (mouseToThrow || human::RightTriggerWasReleased(userOne)))
             bulletPass = false;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "controls/ControllerManagerGame.h"
+#include "input/PadMode.h"
 #include "input/UserManager.h"
 #include "match/BallScript.h"
 #include "match/LandingSpotScript.h"
@@ -22,10 +22,10 @@
 #include "match/players/PlayerMath.h"
 #include "match/players/PlayersManager.h"
 #include "match/players/PossessionHooks.h"
-#include "ui/AnnouncerScript.h"
-#include "ui/CameraMovement.h"
-#include "ui/GUIManager.h"
-#include "ui/MatchUIManager.h"
+#include "match/MatchAnnouncer.h"
+#include "match/MatchCamera.h"
+#include "match/MatchWindows.h"
+#include "match/MatchHud.h"
 
 namespace kestrune {
 
@@ -46,7 +46,7 @@ bool ComputerPasses(bool userOffence) {
 }
 
 // The announcer's call for a pass to `dest`, `yards` past the line.
-void PassCall(AnnouncerScript& a, plat::Random& random, plat::Vector3 dest, float yards, bool bullet) {
+void PassCall(MatchAnnouncer& a, plat::Random& random, plat::Vector3 dest, float yards, bool bullet) {
     const int k = random.Range(0, 6);
     if (k == 0) {
         a.PlayThrowingTheBall();
@@ -79,7 +79,7 @@ void SteerCircle(plat::Object& circle, int user, bool playerTwo) {
     const UserManager* users = UserManager::instance.get();
     const float x = users ? users->RightStickX(user) : 0.0f;
     const float y = users ? users->RightStickY(user) : 0.0f;
-    const GUIManager* gui = GUIManager::self.get();
+    const MatchWindows* gui = MatchWindows::self.get();
     const plat::Slider* slider = gui ? (playerTwo ? gui->sensitivitySliderP2 : gui->sensitivitySliderP1).get() : nullptr;
     const float s = (slider ? slider->value() : 0.0f) * 0.6f + 0.01f;
     circle.SetPosition(circle.position() + plat::Vector3(s * x, 0.0f, s * y));
@@ -111,8 +111,8 @@ void PlayersManager::UsePassCircleToThrow() {
     plat::Object* circle = (passCircleTrans ? passCircleTrans : passCircle).get();
     if (CircleShown(circle) && carrier->trans) {
         if (mm->IsUserOnOffense()) {
-            if (ControllerManagerGame::playSelectedWithCont) SteerCircle(*circle, userOne, false);
-        } else if (MatchManager::MatchKind() == QuickMatchType::PlayerVsPlayer && ControllerManagerGame::usingController) {
+            if (MatchPadState::playSelectedWithCont) SteerCircle(*circle, userOne, false);
+        } else if (MatchManager::MatchKind() == QuickMatchType::PlayerVsPlayer && MatchPadState::usingController) {
             SteerCircle(*circle, userTwo, true);
         }
         // The circle widens with distance, a running or turned-away passer and a poor arm.
@@ -132,8 +132,8 @@ void PlayersManager::UsePassCircleToThrow() {
             circle->localScale.x += step;
             circle->localScale.z += step;
         }
-    } else if (MatchUIManager* ui = matchUIManager ? matchUIManager.get() : MatchUIManager::instance.get()) {
-        const CameraMovement* cam = mm->cameraScript.get();
+    } else if (MatchHud* ui = matchUIManager ? matchUIManager.get() : MatchHud::instance.get()) {
+        const MatchCamera* cam = mm->cameraScript.get();
         const float yaw = cam ? cam->GetYRotation() : 0.0f;
         const float pitch = cam ? cam->GetXRotation() : 0.0f;
         for (const plat::Ref<ReceiverButton>& b : ui->receiverButtons) {
@@ -162,7 +162,7 @@ void PlayersManager::InitThrow() {
     const bool pvp = MatchManager::MatchKind() == QuickMatchType::PlayerVsPlayer;
     plat::Object* circle = (passCircleTrans ? passCircleTrans : passCircle).get();
     const bool circleShown = CircleShown(circle);
-    MatchUIManager* ui = matchUIManager ? matchUIManager.get() : MatchUIManager::instance.get();
+    MatchHud* ui = matchUIManager ? matchUIManager.get() : MatchHud::instance.get();
 
     const PlayerAI* buttonReceiver = nullptr;
     const bool byButton = !circleShown && (userOffence || (pvp && mm->buttonPassingP2));
@@ -257,7 +257,7 @@ void PlayersManager::ExecuteThrow() {
         if (MatchManager::MatchKind() == QuickMatchType::PlayerVsPlayer) {
             compReceiver = FindUserReceiver(list);
         } else {
-            if (MatchUIManager* ui = matchUIManager ? matchUIManager.get() : MatchUIManager::instance.get())
+            if (MatchHud* ui = matchUIManager ? matchUIManager.get() : MatchHud::instance.get())
                 if (ui->playerTxtP2) ui->playerTxtP2->text.clear();
             if (passer && passer->circle) passer->circle->SetActive(false);
         }

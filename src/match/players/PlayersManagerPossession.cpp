@@ -18,8 +18,8 @@
 #include "match/players/PlayerAI.h"
 #include "match/players/PlayersManager.h"
 #include "match/players/PossessionHooks.h"
-#include "ui/AnnouncerScript.h"
-#include "ui/MatchUIManager.h"
+#include "match/MatchAnnouncer.h"
+#include "match/MatchHud.h"
 
 namespace kestrune {
 
@@ -95,7 +95,7 @@ void PlayersManager::SetBallHolder(int index, bool onUserTeam) {
     }
     FatigueManager::CatchBall(c);
 
-    MatchUIManager* ui = matchUIManager ? matchUIManager.get() : MatchUIManager::instance.get();
+    MatchHud* ui = matchUIManager ? matchUIManager.get() : MatchHud::instance.get();
     if (ui && ui->playerTxtP2 && ((!userOffence && !mm->turnover) || (userOffence && mm->turnover))) {
         const PlayerAI* kicker = curCompScriptRef[6].get();
         ui->playerTxtP2->text = play->playType == PlayType::FG && kicker ? kicker->playerName : c->playerName;

@@ -8,7 +8,7 @@
 #include "match/players/HumanInput.h"
 #include "match/players/PlayerAI.h"
 #include "match/players/PlayersManager.h"
-#include "ui/AnnouncerScript.h"
+#include "match/MatchAnnouncer.h"
 
 namespace kestrune {
 

@@ -16,7 +16,7 @@
 #include "match/players/PlayerMath.h"
 #include "match/players/PlayersManager.h"
 #include "match/players/RunnerMoves.h"
-#include "ui/AnnouncerScript.h"
+#include "match/MatchAnnouncer.h"
 
 namespace kestrune {
 

@@ -14,7 +14,7 @@
 #include "match/players/HumanInput.h"
 #include "match/players/PlayerAI.h"
 #include "match/players/PlayersManager.h"
-#include "ui/MatchUIManager.h"
+#include "match/MatchHud.h"
 
 namespace kestrune {
 
@@ -93,14 +93,14 @@ int PlayersManager::GroupForward(int i) { return i <= 3 ? 4 : (i <= 6 ? 7 : 0); 
 int PlayersManager::GroupBackward(int i) { return i <= 3 ? 7 : (i <= 6 ? 0 : 4); }
 
 void PlayersManager::SetUserPlayer(int index) {
-    MatchUIManager* ui = matchUIManager.get();
+    MatchHud* ui = matchUIManager.get();
     Assign({&userPlayer, &userPlayerScript, &anim, &userPlayerIndex, &curUserPlayers, &curUserScriptRef,
             ui ? ui->playerTxt.get() : nullptr, ui ? ui->nameHolder.get() : nullptr},
            index, playManager.get());
 }
 
 void PlayersManager::SetUserPlayerP2(int index) {
-    MatchUIManager* ui = matchUIManager.get();
+    MatchHud* ui = matchUIManager.get();
     Assign({&userPlayerP2, &userPlayerScriptP2, &animP2, &userPlayerIndexP2, &curCompPlayers, &curCompScriptRef,
             ui ? ui->playerTxtP2.get() : nullptr, ui ? ui->nameHolderP2.get() : nullptr},
            index, playManager.get());

@@ -35,6 +35,11 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) : ptr_(p), token_(p ? p->lifeToken() : nullptr) {}
+    // A handle to an interface of an object (a hook a lower layer declares and a component of a
+    // higher one implements): it empties with the object.
+    template <class U>
+        requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>)
+    Ref(U* p) : ptr_(p), token_(p ? p->lifeToken() : nullptr) {}
     template <class U>
         requires std::is_convertible_v<U*, T*>
     Ref(const Ref<U>& o) : ptr_(o.get()), token_(o.get() ? o.get()->lifeToken() : nullptr) {}

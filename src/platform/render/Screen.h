@@ -42,6 +42,8 @@ public:
     // Back ends and tests: the modes the display offers, and its actual size.
     void SetAvailableResolutions(std::vector<Resolution> modes) { resolutions_ = std::move(modes); }
     void SetSize(int width, int height);
+    // Back ends: whether the window really is full screen (no request is made).
+    void SetActualFullScreen(bool on) { fullScreen_ = on; }
 
 private:
     Resolution current_;

@@ -44,6 +44,7 @@ void SdlWindowSystem::SyncScreen() {
         storedWidth_ = window_->width();
         storedHeight_ = window_->height();
     }
+    if (screen.fullScreen() != window_->fullscreen()) screen.SetActualFullScreen(window_->fullscreen());
     // The drawable is what the game sees as the screen (the player may resize the window).
     if (screen.width() != window_->width() || screen.height() != window_->height()) {
         screen.SetSize(window_->width(), window_->height());

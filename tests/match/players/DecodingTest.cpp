@@ -102,7 +102,7 @@ TEST_F(Decoding, OffensiveSetUpByKindSlotAndPosition) {
         SCOPED_TRACE(c.what);
         s.play->playType = c.play;
         PlayerAI& p = s.User(c.slot);
-        s.players->userTeamAtt->TransferAttributes(c.slot + 10, p);
+        TransferAttributes(*s.players->userTeamAtt, c.slot + 10, p);
         p.position = c.position;
         p.savedSpeed = 1.1f;
         p.capCollider->height = 1.5f;

@@ -26,6 +26,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "match/players/HashIDs.h"
 #include "match/players/PlayerAI.h"
+#include "match/players/TeamAttributesTransfer.h"
 #include "match/players/PlayerBuilder.h"
 #include "match/players/PlayersManager.h"
 #include "match/players/SidelineManager.h"
@@ -96,8 +97,8 @@ public:
         for (int i = 0; i < PlayersManager::kSlots; ++i) {
             PlayerAI& o = *offList[i];
             PlayerAI& d = *defList[i];
-            offTeam.TransferAttributes((*offForm->GetPlayers(userOnOffense))[i], o);
-            defTeam.TransferAttributes((*defForm->GetPlayers(!userOnOffense))[i], d);
+            TransferAttributes(offTeam, (*offForm->GetPlayers(userOnOffense))[i], o);
+            TransferAttributes(defTeam, (*defForm->GetPlayers(!userOnOffense))[i], d);
             o.object()->SetActive(true);
             d.object()->SetActive(true);
             o.trans->SetPosition({f * (*offForm->xLocations)[i] * 0.5f + match->ballOnHash, 0.0f,

@@ -61,7 +61,7 @@ TEST(TeamCreation, EveryRosterGivesElevenPlayersPerSideFromItsDepthChart) {
                 EXPECT_EQ(p.playersManager.get(), s.players);
                 EXPECT_EQ(p.hash.get(), s.ids);
                 const int row = (*layout.GetPlayers(side == 1))[slot];
-                att.TransferAttributes(row, p);
+                TransferAttributes(att, row, p);
                 const std::vector<std::string>& r = grid[row];
                 const std::string& full = r[0];
                 EXPECT_EQ(p.playerName, full.substr(0, 1) + ". " + full.substr(full.find(' ') + 1));

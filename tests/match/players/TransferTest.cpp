@@ -38,7 +38,7 @@ TEST(Transfer, SpeedAndRadiusFollowTheRosterCode) {
         att.position[7] = c.position;
         att.speed[7] = c.rating;
         PlayerAI& p = s.User(2);
-        att.TransferAttributes(7, p);
+        TransferAttributes(att, 7, p);
         EXPECT_NEAR(p.speed, c.speed, 1e-5f);
         EXPECT_FLOAT_EQ(p.savedSpeed, p.speed);
         EXPECT_FLOAT_EQ(p.capCollider->radius, c.radius);
@@ -61,7 +61,7 @@ TEST(Transfer, BodyScaleIsSetAfreshFromHeightAndWeight) {
     for (const auto& c : cases) {
         att.height[0] = c.height;
         att.weight[0] = c.weight;
-        s.players->userTeamAtt->TransferAttributes(0, p);
+        TransferAttributes(*s.players->userTeamAtt, 0, p);
         const plat::Vector3 scale = p.playerTrans->localScale;
         EXPECT_NEAR(scale.x, c.sx, 1e-6f) << c.height << "/" << c.weight;
         EXPECT_NEAR(scale.y, c.sy, 1e-6f) << c.height << "/" << c.weight;
@@ -95,7 +95,7 @@ TEST(Transfer, CopiesIdentitySkinNumberRatingsAndStamina) {
     att.hitPower[row] = 74;
     att.endurance[row] = 75;
     PlayerAI& p = s.Comp(0);
-    att.TransferAttributes(row, p);
+    TransferAttributes(att, row, p);
     EXPECT_EQ(p.indexOnTeam, row);
     EXPECT_EQ(p.playerName, att.playerName[row]);
     EXPECT_FALSE(p.onUserTeam);
@@ -117,7 +117,7 @@ TEST(Transfer, OutOfRangeSkinOrNumberLeavesTheLookAndNeverReadsPastTheArt) {
     s.CreateTeams(0, 1);
     TeamAttributes& att = *s.players->userTeamAtt;
     PlayerAI& p = s.User(1);
-    att.TransferAttributes(3, p);
+    TransferAttributes(att, 3, p);
     const auto face = p.faceRend->sharedMaterial();
     const auto number = p.uniManager->numberRend->sharedMaterial()->mainTexture;
     const struct {
@@ -126,12 +126,12 @@ TEST(Transfer, OutOfRangeSkinOrNumberLeavesTheLookAndNeverReadsPastTheArt) {
     for (const auto& c : cases) {
         att.skinColor[3] = c.skin;
         att.number[3] = c.number;
-        att.TransferAttributes(3, p);
+        TransferAttributes(att, 3, p);
         EXPECT_EQ(p.faceRend->sharedMaterial(), face);
         EXPECT_EQ(p.uniManager->numberRend->sharedMaterial()->mainTexture, number);
         EXPECT_EQ(p.number, c.number);
     }
-    att.TransferAttributes(53, p);  // no such row: nothing changes
+    TransferAttributes(att, 53, p);  // no such row: nothing changes
     EXPECT_EQ(p.indexOnTeam, 3);
 }
 

@@ -1,9 +1,7 @@
 // The match against the computer as the window shows it (Xvfb, Mesa's software GL): the HUD with
 // the play-call panel open, a pass play under way with its receiver buttons, and the halftime
 // window. Each is played to from the matchup window headless, then the window is opened and
-// the frame compared with its committed reference in tests/scenes/reference. After a deliberate
-// change of look, write new references with
-//   KESTRUNE_UPDATE_REFERENCES=1 build/test/tests/test_scenes_window
+// the frame compared with its committed reference (ReferencePictures.h).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,21 +14,13 @@
 #include "platform/sdl/TestWindow.h"
 #include "platform/sdl/XvfbDisplay.h"
 #include "scenes/PlayerMatch.h"
-#include "scenes/window/ScreenCompare.h"
+#include "scenes/window/ReferencePictures.h"
 
 namespace kestrune {
 namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kShrink = 4;  // references of 320 x 180
-
-std::string ReferencePath(const std::string& name) {
-    return std::string(KESTRUNE_SOURCE_DIR) + "/tests/scenes/reference/" + name + ".png";
-}
-
-std::string TempPath(const std::string& name) {
-    return (std::filesystem::temp_directory_path() / ("kestrune-" + name + ".png")).string();
-}
 
 class MatchScreens : public ::testing::Test {
 protected:
@@ -51,38 +41,12 @@ protected:
         EXPECT_TRUE(renderer.hasCapture());
         if (!renderer.hasCapture()) return std::nullopt;
         // The whole frame too, to look at.
-        (void)renderer.WriteCapture(TempPath(name + "-full"));
+        (void)renderer.WriteCapture(test::TempPath(name + "-full"));
         return test::Shrink(renderer.capture(), renderer.captureWidth(), renderer.captureHeight(), kShrink);
     }
 
-    // The picture against its reference (or, when asked, written as the new reference).
     void MatchesReference(const test::Picture& shot, const std::string& name) {
-        const std::string ref = ReferencePath(name);
-        if (std::getenv("KESTRUNE_UPDATE_REFERENCES")) {
-            std::filesystem::create_directories(std::filesystem::path(ref).parent_path());
-            const plat::Status written = test::WritePicture(ref, shot);
-            EXPECT_TRUE(written) << written.error();
-            return;
-        }
-        const std::string shotPath = TempPath(name);
-        (void)test::WritePicture(shotPath, shot);
-        const std::optional<test::Picture> reference = test::ReadPicture(ref);
-        ASSERT_TRUE(reference) << "no reference picture " << ref << " (screenshot " << shotPath << ")";
-        const test::Difference d = test::Compare(shot, *reference);
-        if (!test::Within(d, {})) {
-            const std::string diffPath = TempPath(name + "-difference");
-            (void)test::WritePicture(diffPath, test::DifferencePicture(shot, *reference));
-            ADD_FAILURE() << name << ": mean difference " << d.mean << ", 99th percentile " << d.p99
-                          << (d.sameSize ? "" : " (sizes differ)") << "\n  screenshot " << shotPath << "\n  reference "
-                          << ref << "\n  difference " << diffPath;
-        }
-        // The other screens are told apart from this one.
-        for (const char* other : {"playcall-panel", "receiver-buttons", "halftime"}) {
-            if (name == other) continue;
-            if (const std::optional<test::Picture> o = test::ReadPicture(ReferencePath(other))) {
-                EXPECT_FALSE(test::Within(test::Compare(shot, *o), {})) << name << " passes for " << other;
-            }
-        }
+        test::ExpectMatchesReference(shot, name, {"playcall-panel", "receiver-buttons", "halftime", "title", "substitutions"});
     }
 
     static bool IsPass(PlaybookManager& panel, int slot) {
@@ -134,6 +98,21 @@ TEST_F(MatchScreens, TheHalftimeWindow) {
     const std::optional<test::Picture> shot = Shoot(m, "halftime");
     ASSERT_TRUE(shot);
     MatchesReference(*shot, "halftime");
+}
+
+TEST_F(MatchScreens, TheSubstitutionScreenWithTheStarterAndTheBench) {
+    test::PlayerMatch m;
+    m.Click("matchupWindow/panel/receiveButton");
+    m.PlayUntil([&] { return m.picks > 0 && m.panel().open() && m.mm->IsUserOnOffense(); }, 60 * 60);
+    m.Tap(plat::Key::O);
+    ASSERT_TRUE(m.Shown("formationSubs/panel"));
+    m.Click("playerIcon5");
+    m.Click("playerIcon5");
+    m.Click("benchDownBtn");
+    m.Frames(2);
+    const std::optional<test::Picture> shot = Shoot(m, "substitutions");
+    ASSERT_TRUE(shot);
+    MatchesReference(*shot, "substitutions");
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "match/HotRouteScript.h"
+#include "ui/HotRouteScript.h"
 #include "match/rules2/Rules2Fixture.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"

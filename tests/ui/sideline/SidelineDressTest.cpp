@@ -13,8 +13,8 @@
 #include "match/players/PlayerBuilder.h"
 #include "match/players/PlayersManager.h"
 #include "support/TestEngine.h"
-#include "ui/SidelineManager.h"
-#include "ui/SidelinePlayer.h"
+#include "match/players/SidelineManager.h"
+#include "match/players/SidelinePlayer.h"
 
 namespace kestrune {
 namespace {

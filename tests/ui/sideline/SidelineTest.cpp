@@ -16,8 +16,8 @@
 #include "support/TestEngine.h"
 #include "ui/Cheerleader.h"
 #include "ui/CheerleaderManager.h"
-#include "ui/SidelineManager.h"
-#include "ui/SidelinePlayer.h"
+#include "match/players/SidelineManager.h"
+#include "match/players/SidelinePlayer.h"
 
 namespace kestrune {
 namespace {

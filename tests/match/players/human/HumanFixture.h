@@ -11,7 +11,7 @@
 #include "input/MobileControllerManager.h"
 #include "input/UserManager.h"
 #include "match/BallScript.h"
-#include "match/HotRouteScript.h"
+#include "ui/HotRouteScript.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/InputSystem.h"
 #include "match/players/PlayersFixture.h"

@@ -14,7 +14,7 @@
 #include "input/ControllerNotificationCenter.h"
 #include "input/UserManager.h"
 #include "match/BallScript.h"
-#include "match/HotRouteScript.h"
+#include "ui/HotRouteScript.h"
 #include "match/MatchManager.h"
 #include "match/PlayManager.h"
 #include "platform/input/InputSystem.h"
@@ -60,7 +60,7 @@ TEST(ScriptedMatch, TheScenesHumanControlIsWiredAndTouchesReachBothListeners) {
     ASSERT_NE(m.mm, nullptr);
     ASSERT_TRUE(UserManager::instance);
     ASSERT_TRUE(ControllerNotificationCenter::instance);
-    ASSERT_TRUE(m.mm->matchUIManager->hotRouteScript);
+    ASSERT_TRUE(MatchUIManager::Of(m.mm->matchUIManager)->hotRouteScript);
     const auto& subs = ControllerNotificationCenter::instance->subscriptions;
     ASSERT_EQ(subs.size(), 2u);
     EXPECT_EQ(subs[0].get(), static_cast<ControllerListenerBase*>(m.mm->playersManager.get()));
@@ -75,7 +75,7 @@ TEST(ScriptedMatch, AHumanKickoffByKeysLandsAtTheMarkedTarget) {
     GUIManager::self->SelectKickoff();
     m.t->RunFrame();
     ASSERT_TRUE(m.mm->playsSelection->open());
-    m.mm->playsSelection->SelectPlay(1);
+    PlaybookManager::Of(m.mm->playsSelection)->SelectPlay(1);
     // Wait for the pre-snap counter, then Space fixes the power and Space again the aim.
     for (int f = 0; f < 120; ++f) m.t->RunFrame();
     ASSERT_TRUE(m.mm->allowSnap);
@@ -108,7 +108,7 @@ TEST(ScriptedMatch, AfterTheComputersKickoffPlayerOneSteersTheReturner) {
     GUIManager::self->SelectKickReturn();
     m.t->RunFrame();
     ASSERT_TRUE(m.mm->playsSelection->open());
-    m.mm->playsSelection->SelectPlay(1);
+    PlaybookManager::Of(m.mm->playsSelection)->SelectPlay(1);
     // The computer kicks within seconds; the returner becomes player one's at the kick.
     for (int f = 0; f < 60 * 12 && players.userPlayerIndex != 9; ++f) m.t->RunFrame();
     ASSERT_EQ(players.userPlayerIndex, 9);
@@ -124,7 +124,7 @@ TEST(ScriptedMatch, AfterTheComputersKickoffPlayerOneSteersTheReturner) {
 void ToFirstOffensivePlay(Match& m) {
     GUIManager::self->SelectKickReturn();
     m.t->RunFrame();
-    m.mm->playsSelection->SelectPlay(1);
+    PlaybookManager::Of(m.mm->playsSelection)->SelectPlay(1);
     const PlayManager& play = *m.mm->playManager;
     bool returned = false;
     for (int f = 0; f < 60 * 40 && !(returned && m.mm->playsSelection->open()); ++f) {
@@ -137,7 +137,7 @@ void ToFirstOffensivePlay(Match& m) {
 
 // Picks `slot` of the open panel's page, then waits out the pre-snap counter.
 void PickPassPlay(Match& m, int slot) {
-    m.mm->playsSelection->SelectPlay(slot);
+    PlaybookManager::Of(m.mm->playsSelection)->SelectPlay(slot);
     for (int f = 0; f < 120; ++f) m.t->RunFrame();
     ASSERT_EQ(m.mm->playManager->playType, PlayType::Pass);
     ASSERT_TRUE(m.mm->allowSnap);
@@ -154,7 +154,7 @@ TEST(ScriptedMatch, AnIconPassingPlayWithHotRoutes) {
     ToFirstOffensivePlay(m);
     PlayersManager& players = *m.mm->playersManager;
     PlayManager& play = *m.mm->playManager;
-    HotRouteScript& hot = *m.mm->matchUIManager->hotRouteScript;
+    HotRouteScript& hot = *MatchUIManager::Of(m.mm->matchUIManager)->hotRouteScript;
     m.mm->buttonPassing = true;
     PickPassPlay(m, 4);
     // This passer waits about two seconds before he throws; the computer's rush would bring him

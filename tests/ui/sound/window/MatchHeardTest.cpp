@@ -84,7 +84,7 @@ TEST(MatchInTheWindow, IsHeardThroughTheMixer) {
         GUIManager::self->StartAIVsAIGame();
         for (int frame = 0; frame < 240 && !announcerSpoke; ++frame) {
             engine.RunFrame();
-            const AnnouncerScript* a = MatchManager::instance ? MatchManager::instance->announcerScript.get() : nullptr;
+            const AnnouncerScript* a = MatchManager::instance ? AnnouncerScript::Of(MatchManager::instance->announcerScript) : nullptr;
             const plat::AudioSource* voice = a ? a->audioSource.get() : nullptr;
             announcerSpoke = voice && voice->isPlaying() && voice->clip && !voice->clip->data().empty();
         }

@@ -1,8 +1,8 @@
-#include "match/HotRouteScript.h"
+#include "ui/HotRouteScript.h"
 
 #include <cmath>
 
-#include "controls/ContollerButtonManager.h"
+#include "input/ContollerButtonManager.h"
 #include "match/MatchManager.h"
 #include "match/PlayManager.h"
 #include "platform/animation/Animator.h"
@@ -20,7 +20,7 @@
 #include "match/players/PlayersManager.h"
 #include "ui/MatchStyle.h"
 #include "ui/MatchUIManager.h"
-#include "ui/QBAudioScript.h"
+#include "match/MatchSounds.h"
 
 namespace kestrune {
 

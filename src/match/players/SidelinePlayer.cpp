@@ -1,4 +1,4 @@
-#include "ui/SidelinePlayer.h"
+#include "match/players/SidelinePlayer.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"

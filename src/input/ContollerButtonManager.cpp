@@ -1,8 +1,8 @@
-#include "controls/ContollerButtonManager.h"
+#include "input/ContollerButtonManager.h"
 
 #include <algorithm>
 
-#include "controls/ControllerManagerGame.h"
+#include "input/PadMode.h"
 #include "platform/core/Object.h"
 
 namespace kestrune {
@@ -31,9 +31,9 @@ void ContollerButtonManager::DisableAll() {
 
 void ContollerButtonManager::OnStart() {
     AddToList(this);
-    const bool matchWithoutPad = ControllerManagerGame::self && !ControllerManagerGame::usingController;
+    const bool matchWithoutPad = MatchPadState::self && !MatchPadState::usingController;
     const bool titleWithoutPad =
-        ControllerManagerTitle::self && !ControllerManagerTitle::self->usingController;
+        TitlePadState::self && !TitlePadState::self->usingController;
     if (matchWithoutPad || titleWithoutPad) object()->SetActive(false);
 }
 

@@ -1,3 +1,5 @@
+#include "match/players/TeamAttributesTransfer.h"
+
 #include "data/TeamAttributes.h"
 #include "data/UniformManager.h"
 #include "platform/core/Log.h"
@@ -10,26 +12,26 @@
 
 namespace kestrune {
 
-void TeamAttributes::TransferAttributes(int index, PlayerAI& playerScript) const {
-    if (index < 0 || index >= playersOnRoster) {
+void TransferAttributes(const TeamAttributes& team, int index, PlayerAI& playerScript) {
+    if (index < 0 || index >= TeamAttributes::playersOnRoster) {
         plat::Log("TransferAttributes: no roster row " + std::to_string(index));
         return;
     }
     PlayerAI& p = playerScript;
     const int row = index;
     p.indexOnTeam = row;
-    p.playerName = playerName[row];
+    p.playerName = team.playerName[row];
 
     // Skin: scene data must hold the roster's tone; an unknown tone keeps the current skin.
     if (PlayersManager* pm = PlayersManager::instance.get()) {
-        const int skin = skinColor[row];
+        const int skin = team.skinColor[row];
         if (skin >= 0 && skin < static_cast<int>(pm->faceSkins.size()) && p.faceRend)
             p.faceRend->SetSharedMaterial(pm->faceSkins[skin]);
         if (skin >= 0 && skin < static_cast<int>(pm->bodySkins.size())) {
             if (p.neckRend) p.neckRend->SetSharedMaterial(pm->bodySkins[skin]);
             if (p.bodyRend) p.bodyRend->SetSharedMaterial(pm->bodySkins[skin]);
         }
-        p.number = number[row];
+        p.number = team.number[row];
         const int numberIndex = p.number - 1;
         if (numberIndex >= 0 && numberIndex < static_cast<int>(pm->jerseyNumbers.size())) {
             if (p.uniManager) p.uniManager->SetNumber(pm->jerseyNumbers[numberIndex]);
@@ -37,17 +39,17 @@ void TeamAttributes::TransferAttributes(int index, PlayerAI& playerScript) const
             plat::Log("TransferAttributes: no number picture for " + std::to_string(p.number));
         }
     } else {
-        p.number = number[row];
+        p.number = team.number[row];
     }
 
-    p.height = height[row];
-    p.weight = weight[row];
+    p.height = team.height[row];
+    p.weight = team.weight[row];
     const float sx = (static_cast<float>(p.weight) - 170.0f) / 160.0f * 0.1f + 0.95f;
     const float sy = static_cast<float>(p.height - 66) * 0.0625f * 0.1f + 0.95f;
     if (p.playerTrans) p.playerTrans->localScale = plat::Vector3(sx, sy, sx) * 0.75f;
 
-    p.position = position[row];
-    float s = static_cast<float>(speed[row]);
+    p.position = team.position[row];
+    float s = static_cast<float>(team.speed[row]);
     if (p.position == "QB") s *= 0.9f;
     p.speed = plat::Mathf::Clamp(s * 0.0135f, 0.9f, 1.25f);
     if (p.position == "K") p.speed = 1.0f;
@@ -62,24 +64,24 @@ void TeamAttributes::TransferAttributes(int index, PlayerAI& playerScript) const
     }
     p.savedSpeed = p.speed;
 
-    p.tackleBreaking = tackleBreaking[row];
-    p.fumbling = fumbling[row];
-    p.catching = catching[row];
-    p.blocking = blocking[row];
-    p.throwingAccuracy = throwingAccuracy[row];
-    p.kickingPower = kickingPower[row];
-    p.kickingAccuracy = kickingAccuracy[row];
-    p.blockBreaking = blockBreaking[row];
-    p.tackling = tackling[row];
-    p.throwingPower = throwingPower[row];
-    p.fitness = fitness[row];
-    p.awareness = awareness[row];
-    p.coverage = coverage[row];
-    p.hitPower = hitPower[row];
-    p.endurance = endurance[row];
+    p.tackleBreaking = team.tackleBreaking[row];
+    p.fumbling = team.fumbling[row];
+    p.catching = team.catching[row];
+    p.blocking = team.blocking[row];
+    p.throwingAccuracy = team.throwingAccuracy[row];
+    p.kickingPower = team.kickingPower[row];
+    p.kickingAccuracy = team.kickingAccuracy[row];
+    p.blockBreaking = team.blockBreaking[row];
+    p.tackling = team.tackling[row];
+    p.throwingPower = team.throwingPower[row];
+    p.fitness = team.fitness[row];
+    p.awareness = team.awareness[row];
+    p.coverage = team.coverage[row];
+    p.hitPower = team.hitPower[row];
+    p.endurance = team.endurance[row];
 
-    p.onUserTeam = onUserTeam;
-    p.fatigue = fatigue[row];
+    p.onUserTeam = team.onUserTeam;
+    p.fatigue = team.fatigue[row];
 }
 
 }  // namespace kestrune

@@ -1,0 +1,21 @@
+#pragma once
+// The "Splash" scene, the first scene of the game: the kept records, then the splash with its
+// two logos and curtain, which loads "Title Screen" and outlives it by a second.
+#include "platform/core/Ref.h"
+
+namespace kestrune {
+
+namespace plat {
+class Engine;
+}
+
+class SplashScript;
+
+inline constexpr const char* kSplashScene = "Splash";
+// Above the fader of the scene it darkens again.
+inline constexpr int kSplashSortingOrder = 2000;
+
+plat::Ref<SplashScript> BuildSplashScene(plat::Engine& engine);
+void RegisterSplashScene(plat::Engine& engine);
+
+}  // namespace kestrune
