@@ -29,6 +29,9 @@ std::unique_ptr<kestrune::plat::Engine> MakeEngine(const kestrune::CommandLineOp
     eo.dataDir = o.dataDir;
     eo.seed = o.seed;
     eo.persistentSettings = true;
+    // The debug log goes to the data folder; the terminal gets errors, or everything when asked.
+    eo.logToFile = true;
+    eo.logToStderr = o.verbose;
     // The window plays in real time; headless runs keep the virtual clock.
     if (windowed) eo.clock = std::make_unique<plat::WallClock>();
     auto engine = std::make_unique<plat::Engine>(std::move(eo));
@@ -54,6 +57,7 @@ int main(int argc, char** argv) {
     const LaunchPlan plan = PlanLaunch(o, plat::SdlWindow::DisplayAvailable());
     if (!plan.message.empty()) std::fprintf(stderr, "kestrune: %s\n", plan.message.c_str());
     if (plan.mode == LaunchMode::Exit) return plan.exitCode;
+    if (plan.mode == LaunchMode::HeadlessSeason) return RunSeasonCommand(SeasonOptionsFrom(o), stdout, stderr);
     const auto computerMatch = [&] {
         CommandLineOptions computer = o;
         computer.match = MatchKindName(QuickMatchType::AIVsAI);

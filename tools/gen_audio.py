@@ -6,7 +6,12 @@
 Speech (announcer and quarterback) is spoken by espeak-ng from the lines below; crowd, hits,
 kicks, catches, footsteps, whistles and music are synthesised here in Python. sox shapes and
 normalises every clip and oggenc packs it as mono Vorbis at 22050 Hz. The clip index
-content/audio/Clips.txt names every file of every clip list, in list order.
+content/audio/Clips.txt names every file of every clip list, in list order, with its length
+(read back from the file's Ogg pages), so a game that hears nothing need not open the files.
+
+    python3 tools/gen_audio.py --index-only
+
+rewrites only the index from the files already there (needs none of the tools below).
 
 Needs the Debian packages espeak-ng, sox and vorbis-tools (not needed to build or run the
 game). Deterministic: the synthesis uses a fixed seed and our own generator (splitmix64),
@@ -820,9 +825,38 @@ def make_synth(index, out_dir, tmp):
 
 
 INDEX_HEAD = """\
-# The built-in clip lists: one clip a line, "list*file", the file relative to this folder.
+# The built-in clip lists: one clip a line, "list*file*frames*rate*channels", the file relative
+# to this folder, then its length in sample frames, its sample rate and channel count.
 # A list's clips keep the order of their lines. Written by tools/gen_audio.py.
 """
+
+
+def ogg_length(path):
+    """(frames, rate, channels) of an Ogg Vorbis file: the identification header gives rate
+    and channels, the granule position of the last page the length in sample frames."""
+    with open(path, "rb") as f:
+        data = f.read()
+    head = data.find(b"\x01vorbis")
+    if not data.startswith(b"OggS") or head < 0:
+        sys.exit(f"gen_audio: {path} is not an Ogg Vorbis file")
+    channels = data[head + 11]
+    rate = struct.unpack_from("<I", data, head + 12)[0]
+    frames, at = 0, 0
+    while at + 27 <= len(data) and data[at:at + 4] == b"OggS":
+        frames = struct.unpack_from("<q", data, at + 6)[0]
+        segments = data[at + 26]
+        at += 27 + segments + sum(data[at + 27:at + 27 + segments])
+    if at != len(data) or frames <= 0 or rate <= 0 or channels <= 0:
+        sys.exit(f"gen_audio: {path} is not a whole Ogg Vorbis file")
+    return frames, rate, channels
+
+
+def write_index(out_dir, made):
+    with open(os.path.join(out_dir, "Clips.txt"), "w", encoding="utf-8", newline="\n") as f:
+        f.write(INDEX_HEAD)
+        for name, relative in made:
+            frames, rate, channels = ogg_length(os.path.join(out_dir, relative))
+            f.write(f"{name}*{relative}*{frames}*{rate}*{channels}\n")
 
 
 def main():
@@ -830,7 +864,14 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=os.path.join(root, "content", "audio"))
     parser.add_argument("--jobs", type=int, default=4)
+    parser.add_argument("--index-only", action="store_true",
+                        help="rewrite Clips.txt from the files already there")
     opts = parser.parse_args()
+    if opts.index_only:
+        made = [(item[0], item[1]) for item in speech_plan() + synth_plan()]
+        write_index(opts.out, made)
+        print(f"gen_audio: index of {len(made)} clips in {opts.out}")
+        return
     for tool in ("espeak-ng", "sox", "oggenc"):
         if not shutil.which(tool):
             sys.exit(f"gen_audio: {tool} is missing (apt-get install espeak-ng sox vorbis-tools)")
@@ -846,10 +887,7 @@ def main():
         jobs += [pool.submit(make_synth, i, opts.out, tmp) for i in range(len(synth))]
         made = [job.result() for job in jobs]
 
-    with open(os.path.join(opts.out, "Clips.txt"), "w", encoding="utf-8", newline="\n") as f:
-        f.write(INDEX_HEAD)
-        for name, relative in made:
-            f.write(f"{name}*{relative}\n")
+    write_index(opts.out, made)
     print(f"gen_audio: {len(made)} clips in {opts.out}")
 
 

@@ -194,12 +194,17 @@ void ControllerManagerGame::OnFrame() {
 void ControllerManagerGame::PlayCalling(PlaybookManager& panel, bool playerTwo) {
     const UserManager& u = *UserManager::instance;
     const int user = playerTwo ? userTwo : userOne;
+    const size_t k = playerTwo ? 1 : 0;
+    const uint64_t frame = engine().time.frameCount();
+    if (panelFrame_[k] + 1 != frame) stickCentred_[k] = false;
+    panelFrame_[k] = frame;
+    if (std::fabs(u.LeftStickX(user)) <= kStick) stickCentred_[k] = true;
     if (Shown(panel.flipBtns) && u.BackWasPressed(user)) panel.ToggleFlip();
 
     const bool offence = Shown(panel.offPlayHeader);
     if ((offence || Shown(panel.defPlayHeader)) && (playerTwo ? allowFormSwitchP2 : allowFormSwitch)) {
         const float x = u.LeftStickX(user);
-        const int step = x > kStick ? 1 : x < -kStick ? -1 : 0;
+        const int step = !stickCentred_[k] ? 0 : x > kStick ? 1 : x < -kStick ? -1 : 0;
         if (step != 0) {
             if (playerTwo) SetSwitchDelayP2();
             else SetSwitchDelay();

@@ -49,6 +49,11 @@ public:
 
 private:
     void PlayCalling(PlaybookManager& panel, bool playerTwo);
+    // A stick still pushed from the play when the panel opens steps no formation: it must come
+    // back to the middle first. Per player: the frame the panel was last read, and whether the
+    // stick has been in the middle since it opened.
+    uint64_t panelFrame_[2] = {0, 0};
+    bool stickCentred_[2] = {false, false};
     void PreSnapCalls(bool pvp);
     plat::Routine SwitchDelay(bool playerTwo);
     plat::Routine PlaySelectDelay();

@@ -2,6 +2,7 @@
 
 #include "controls/TitleMenu.h"
 #include "data/PersistentData.h"
+#include "input/ContollerButtonManager.h"
 #include "input/UserManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Singleton.h"
@@ -51,6 +52,7 @@ void ControllerManagerTitle::CheckForConnectedController() {
 
 void ControllerManagerTitle::OnFrame() {
     CheckForConnectedController();
+    ShowPadHints();
     if (!main) return;
     BackAndQuit();
     if (!Shown(main->teamSelectMenu)) {
@@ -58,6 +60,12 @@ void ControllerManagerTitle::OnFrame() {
         return;
     }
     TeamSelect();
+}
+
+void ControllerManagerTitle::ShowPadHints() {
+    if (padHintsShown_ || !UserManager::instance || !UserManager::instance->UserIsAttached(userOne)) return;
+    padHintsShown_ = true;
+    ContollerButtonManager::EnableAll();
 }
 
 void ControllerManagerTitle::BackAndQuit() {

@@ -11,8 +11,8 @@
 // controls `fs_*` are what each title and season page selects in controller mode; the pages'
 // builders set them.
 //
-// The first map created while `self` is empty registers (a later one stays, unregistered). It
-// checks none of its references: the title menu must be wired.
+// The first map created while `self` is empty registers, here and as the title's pad state
+// below the maps (a later one stays, unregistered).
 #include "input/PadMode.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -75,10 +75,14 @@ public:
     void Select(plat::Selectable* control);
 
 private:
+    // The pad hints hide at their start without a pad; a pad's arrival shows them.
+    void ShowPadHints();
     void BackAndQuit();
     void Scroll();
     void TeamSelect();
     plat::Routine MoveLock(bool playerTwo);
+
+    bool padHintsShown_ = false;
 };
 
 }  // namespace kestrune

@@ -86,6 +86,28 @@ AudioPool::ClipList* AudioContent::FindList(AudioPool& pool, std::string_view na
     return nullptr;
 }
 
+namespace {
+
+// The length an index line gives its file: frames, rate and channels, each a positive integer.
+struct IndexedLength {
+    int frames = 0;
+    int rate = 0;
+    int channels = 0;
+};
+
+std::optional<IndexedLength> ParseLength(const std::vector<std::string_view>& fields) {
+    IndexedLength l;
+    int* const into[] = {&l.frames, &l.rate, &l.channels};
+    for (size_t k = 0; k < 3; ++k) {
+        const std::optional<int> v = ContentText::ParseInt(fields[2 + k]);
+        if (!v || *v < 1) return std::nullopt;
+        *into[k] = *v;
+    }
+    return l;
+}
+
+}  // namespace
+
 std::vector<std::string> AudioContent::Load(const plat::Files& files, const std::string& root,
                                             AudioPool& pool, Decode mode) {
     std::vector<std::string> errors;
@@ -107,8 +129,9 @@ std::vector<std::string> AudioContent::Load(const plat::Files& files, const std:
         if (line.empty() || line.front() == '#') continue;
         const std::string where = indexPath + " line " + std::to_string(n + 1) + ": ";
         const std::vector<std::string_view> fields = ContentText::SplitFields(line);
-        if (fields.size() != 2) {
-            fail(where + "expected \"list*file\", got \"" + std::string(line) + "\"");
+        if (fields.size() != 2 && fields.size() != 5) {
+            fail(where + "expected \"list*file\" or \"list*file*frames*rate*channels\", got \"" +
+                 std::string(line) + "\"");
             continue;
         }
         const std::string_view listName = ContentText::TrimSpaceTab(fields[0]);
@@ -122,20 +145,39 @@ std::vector<std::string> AudioContent::Load(const plat::Files& files, const std:
             fail(where + "the file \"" + std::string(file) + "\" lies outside the audio folder");
             continue;
         }
+        std::optional<IndexedLength> indexed;
+        if (fields.size() == 5 && !(indexed = ParseLength(fields))) {
+            fail(where + "frames, rate and channels must be whole numbers above 0, got \"" + std::string(line) +
+                 "\"");
+            continue;
+        }
         auto known = decoded.find(file);
         if (known == decoded.end()) {
-            const std::string path = root + "/" + kFolder + "/" + std::string(file);
-            const std::optional<std::string> bytes = files.ReadAll(path);
-            if (!bytes) {
-                fail(where + "file not found: " + path);
-                continue;
+            std::shared_ptr<plat::AudioClip> clip;
+            if (indexed && mode == Decode::Lengths) {
+                // The index knows the length: a run that hears nothing opens no file.
+                clip = plat::AudioClip::Create(StemOf(file), indexed->frames, indexed->rate, indexed->channels);
+            } else {
+                const std::string path = root + "/" + kFolder + "/" + std::string(file);
+                const std::optional<std::string> bytes = files.ReadAll(path);
+                if (!bytes) {
+                    fail(where + "file not found: " + path);
+                    continue;
+                }
+                auto read = DecodeVorbis(*bytes, StemOf(file), mode);
+                if (!read) {
+                    fail(where + path + " is " + read.error());
+                    continue;
+                }
+                clip = std::move(read).value();
+                if (indexed && (clip->samples() != indexed->frames || clip->frequency() != indexed->rate ||
+                                clip->channels() != indexed->channels))
+                    // The file wins; the report says the index needs writing again.
+                    fail(where + path + " does not match its index length (" + std::to_string(clip->samples()) +
+                         " frames at " + std::to_string(clip->frequency()) + " Hz, " +
+                         std::to_string(clip->channels()) + " channels)");
             }
-            auto clip = DecodeVorbis(*bytes, StemOf(file), mode);
-            if (!clip) {
-                fail(where + path + " is " + clip.error());
-                continue;
-            }
-            known = decoded.emplace(std::string(file), std::move(clip).value()).first;
+            known = decoded.emplace(std::string(file), std::move(clip)).first;
         }
         list->push_back(known->second);
     }

@@ -1,7 +1,8 @@
 #pragma once
 // Fills the clip pool from the built-in sounds (content/audio): the index Clips.txt names, for
-// every clip, its list and its Ogg Vorbis file. A clip that cannot be read is reported and left
-// out; the rest of its list still loads.
+// every clip, its list and its Ogg Vorbis file, and (written by the generator) the file's length
+// in frames, its rate and channels. A clip that cannot be read is reported and left out; the
+// rest of its list still loads.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,8 +20,9 @@ public:
     static constexpr const char* kFolder = "audio";
     static constexpr const char* kIndex = "audio/Clips.txt";
 
-    // Headless runs hear nothing and need only each clip's length; a mixing back end needs
-    // the samples.
+    // Headless runs hear nothing and need only each clip's length, which the index gives
+    // without opening the file (a line without one has its file's headers read); a mixing
+    // back end needs the samples.
     enum class Decode { Lengths, Samples };
 
     // One Ogg Vorbis stream as a clip named `name`.

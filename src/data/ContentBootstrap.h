@@ -31,7 +31,8 @@ public:
     std::vector<ArtRef> bodySkins;
 
     // The registry of `engine`, created and filled on the first call; later calls return it.
-    // `contentRoot` empty: ContentLoader::ResolveRoot.
+    // `contentRoot` empty: the built-in folder (ContentLoader::ResolveRoot), read once per
+    // process and shared by every engine; a folder given is read each time.
     static ContentBootstrap* Ensure(plat::Engine& engine, const std::string& contentRoot = "");
 };
 

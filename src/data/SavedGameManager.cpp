@@ -45,16 +45,16 @@ bool SavedGameManager::LoadDepthChart() {
 bool SavedGameManager::SaveDepthChart(std::string_view slot) {
     const auto path = FilePath(slot);
     if (!path) {
-        plat::Log("Failed to save depth chart: invalid save slot");
+        plat::LogError("Failed to save depth chart: invalid save slot");
         return false;
     }
     if (!DepthChart::self) {
-        plat::Log("Failed to save depth chart: no depth chart");
+        plat::LogError("Failed to save depth chart: no depth chart");
         return false;
     }
     depthChart.SaveData();
     if (!engine().files.WriteAtomic(*path, depthChart.Serialize())) {
-        plat::Log("Failed to save depth chart: " + *path);
+        plat::LogError("Failed to save depth chart: " + *path);
         return false;
     }
     return true;
@@ -73,12 +73,12 @@ bool SavedGameManager::LoadDepthChart(std::string_view slot) {
     }
     auto bytes = files.ReadAll(*path);
     if (!bytes) {
-        plat::Log("Failed to load depth chart: " + *path + ": the file cannot be read");
+        plat::LogError("Failed to load depth chart: " + *path + ": the file cannot be read");
         return false;
     }
     auto record = SGD_DepthChart::Deserialize(*bytes);
     if (!record) {
-        plat::Log("Failed to load depth chart: " + *path + ": " + record.error());
+        plat::LogError("Failed to load depth chart: " + *path + ": " + record.error());
         return false;
     }
     if (!DepthChart::self) {

@@ -1,6 +1,7 @@
 #include "data/TeamArtRecipe.h"
 
 #include <algorithm>
+#include <string>
 
 #include "data/ContentText.h"
 
@@ -63,7 +64,10 @@ plat::Result<TeamArtRecipe> TeamArtRecipe::Parse(std::string_view text) {
         }
     }
     if (!havePrimary || !haveSecondary) return plat::Fail("needs a primary and a secondary colour");
-    if (next.uniforms.empty()) return plat::Fail("needs at least one uniform");
+    // The quick-match set-up and the season pick uniforms 0 to 2 of every team.
+    if (next.uniforms.size() < kUniformsPerTeam)
+        return plat::Fail("needs " + std::to_string(kUniformsPerTeam) + " uniforms (alternate, away, home), has " +
+                          std::to_string(next.uniforms.size()));
     return next;
 }
 

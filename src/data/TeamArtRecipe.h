@@ -20,6 +20,8 @@ struct TeamArtRecipe {
     };
 
     static constexpr const char* kFileName = "Art.txt";
+    // Alternate, away and home, in that order.
+    static constexpr size_t kUniformsPerTeam = 3;
     // Emblems the painter knows.
     static const std::vector<std::string>& LogoNames();
 

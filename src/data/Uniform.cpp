@@ -79,12 +79,12 @@ std::shared_ptr<plat::Texture2D> Uniform::createTexture() {
     textureTried_ = true;
     const std::optional<std::string> bytes = files_->ReadAll(UniformFilePath);
     if (!bytes) {
-        plat::Log("File not found: " + UniformFilePath);
+        plat::LogError("File not found: " + UniformFilePath);
         return nullptr;
     }
     auto texture = std::make_shared<plat::Texture2D>(1, 1);
     if (const auto loaded = texture->LoadImage(*bytes); !loaded) {
-        plat::Log("Uniform picture " + UniformFilePath + " cannot be read: " + loaded.error());
+        plat::LogError("Uniform picture " + UniformFilePath + " cannot be read: " + loaded.error());
         return nullptr;
     }
     texture->name = UniformName;

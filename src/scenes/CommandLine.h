@@ -11,6 +11,7 @@
 #include "data/PersistentData.h"
 #include "platform/core/Result.h"
 #include "scenes/HeadlessMatch.h"
+#include "scenes/HeadlessSeason.h"
 
 namespace kestrune {
 
@@ -20,6 +21,8 @@ struct CommandLineOptions {
     uint64_t seed = 0;
     std::string dataDir;
     std::string screenshot;
+    // The debug log to the terminal too (it always goes to the data folder's kestrune.log).
+    bool verbose = false;
     // The match: its kind as given ("" when --match was left out) and its set-up, which starts
     // from the match record's defaults.
     std::string match;
@@ -34,6 +37,13 @@ struct CommandLineOptions {
     bool heatMap = false;
     std::string log;
     std::string soundLog;
+    // The headless season (--season).
+    bool season = false;
+    int team = 0;
+    bool teamGiven = false;
+    int slot = 1;
+    int weeks = 0;  // 0: to the end of the season
+    bool watch = false;
 };
 
 struct ParsedCommandLine {
@@ -55,6 +65,7 @@ enum class LaunchMode {
     Window,           // the splash and the title (or the match asked for) in the window
     HeadlessMatches,  // RunMatchCommand: computer-against-computer matches to the end
     HeadlessFrames,   // the splash and the title for --frames N frames without a window
+    HeadlessSeason,   // RunSeasonCommand: a season's weeks decided without a window
     Exit,             // refused: print `message` and exit with `exitCode`
 };
 
@@ -76,6 +87,9 @@ LaunchPlan PlanLaunch(const CommandLineOptions& options, bool displayAvailable);
 // The match set-up the options ask for (teams, quarters, difficulty, seed, heat map), checked
 // against the league: a bad team or quarter setting is the failure, with its message.
 plat::Result<HeadlessMatchOptions> MatchOptionsFrom(const CommandLineOptions& options);
+
+// The season run the --season options ask for.
+HeadlessSeasonOptions SeasonOptionsFrom(const CommandLineOptions& options);
 
 // Plays the matches the options ask for and prints them; 0 when every match ended, 1 when
 // one did not, 2 for a bad team or an unwritable log.

@@ -2,18 +2,12 @@
 
 #include "data/AssetManager.h"
 #include "data/ContentBootstrap.h"
-#include "data/DepthChart.h"
-#include "data/ModManager.h"
-#include "data/PersistentData.h"
-#include "data/Plays.h"
 #include "services/ADManager.h"
-#include "services/AchievementManager.h"
 #include "controls/ControllerManagerGame.h"
 #include "input/ControllerNotificationCenter.h"
 #include "input/InputController.h"
 #include "input/MobileControllerManager.h"
 #include "input/MobileTutorialManager.h"
-#include "input/UserManager.h"
 #include "match/BallScript.h"
 #include "match/BlockZoneScript.h"
 #include "match/FatigueManager.h"
@@ -43,6 +37,7 @@
 #include "scenes/GamePresentation.h"
 #include "scenes/PersistentManagers.h"
 #include "services/ScreenFader.h"
+#include "season/SeasonHandOver.h"
 #include "ui/AnnouncerScript.h"
 #include "ui/CameraMovement.h"
 #include "ui/FormationSubs.h"
@@ -84,10 +79,10 @@ void PlaceSideline(SidelineManager& sideline, float side) {
 
 BallScript* BuildBall(plat::Engine& engine) {
     auto body = BallScript::LoadBody(engine.files);
-    if (!body.ok()) engine.log.Write("Ball body: " + body.error());
+    if (!body.ok()) engine.log.Error("Ball body: " + body.error());
     auto controller = plat::ControllerLoader::Load(
         engine.files, plat::ControllerLoader::ContentPath(engine.files, "ball.controller"));
-    if (!controller.ok()) engine.log.Write("Ball controller: " + controller.error());
+    if (!controller.ok()) engine.log.Error("Ball controller: " + controller.error());
     BallScript* ball = BallScript::Build(engine, body.ok() ? body.value() : BallScript::BodyTable{},
                                          controller.ok() ? controller.value() : nullptr);
     if (AssetManager::instance) ball->audioPool = AssetManager::instance->audioPool;
@@ -157,6 +152,7 @@ GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& op
     auto* gui = engine.CreateObject("GUI")->AddComponent<GUIManager>();
     gui->BuildDefaultWidgets();
     gui->BuildMatchFlowWidgets();
+    gui->seasonHandOver = [&engine] { FoldReturnedMatch(engine); };
     auto* hud = engine.CreateObject("HUD")->AddComponent<MatchUIManager>();
     hud->BuildDefaultWidgets();
     auto* hotRoutes = engine.CreateObject("HotRoutes", hud->object())->AddComponent<HotRouteScript>();

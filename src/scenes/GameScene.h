@@ -15,6 +15,7 @@
 //   5. the 22 players, their sidelines, the pass circle, block zone and landing spot: the
 //      simulation, whose step callbacks follow the match's, then physics and its contacts;
 //   6. the presentation (BuildGamePresentation).
+#include "data/SceneNames.h"
 #include "platform/core/Ref.h"
 
 namespace kestrune {
@@ -56,9 +57,6 @@ struct GameSceneObjects {
     plat::Ref<GUIManager> gui;
     plat::Ref<CameraMovement> camera;
 };
-
-// The scene's name.
-inline constexpr const char* kGameScene = "Game";
 
 // Builds the scene into `engine` (called by the scene load).
 GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& options);

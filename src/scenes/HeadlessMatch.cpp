@@ -184,54 +184,87 @@ void PrepareMatch(plat::Engine& engine, const HeadlessMatchOptions& o, QuickMatc
     engine.LoadScene(kGameScene);
 }
 
-HeadlessMatchResult PlayHeadlessMatch(const HeadlessMatchOptions& o) {
+struct HeadlessMatch::State {
+    explicit State(const HeadlessMatchOptions& o) : options(o), engine(QuietOptions(o.seed)) {}
+    HeadlessMatchOptions options;
+    plat::Engine engine;
     HeadlessMatchResult r;
-    r.seed = o.seed;
-    plat::Engine engine(QuietOptions(o.seed));
-    ContentBootstrap::Ensure(engine);
-    PrepareComputerMatch(engine, o);
-    engine.RunFrame();  // the load, its creation and start callbacks
-
-    MatchManager* mm = MatchManager::instance.get();
-    GUIManager* gui = GUIManager::self.get();
-    if (!mm || !gui || !mm->playersManager || !mm->playManager) {
-        r.stopReason = "the Game scene did not build its match";
-        return r;
-    }
-    PlayersManager& players = *mm->playersManager;
-    PlayManager& play = *mm->playManager;
-    BallScript* ball = mm->ballScript.get();
-    gui->StartAIVsAIGame();  // the matchup window's button
-    const auto* sounds = dynamic_cast<const plat::NullAudioBackend*>(&engine.Use<plat::AudioSystem>().backend());
-    const PlayLog* playLog = mm->playLog.get();
+    MatchManager* mm = nullptr;
+    GUIManager* gui = nullptr;
+    PlayersManager* players = nullptr;
+    PlayManager* play = nullptr;
+    BallScript* ball = nullptr;
+    const plat::NullAudioBackend* sounds = nullptr;
+    const PlayLog* playLog = nullptr;
     size_t soundsTaken = 0;
-    const auto takeSounds = [&] {
-        if (!sounds) return;
-        const int play = playLog ? static_cast<int>(playLog->entries.size()) : 0;
-        for (; soundsTaken < sounds->started().size(); ++soundsTaken) {
-            const plat::NullAudioBackend::Started& s = sounds->started()[soundsTaken];
-            r.clips.push_back({play, s.time, s.source, s.clip});
-        }
-    };
-    takeSounds();
-
-    const double frameSeconds = 1.0 / 60.0;
-    const long stallFrames = static_cast<long>(o.stallSeconds / frameSeconds);
+    long stallFrames = 0;
     long sinceSnap = 0;
     bool wasActive = false;
-    while (!gui->gameIsOver) {
-        engine.RunFrame();
-        ++r.frames;
-        takeSounds();
-        if (AnyNaN(players, ball)) ++r.nanFrames;
-        if (play.playActive && !wasActive) sinceSnap = 0;
-        else if (++sinceSnap > stallFrames) {
-            r.stopReason = "no play was snapped for " + std::to_string(static_cast<int>(o.stallSeconds)) +
-                           " s of game time (quarter " + std::to_string(mm->quarter) + ")";
-            break;
+    bool running = false;
+
+    void TakeSounds() {
+        if (!sounds) return;
+        const int at = playLog ? static_cast<int>(playLog->entries.size()) : 0;
+        for (; soundsTaken < sounds->started().size(); ++soundsTaken) {
+            const plat::NullAudioBackend::Started& s = sounds->started()[soundsTaken];
+            r.clips.push_back({at, s.time, s.source, s.clip});
         }
-        wasActive = play.playActive;
     }
+    void FillResult();
+};
+
+HeadlessMatch::HeadlessMatch(const HeadlessMatchOptions& o) : s_(std::make_unique<State>(o)) {
+    State& s = *s_;
+    s.r.seed = o.seed;
+    ContentBootstrap::Ensure(s.engine);
+    PrepareComputerMatch(s.engine, o);
+    s.engine.RunFrame();  // the load, its creation and start callbacks
+
+    s.mm = MatchManager::instance.get();
+    s.gui = GUIManager::self.get();
+    if (!s.mm || !s.gui || !s.mm->playersManager || !s.mm->playManager) {
+        s.r.stopReason = "the Game scene did not build its match";
+        return;
+    }
+    s.players = s.mm->playersManager.get();
+    s.play = s.mm->playManager.get();
+    s.ball = s.mm->ballScript.get();
+    s.gui->StartAIVsAIGame();  // the matchup window's button
+    auto* sounds = dynamic_cast<plat::NullAudioBackend*>(&s.engine.Use<plat::AudioSystem>().backend());
+    if (sounds) sounds->recordStarted = o.recordSounds;
+    s.sounds = sounds;
+    s.playLog = s.mm->playLog.get();
+    s.TakeSounds();
+    const double frameSeconds = 1.0 / 60.0;
+    s.stallFrames = static_cast<long>(o.stallSeconds / frameSeconds);
+    s.running = !s.gui->gameIsOver;
+}
+
+HeadlessMatch::~HeadlessMatch() = default;
+
+plat::Engine& HeadlessMatch::engine() { return s_->engine; }
+
+bool HeadlessMatch::RunFrame() {
+    State& s = *s_;
+    if (!s.running) return false;
+    s.engine.RunFrame();
+    ++s.r.frames;
+    s.TakeSounds();
+    if (AnyNaN(*s.players, s.ball)) ++s.r.nanFrames;
+    if (s.play->playActive && !s.wasActive) {
+        s.sinceSnap = 0;
+    } else if (++s.sinceSnap > s.stallFrames) {
+        s.r.stopReason = "no play was snapped for " + std::to_string(static_cast<int>(s.options.stallSeconds)) +
+                         " s of game time (quarter " + std::to_string(s.mm->quarter) + ")";
+        s.running = false;
+        return false;
+    }
+    s.wasActive = s.play->playActive;
+    s.running = !s.gui->gameIsOver;
+    return s.running;
+}
+
+void HeadlessMatch::State::FillResult() {
     r.finished = gui->gameIsOver;
     r.steps = static_cast<long>(engine.time.stepCount());
     r.gameSeconds = engine.time.time();
@@ -244,8 +277,10 @@ HeadlessMatchResult PlayHeadlessMatch(const HeadlessMatchOptions& o) {
         AssetManager::instance ? AssetManager::instance->teamAssetManager.get() : nullptr;
     const MatchStatsManager* stats = mm->matchStatsManager.get();
     static const TeamStats kEmpty;
-    FillTeam(r.home, o.home, mm->userScore, stats ? stats->userTeamStats : kEmpty, players.userTeamAtt.get(), teams);
-    FillTeam(r.away, o.away, mm->compScore, stats ? stats->compTeamStats : kEmpty, players.compTeamAtt.get(), teams);
+    FillTeam(r.home, options.home, mm->userScore, stats ? stats->userTeamStats : kEmpty, players->userTeamAtt.get(),
+             teams);
+    FillTeam(r.away, options.away, mm->compScore, stats ? stats->compTeamStats : kEmpty, players->compTeamAtt.get(),
+             teams);
     if (stats) {
         r.home.passYards = stats->uPassYards;
         r.home.rushYards = stats->uRushYards;
@@ -260,10 +295,23 @@ HeadlessMatchResult PlayHeadlessMatch(const HeadlessMatchOptions& o) {
         for (const PlayLogEntry& e : log->entries) r.playLog.push_back(e.Line());
         r.playEntries = log->entries;
         r.plays = static_cast<int>(log->entries.size());
-        r.hash = log->Hash(FinalState(*mm, stats, players));
+        r.hash = log->Hash(FinalState(*mm, stats, *players));
         r.tally = TallyMatch(log->entries, r.home, r.away);
     }
-    return r;
+}
+
+HeadlessMatchResult HeadlessMatch::Finish() {
+    State& s = *s_;
+    if (s.mm && s.players) s.FillResult();
+    s.running = false;
+    return std::move(s.r);
+}
+
+HeadlessMatchResult PlayHeadlessMatch(const HeadlessMatchOptions& o) {
+    HeadlessMatch match(o);
+    while (match.RunFrame()) {
+    }
+    return match.Finish();
 }
 
 std::string ClipLine(const HeadlessClip& c) {
@@ -322,41 +370,51 @@ nlohmann::json MatchJson(const HeadlessMatchResult& r) {
             {"hash", HashText(r.hash)}};
 }
 
-nlohmann::json TotalsJson(const std::vector<HeadlessMatchResult>& results) {
-    int finished = 0, homeWins = 0, awayWins = 0, ties = 0, hung = 0, nan = 0, plays = 0;
-    long homePoints = 0, awayPoints = 0;
-    for (const HeadlessMatchResult& r : results) {
-        finished += r.finished ? 1 : 0;
-        homeWins += r.home.score > r.away.score ? 1 : 0;
-        awayWins += r.away.score > r.home.score ? 1 : 0;
-        ties += r.home.score == r.away.score ? 1 : 0;
-        hung += r.hungPlays;
-        nan += r.nanFrames;
-        plays += r.plays;
-        homePoints += r.home.score;
-        awayPoints += r.away.score;
+void MatchTotals::Add(const HeadlessMatchResult& r) {
+    ++matches;
+    finished += r.finished ? 1 : 0;
+    homeWins += r.home.score > r.away.score ? 1 : 0;
+    awayWins += r.away.score > r.home.score ? 1 : 0;
+    ties += r.home.score == r.away.score ? 1 : 0;
+    hungPlays += r.hungPlays;
+    nanFrames += r.nanFrames;
+    plays += r.plays;
+    homePoints += r.home.score;
+    awayPoints += r.away.score;
+    tallies.Add(r.tally);
+    if (!r.finished && !anyUnfinished) {
+        anyUnfinished = true;
+        unfinishedSeed = r.seed;
+        unfinishedReason = r.stopReason;
     }
-    std::vector<MatchTally> tallies;
-    for (const HeadlessMatchResult& r : results) tallies.push_back(r.tally);
-    return {{"matches", results.size()}, {"finished", finished},   {"homeWins", homeWins},
-            {"awayWins", awayWins},      {"ties", ties},           {"homePoints", homePoints},
-            {"awayPoints", awayPoints},  {"plays", plays},         {"hungPlays", hung},
-            {"nanFrames", nan},         {"averages", AveragesJson(tallies)}};
 }
 
-std::string TotalsText(const std::vector<HeadlessMatchResult>& results) {
-    const nlohmann::json t = TotalsJson(results);
-    char buf[256];
-    std::snprintf(buf, sizeof buf,
-                  "Totals: %d matches, %d finished; home wins %d, away wins %d, ties %d; points %ld-%ld; "
-                  "plays %d, hung plays %d, frames with NaN %d\n",
-                  t["matches"].get<int>(), t["finished"].get<int>(), t["homeWins"].get<int>(),
-                  t["awayWins"].get<int>(), t["ties"].get<int>(), t["homePoints"].get<long>(),
-                  t["awayPoints"].get<long>(), t["plays"].get<int>(), t["hungPlays"].get<int>(),
-                  t["nanFrames"].get<int>());
-    std::vector<MatchTally> tallies;
-    for (const HeadlessMatchResult& r : results) tallies.push_back(r.tally);
-    return buf + AveragesText(tallies);
+nlohmann::json MatchTotals::Json() const {
+    return {{"matches", matches},       {"finished", finished},     {"homeWins", homeWins},
+            {"awayWins", awayWins},     {"ties", ties},             {"homePoints", homePoints},
+            {"awayPoints", awayPoints}, {"plays", plays},           {"hungPlays", hungPlays},
+            {"nanFrames", nanFrames},   {"averages", tallies.Json()}};
 }
+
+std::string MatchTotals::Text() const {
+    char buf[320];
+    std::snprintf(buf, sizeof buf,
+                  "Totals: %ld matches, %ld finished; home wins %ld, away wins %ld, ties %ld; points %ld-%ld; "
+                  "plays %ld, hung plays %ld, frames with NaN %ld\n",
+                  matches, finished, homeWins, awayWins, ties, homePoints, awayPoints, plays, hungPlays, nanFrames);
+    return buf + tallies.Text();
+}
+
+namespace {
+MatchTotals TotalsOf(const std::vector<HeadlessMatchResult>& results) {
+    MatchTotals t;
+    for (const HeadlessMatchResult& r : results) t.Add(r);
+    return t;
+}
+}  // namespace
+
+nlohmann::json TotalsJson(const std::vector<HeadlessMatchResult>& results) { return TotalsOf(results).Json(); }
+
+std::string TotalsText(const std::vector<HeadlessMatchResult>& results) { return TotalsOf(results).Text(); }
 
 }  // namespace kestrune

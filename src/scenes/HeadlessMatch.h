@@ -3,6 +3,7 @@
 // Game scene on the virtual clock, started as the matchup window's button starts it, run
 // until the end-of-game window. Used by the command line, the tests and the benchmarks.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct HeadlessMatchOptions {
     int difficulty = 7;  // 1..10
     uint64_t seed = 0;
     bool heatMap = false;
+    // Keep the clips started (HeadlessMatchResult::clips); the match is the same either way.
+    bool recordSounds = true;
     // Ends the run when no play has been snapped for this much game time (a match that cannot
     // go on: its play set-up or snap is missing).
     double stallSeconds = 600.0;
@@ -91,6 +94,26 @@ struct HeadlessMatchResult {
 int HeadlessTeamCount();
 // Checks the options; the reason when one is out of range.
 plat::Status CheckHeadlessOptions(const HeadlessMatchOptions& options, int teamCount);
+// One match, frame by frame: built and kicked off by the constructor, played by RunFrame, read
+// by Finish. PlayHeadlessMatch plays it through.
+class HeadlessMatch {
+public:
+    explicit HeadlessMatch(const HeadlessMatchOptions& options);
+    ~HeadlessMatch();
+    HeadlessMatch(const HeadlessMatch&) = delete;
+    HeadlessMatch& operator=(const HeadlessMatch&) = delete;
+
+    // One frame; false once the match is over or has stopped (also when it never started).
+    bool RunFrame();
+    // The result so far; the match runs no further.
+    HeadlessMatchResult Finish();
+    plat::Engine& engine();
+
+private:
+    struct State;
+    std::unique_ptr<State> s_;
+};
+
 HeadlessMatchResult PlayHeadlessMatch(const HeadlessMatchOptions& options);
 // The match record of a match of `kind` with these options, then the Game scene's load (it
 // applies at the next frame). Shared by the headless run and the window.
@@ -100,7 +123,21 @@ void PrepareComputerMatch(plat::Engine& engine, const HeadlessMatchOptions& opti
 // Final score and box score as text.
 std::string MatchText(const HeadlessMatchResult& r);
 nlohmann::json MatchJson(const HeadlessMatchResult& r);
-// Sums of K matches: games, finished, wins, points, yards, hung plays.
+// Running totals of a run of matches, added to as each ends, so the run keeps no match.
+struct MatchTotals {
+    long matches = 0, finished = 0, homeWins = 0, awayWins = 0, ties = 0, homePoints = 0, awayPoints = 0,
+         plays = 0, hungPlays = 0, nanFrames = 0;
+    TallySums tallies;
+    // The first match that did not finish: its seed and why.
+    bool anyUnfinished = false;
+    uint64_t unfinishedSeed = 0;
+    std::string unfinishedReason;
+
+    void Add(const HeadlessMatchResult& r);
+    // Sums of the matches: games, finished, wins, points, yards, hung plays.
+    nlohmann::json Json() const;
+    std::string Text() const;
+};
 nlohmann::json TotalsJson(const std::vector<HeadlessMatchResult>& results);
 std::string TotalsText(const std::vector<HeadlessMatchResult>& results);
 // "play 12 | 812.34 s | Announcer | normalTackle_2".

@@ -56,43 +56,45 @@ MatchTally TallyMatch(const std::vector<PlayLogEntry>& plays, const TeamBox& hom
     return m;
 }
 
-nlohmann::json AveragesJson(const std::vector<MatchTally>& tallies) {
-    TeamTally sum;
-    for (const MatchTally& m : tallies)
-        for (const TeamTally* t : {&m.home, &m.away}) {
-            sum.points += t->points;
-            sum.offensivePlays += t->offensivePlays;
-            sum.yards += t->yards;
-            sum.runPlays += t->runPlays;
-            sum.passPlays += t->passPlays;
-            sum.passAttempts += t->passAttempts;
-            sum.completions += t->completions;
-            sum.interceptions += t->interceptions;
-            sum.sacks += t->sacks;
-            sum.punts += t->punts;
-            sum.fieldGoalsMade += t->fieldGoalsMade;
-            sum.fieldGoalsMissed += t->fieldGoalsMissed;
-            sum.kickReturns += t->kickReturns;
-        }
-    const double games = 2.0 * static_cast<double>(tallies.size());
-    auto per = [&](int v) { return Ratio(v, games); };
-    return {{"teamGames", static_cast<int>(games)},
-            {"points", per(sum.points)},
-            {"offensivePlays", per(sum.offensivePlays)},
-            {"yardsPerPlay", Ratio(sum.yards, sum.offensivePlays)},
-            {"runPlays", per(sum.runPlays)},
-            {"passPlays", per(sum.passPlays)},
-            {"completionRate", Ratio(sum.completions, sum.passAttempts)},
-            {"interceptionRate", Ratio(sum.interceptions, sum.passAttempts)},
-            {"sacks", per(sum.sacks)},
-            {"punts", per(sum.punts)},
-            {"fieldGoalsMade", per(sum.fieldGoalsMade)},
-            {"fieldGoalsMissed", per(sum.fieldGoalsMissed)},
-            {"kickReturns", per(sum.kickReturns)}};
+void TallySums::Add(const MatchTally& m) {
+    for (const TeamTally* t : {&m.home, &m.away}) {
+        ++teamGames;
+        points += t->points;
+        offensivePlays += t->offensivePlays;
+        yards += t->yards;
+        runPlays += t->runPlays;
+        passPlays += t->passPlays;
+        passAttempts += t->passAttempts;
+        completions += t->completions;
+        interceptions += t->interceptions;
+        sacks += t->sacks;
+        punts += t->punts;
+        fieldGoalsMade += t->fieldGoalsMade;
+        fieldGoalsMissed += t->fieldGoalsMissed;
+        kickReturns += t->kickReturns;
+    }
 }
 
-std::string AveragesText(const std::vector<MatchTally>& tallies) {
-    const nlohmann::json a = AveragesJson(tallies);
+nlohmann::json TallySums::Json() const {
+    const double games = static_cast<double>(teamGames);
+    auto per = [&](long v) { return Ratio(static_cast<double>(v), games); };
+    return {{"teamGames", teamGames},
+            {"points", per(points)},
+            {"offensivePlays", per(offensivePlays)},
+            {"yardsPerPlay", Ratio(static_cast<double>(yards), static_cast<double>(offensivePlays))},
+            {"runPlays", per(runPlays)},
+            {"passPlays", per(passPlays)},
+            {"completionRate", Ratio(static_cast<double>(completions), static_cast<double>(passAttempts))},
+            {"interceptionRate", Ratio(static_cast<double>(interceptions), static_cast<double>(passAttempts))},
+            {"sacks", per(sacks)},
+            {"punts", per(punts)},
+            {"fieldGoalsMade", per(fieldGoalsMade)},
+            {"fieldGoalsMissed", per(fieldGoalsMissed)},
+            {"kickReturns", per(kickReturns)}};
+}
+
+std::string TallySums::Text() const {
+    const nlohmann::json a = Json();
     char buf[512];
     std::snprintf(buf, sizeof buf,
                   "Per team and game: points %.1f, offensive plays %.1f (runs %.1f, passes %.1f), yards per play "
@@ -105,5 +107,17 @@ std::string AveragesText(const std::vector<MatchTally>& tallies) {
                   a["fieldGoalsMissed"].get<double>(), a["kickReturns"].get<double>());
     return buf;
 }
+
+namespace {
+TallySums SumOf(const std::vector<MatchTally>& tallies) {
+    TallySums sums;
+    for (const MatchTally& m : tallies) sums.Add(m);
+    return sums;
+}
+}  // namespace
+
+nlohmann::json AveragesJson(const std::vector<MatchTally>& tallies) { return SumOf(tallies).Json(); }
+
+std::string AveragesText(const std::vector<MatchTally>& tallies) { return SumOf(tallies).Text(); }
 
 }  // namespace kestrune

@@ -33,6 +33,19 @@ struct MatchTally {
     TeamTally away;
 };
 
+// Running sums over the matches so far (each match adds two team games): what the averages are
+// worked out from, so a long run keeps no match.
+struct TallySums {
+    long teamGames = 0;
+    long points = 0, offensivePlays = 0, yards = 0, runPlays = 0, passPlays = 0, passAttempts = 0,
+         completions = 0, interceptions = 0, sacks = 0, punts = 0, fieldGoalsMade = 0, fieldGoalsMissed = 0,
+         kickReturns = 0;
+    void Add(const MatchTally& m);
+    // Averages per team and game.
+    nlohmann::json Json() const;
+    std::string Text() const;
+};
+
 MatchTally TallyMatch(const std::vector<PlayLogEntry>& plays, const TeamBox& home, const TeamBox& away);
 
 // Averages per team and game over the tallies (every side of every match counts once).

@@ -5,6 +5,7 @@
 #include "data/ModManager.h"
 #include "data/PersistentData.h"
 #include "data/Plays.h"
+#include "data/SavedGameManager.h"
 #include "input/UserManager.h"
 #include "mods/ModLoaders.h"
 #include "platform/core/Engine.h"
@@ -21,6 +22,7 @@ void PersistentManagers::Ensure(plat::Engine& engine) {
     if (!Plays::self) engine.CreateObject("Plays")->AddComponent<Plays>();
     if (!AchievementManager::am) engine.CreateObject("AchievementManager")->AddComponent<AchievementManager>();
     if (!UserManager::instance) engine.CreateObject("UserManager")->AddComponent<UserManager>();
+    if (!SavedGameManager::self) engine.CreateObject("SavedGameManager")->AddComponent<SavedGameManager>();
 }
 
 }  // namespace kestrune

@@ -1,6 +1,7 @@
 #pragma once
 // The "Splash" scene, the first scene of the game: the kept records, then the splash with its
 // two logos and curtain, which loads "Title Screen" and outlives it by a second.
+#include "data/SceneNames.h"
 #include "platform/core/Ref.h"
 
 namespace kestrune {
@@ -11,7 +12,6 @@ class Engine;
 
 class SplashScript;
 
-inline constexpr const char* kSplashScene = "Splash";
 // Above the fader of the scene it darkens again.
 inline constexpr int kSplashSortingOrder = 2000;
 

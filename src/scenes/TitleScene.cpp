@@ -14,11 +14,16 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/UiInputModule.h"
 #include "scenes/PersistentManagers.h"
+#include "season/FranchiseManager.h"
 #include "services/ScreenFader.h"
 #include "title/CreditsPanel.h"
+#include "title/GameSetupPanel.h"
 #include "title/EndlessRotation.h"
 #include "title/ModsPanel.h"
 #include "title/OptionsPanel.h"
+#include "title/QuickMatchTypesPanel.h"
+#include "title/SeasonPanels.h"
+#include "title/TeamSelectPanel.h"
 #include "title/TitleScreenCameraScript.h"
 #include "title/TitleScreenMusic.h"
 #include "title/TitleScreenScript.h"
@@ -96,6 +101,38 @@ void BuildMusic(plat::Engine& engine, TitleScreenScript& menu, TitleSceneObjects
     out.music = music;
 }
 
+// Match types, then the team select, then the game set-up; the menu forwards the title button
+// map's team-select calls to the team select.
+void BuildQuickMatchPages(TitleScreenScript& menu) {
+    auto* types = menu.AddPanel<QuickMatchTypesPanel>("quickMatchSelect");
+    auto* teams = menu.AddPanel<TeamSelectPanel>("teamSelectMenu");
+    auto* setup = menu.AddPanel<GameSetupPanel>("gameSetupMenu");
+    types->teamSelect = teams;
+    teams->gameSetup = setup;
+    setup->teamSelect = teams;
+    menu.quickMatchSelect = types->object();
+    menu.teamSelectMenu = teams->object();
+    menu.gameSetupMenu = setup->object();
+    menu.teamSelect = teams;
+}
+
+// The slot list, the new franchise and the home screen, with the season manager they show.
+void BuildSeasonPages(TitleScreenScript& menu) {
+    auto* manager = menu.engine().CreateObject("FranchiseManager")->AddComponent<FranchiseManager>();
+    auto* slots = menu.AddPanel<SeasonSlotsPanel>("franchiseFileSelect");
+    auto* team = menu.AddPanel<FranchiseTeamSelectPanel>("franchiseTeamSelect");
+    auto* home = menu.AddPanel<SeasonHomePanel>("franchiseHome");
+    home->manager = manager;
+    home->slots = slots;
+    slots->home = home;
+    slots->teamSelect = team;
+    team->home = home;
+    manager->view = home;
+    menu.franchiseFileSelect = slots->object();
+    menu.franchiseTeamSelect = team->object();
+    menu.franchiseHome = home->object();
+}
+
 void BuildPages(TitleScreenScript& menu, TitleSceneObjects& out) {
     OptionsPanel* options = menu.AddPanel<OptionsPanel>("options");
     menu.options = options->object();
@@ -103,12 +140,8 @@ void BuildPages(TitleScreenScript& menu, TitleSceneObjects& out) {
     menu.credits = credits->object();
     ModsPanel* mods = menu.AddPanel<ModsPanel>("mods");
     menu.mods = mods->object();
-    // The quick match and the season: their panels fill these pages.
-    for (plat::Ref<plat::Object>* page : {&menu.quickMatchSelect, &menu.franchiseFileSelect}) {
-        plat::Object* p = menu.NewPage(page == &menu.quickMatchSelect ? "quickMatchSelect" : "franchiseFileSelect");
-        p->SetActive(false);
-        *page = p;
-    }
+    BuildQuickMatchPages(menu);
+    BuildSeasonPages(menu);
     out.options = options;
     out.credits = credits;
     out.mods = mods;

@@ -9,6 +9,7 @@
 //      of the quick match and the season that their panels fill);
 //   4. the menu music on one source;
 //   5. the stadium with the title's dressing, the camera on its path and the spinning ball.
+#include "data/SceneNames.h"
 #include "platform/core/Ref.h"
 
 namespace kestrune {
@@ -39,7 +40,6 @@ struct TitleSceneObjects {
     plat::Ref<MobileTutorialManager> tutorial;
 };
 
-inline constexpr const char* kTitleScene = "Title Screen";
 
 TitleSceneObjects BuildTitleScene(plat::Engine& engine);
 void RegisterTitleScene(plat::Engine& engine);

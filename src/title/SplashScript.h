@@ -4,6 +4,7 @@
 // curtain clears over the first second, the top logo comes in from 0.5 s, the bottom logo from
 // 1.5 s, "Title Screen" is asked for at 4.5 s and the splash is gone at 5.5 s. Its object
 // survives the load of the title scene.
+#include "data/SceneNames.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
@@ -14,7 +15,7 @@ namespace kestrune {
 
 class SplashScript : public plat::Component {
 public:
-    static constexpr const char* kNextScene = "Title Screen";
+    static constexpr const char* kNextScene = kTitleScene;
 
     // Each image's own render alpha is what fades.
     plat::Ref<plat::Image> topLogo;

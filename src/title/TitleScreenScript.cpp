@@ -9,9 +9,10 @@
 #include "platform/core/Singleton.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Application.h"
-#include "platform/ui/RectTransform.h"
 #include "services/CoroutineUtil.h"
 #include "services/ScreenFader.h"
+#include "title/TeamSelectPanel.h"
+#include "ui/MatchStyle.h"
 
 namespace kestrune {
 
@@ -118,13 +119,7 @@ void TitleScreenScript::OnFrame() {
 }
 
 plat::Object* TitleScreenScript::NewPage(const std::string& name) {
-    plat::Object* page = engine().CreateObject(name, pageRoot ? pageRoot.get() : object());
-    plat::RectTransform* rt = plat::RectTransform::Of(page);
-    rt->anchorMin = {0.0f, 0.0f};
-    rt->anchorMax = {1.0f, 1.0f};
-    rt->sizeDelta = {0.0f, 0.0f};
-    rt->SetAnchoredPosition({0.0f, 0.0f});
-    return page;
+    return style::Fill(pageRoot ? pageRoot.get() : object(), name);
 }
 
 void TitleScreenScript::Show(const plat::Ref<plat::Object>& o, bool shown) const {
@@ -227,6 +222,25 @@ void TitleScreenScript::ShowCredits() {
 
 void TitleScreenScript::ShowMods() {
     if (TitlePanel* panel = PanelOf(mods)) Open(*panel);
+}
+
+void TitleScreenScript::SwitchHomeTeam() {
+    if (teamSelect) teamSelect->SwitchHomeTeam();
+}
+void TitleScreenScript::HomeTeamUp() {
+    if (teamSelect) teamSelect->HomeTeamUp();
+}
+void TitleScreenScript::HomeTeamDown() {
+    if (teamSelect) teamSelect->HomeTeamDown();
+}
+void TitleScreenScript::AwayTeamUp() {
+    if (teamSelect) teamSelect->AwayTeamUp();
+}
+void TitleScreenScript::AwayTeamDown() {
+    if (teamSelect) teamSelect->AwayTeamDown();
+}
+void TitleScreenScript::ProceedToGameSetup() {
+    if (teamSelect) teamSelect->ProceedToGameSetup();
 }
 
 void TitleScreenScript::QuitGame() { engine().Use<plat::Application>().Quit(); }

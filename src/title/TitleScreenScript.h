@@ -30,6 +30,7 @@
 namespace kestrune {
 
 class ControllerManagerTitle;
+class TeamSelectPanel;
 
 class TitleScreenScript : public TitleMenu {
 public:
@@ -72,6 +73,7 @@ public:
     plat::Ref<plat::AudioSource> musicAudioSource;
     plat::Ref<plat::AudioSource> themeSong;
     std::vector<plat::Ref<TitlePanel>> panels;
+    plat::Ref<TeamSelectPanel> teamSelect;  // takes the title button map's team-select calls
 
     void OnCreate() override;
     void OnStart() override;
@@ -111,6 +113,14 @@ public:
     void ShowCredits();
     void ShowMods();
     void QuitGame();
+
+    // The team select's, for the title button map.
+    void SwitchHomeTeam() override;
+    void HomeTeamUp() override;
+    void HomeTeamDown() override;
+    void AwayTeamUp() override;
+    void AwayTeamDown() override;
+    void ProceedToGameSetup() override;
 
     // Caches.
     std::shared_ptr<plat::Sprite> GetHelmetGraphic(int teamIndex);

@@ -1,5 +1,8 @@
 #include "ui/CameraMovement.h"
 
+#include <algorithm>
+
+#include "match/FieldGeometry.h"
 #include "match/BallScript.h"
 #include "match/MatchManager.h"
 #include "match/MatchTypes.h"
@@ -12,12 +15,23 @@
 #include "match/players/PlayerAI.h"
 #include "match/players/PlayersManager.h"
 #include "ui/GUIManager.h"
+#include "ui/MatchPresentation.h"
 #include "ui/MatchUIManager.h"
 
 namespace kestrune {
 
 using plat::Quaternion;
 using plat::Vector3;
+
+namespace {
+
+// The following camera stays in front of the near end line: behind it the goal post stands
+// right in front of the lens (the offence attacks +z, so the near end is the only one behind).
+constexpr float kNearestZ = -field::kEndZone + 0.3f;
+
+Vector3 InFrontOfTheNearPost(Vector3 p) { return {p.x, p.y, std::max(p.z, kNearestZ)}; }
+
+}  // namespace
 
 plat::Object* CameraMovement::Trans() const { return trans ? trans.get() : object(); }
 
@@ -127,7 +141,7 @@ void CameraMovement::resetCamera() {
     if (cameraType != CameraType::Normal) return;
     MatchManager* mm = MatchManager::instance.get();
     if (!mm) return;
-    Trans()->SetPosition({mm->ballOnHash, 8.2f, mm->ballOn - 7.0f});
+    Trans()->SetPosition(InFrontOfTheNearPost({mm->ballOnHash, 8.2f, mm->ballOn - 7.0f}));
 }
 
 float CameraMovement::GetYRotation() const {
@@ -173,7 +187,10 @@ void CameraMovement::SmoothLookAt() {
     const Vector3 direction = target - t->position();
     if (direction == Vector3::zero()) return;
     const Quaternion goal = Quaternion::LookRotation(direction);
-    t->SetRotation(Quaternion::Lerp(t->rotation(), goal, StepT()));
+    // The blend of two level rotations that differ in both yaw and pitch is not level: it is
+    // turned back upright about its own view, so the horizon never rolls.
+    const Quaternion blend = Quaternion::Lerp(t->rotation(), goal, StepT());
+    t->SetRotation(Quaternion::LookRotation(blend * Vector3::forward()));
 }
 
 void CameraMovement::OnStep() {
@@ -218,6 +235,7 @@ void CameraMovement::OnStep() {
             if (SelectingHotRouteReceiver()) newPos += hotRouteCamAdj;
         }
     }
+    if (cameraType == CameraType::Normal) newPos = InFrontOfTheNearPost(newPos);
     const Vector3 p = t->position();
     t->SetPosition(p + (newPos - p) * StepT());
     SmoothLookAt();

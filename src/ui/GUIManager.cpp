@@ -7,6 +7,7 @@
 #include "input/PadMode.h"
 #include "input/MobileControllerManager.h"
 #include "match/MatchManager.h"
+#include "match/PlayManager.h"
 #include "match/PlayerStatLine.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Settings.h"
@@ -160,6 +161,7 @@ void GUIManager::OnStart() {
 
 void GUIManager::OnFrame() {
     ColourTeamBlocks();
+    ShowDownAndDistance();
     const plat::InputSystem* input = engine().GetSystem<plat::InputSystem>();
     if (!input) return;
     const plat::Keyboard& keys = input->keyboard();
@@ -177,6 +179,17 @@ void GUIManager::OnFrame() {
     } else if (keys.GetKeyDown(plat::Key::M) || keys.GetKeyDown(plat::Key::Escape)) {
         TogglePauseWindow();
     }
+}
+
+// A kickoff has no down to play: the score bug shows its down and distance again once the
+// kickoff is over and the receiving side has its first down.
+void GUIManager::ShowDownAndDistance() {
+    if (!downAndDistTxt) return;
+    const MatchManager* mm = MatchManager::instance.get();
+    const PlayManager* pm = mm ? mm->playManager.get() : nullptr;
+    const bool kickoff = pm && pm->playType == PlayType::Kickoff && !pm->playOver;
+    plat::Object* o = downAndDistTxt->object();
+    if (o->activeSelf() == kickoff) o->SetActive(!kickoff);
 }
 
 void GUIManager::ColourTeamBlocks() {
@@ -274,7 +287,7 @@ void GUIManager::BuildPauseWindow(plat::Object* canvas) {
     pauseWindow->AddComponent<PauseController>();
 
     mainPauseWindow = style::Panel(pauseWindow.get(), "mainPauseWindow", {0.0f, 0.0f}, {480.0f, 460.0f},
-                                   style::kPanelStrong);
+                                   style::kWindow);
     plat::Object* header = style::Panel(mainPauseWindow.get(), "header", {0.0f, 200.0f}, {480.0f, 60.0f},
                                         style::kHeaderBar);
     gow_homeLogo = style::Rect(style::Node(header, "gow_homeLogo", {-200.0f, 0.0f}, {48.0f, 48.0f}),
@@ -314,7 +327,7 @@ void GUIManager::BuildPauseWindow(plat::Object* canvas) {
 }
 
 void GUIManager::BuildOptionsPage(plat::Object* pause) {
-    optionsWindow = style::Panel(pause, "optionsWindow", {0.0f, -20.0f}, {640.0f, 540.0f}, style::kPanelStrong);
+    optionsWindow = style::Panel(pause, "optionsWindow", {0.0f, -20.0f}, {640.0f, 540.0f}, style::kWindow);
     plat::Object* page = optionsWindow.get();
     plat::Object* header = style::Panel(page, "header", {0.0f, 240.0f}, {640.0f, 60.0f}, style::kHeaderBar);
     style::Label(header, "title", "OPTIONS", {0.0f, 0.0f}, {400.0f, 50.0f}, style::kTitleFont);
@@ -401,7 +414,7 @@ void GUIManager::WireControls() {
 }
 
 void GUIManager::BuildGameStatsWindow(plat::Object* canvas) {
-    gameStatsWindow = style::Panel(canvas, "gameStatsWindow", {0.0f, -20.0f}, {560.0f, 560.0f}, style::kPanelStrong);
+    gameStatsWindow = style::Panel(canvas, "gameStatsWindow", {0.0f, -20.0f}, {560.0f, 560.0f}, style::kWindow);
     plat::Object* w = gameStatsWindow.get();
     plat::Object* header = style::Panel(w, "header", {0.0f, 250.0f}, {560.0f, 60.0f}, style::kHeaderBar);
     gsw_homeLogo = style::Rect(style::Node(header, "gsw_homeLogo", {-230.0f, 0.0f}, {48.0f, 48.0f}),
@@ -452,7 +465,7 @@ void GUIManager::BuildPlayerStatsWindow(plat::Object* canvas) {
     style::Rect(playerStatsWindow.get(), style::kDimmer, true);
     playerStatsWindow->AddComponent<PauseController>();
     plat::Object* panel = style::Panel(playerStatsWindow.get(), "panel", {0.0f, -18.0f}, {1180.0f, 620.0f},
-                                       style::kPanelStrong);
+                                       style::kWindow);
     plat::Object* header = style::Panel(panel, "header", {0.0f, 280.0f}, {1180.0f, 60.0f}, style::kHeaderBar);
     psw_Logo = style::Rect(style::Node(header, "psw_Logo", {-555.0f, 0.0f}, {48.0f, 48.0f}), plat::Color::white());
     psw_TeamName = style::Label(header, "psw_TeamName", "", {-300.0f, 0.0f}, {440.0f, 50.0f}, 24,

@@ -4,6 +4,7 @@
 // the window objects whose shown state the match reads. BuildDefaultWidgets builds the whole
 // screen in code with stable object names; fields already wired are kept.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "match/MatchWindows.h"
@@ -33,6 +34,9 @@ public:
     plat::Ref<plat::Text> formationTxt;
     // The match camera: the on-screen toggle between the follow and coach views.
     plat::Ref<plat::Object> cameraTypeButton;
+    // Called by ExitGame after the hand-over to the match record, before the fade: the season
+    // (wired by the scene builder) folds a finished season game in at once.
+    std::function<void()> seasonHandOver;
 
     void OnCreate() override;
     // Set-up from the stored settings.
@@ -183,6 +187,7 @@ private:
     void BuildPlayerStatsWindow(plat::Object* canvas);
     void WireControls();
     // The score bug's team blocks take the colours of the teams' icons.
+    void ShowDownAndDistance();
     void ColourTeamBlocks();
     // The play-selection delay of the button map after a window closes.
     void StartPlaySelectDelay();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/PersistentData.h"
+#include "data/SceneNames.h"
 #include "input/MobileControllerManager.h"
 #include "match/MatchManager.h"
 #include "match/PlayManager.h"
@@ -20,8 +21,6 @@
 namespace kestrune {
 
 namespace {
-
-const char* const kTitleScene = "Title Screen";
 
 bool Watching(QuickMatchType kind) { return kind == QuickMatchType::CoachMode || kind == QuickMatchType::AIVsAI; }
 
@@ -63,7 +62,7 @@ void GUIManager::BuildMatchFlowWidgets() {
     matchupWindow = style::Fill(object(), "matchupWindow");
     style::Rect(matchupWindow.get(), style::kDimmer, true);
     plat::Object* panel = style::Panel(matchupWindow.get(), "panel", {0.0f, 0.0f}, {780.0f, 400.0f},
-                                       style::kPanelStrong);
+                                       style::kWindow);
     plat::Object* header = style::Panel(panel, "header", {0.0f, 170.0f}, {780.0f, 60.0f}, style::kHeaderBar);
     style::Label(header, "title", "MATCHUP", {0.0f, 0.0f}, {400.0f, 50.0f}, style::kTitleFont);
     for (const bool home : {true, false}) {
@@ -236,6 +235,7 @@ void GUIManager::ExitGame() {
             pd->showFranchise = false;
         }
     }
+    if (seasonHandOver) seasonHandOver();
     FadeToTitle(engine());
 }
 

@@ -9,6 +9,7 @@
 #include "data/StadiumAssetManager.h"
 #include "data/StadiumManager.h"
 #include "data/TeamAssetManager.h"
+#include "match/FieldGeometry.h"
 #include "match/BallScript.h"
 #include "match/FatigueManager.h"
 #include "match/FieldObjectsManager.h"
@@ -24,6 +25,8 @@
 #include "platform/render/RenderSystem.h"
 #include "match/players/PlayerAI.h"
 #include "match/players/PlayersManager.h"
+#include "match/players/SidelineManager.h"
+#include "match/players/SidelinePlayer.h"
 #include "ui/CameraMovement.h"
 #include "ui/StadiumSound.h"
 
@@ -40,6 +43,8 @@ using plat::Vector3;
 
 constexpr Color kPosts{1.0f, 0.84f, 0.12f, 1.0f};
 constexpr Color kPaint{0.96f, 0.96f, 0.94f, 0.99f};  // below 1: drawn over the grass, blended
+constexpr Color kPlayerOneRing{0.25f, 0.85f, 1.0f, 0.95f};
+constexpr Color kPlayerTwoRing{1.0f, 0.84f, 0.30f, 0.95f};
 
 std::shared_ptr<plat::Material> NewMaterial(const char* name, Color colour) {
     auto m = std::make_shared<plat::Material>(name);
@@ -86,21 +91,31 @@ std::shared_ptr<plat::Texture2D> NumberTexture(int number) {
     return t;
 }
 
-// A soft ring on a clear ground, for the markers under the players' feet.
+// A ring on a clear ground for the markers under the players' feet: opaque within `half` of
+// its middle radius, fading over `edge` beyond that.
+std::shared_ptr<plat::Texture2D> MakeRing(const char* name, float half, float edge) {
+    constexpr int kSize = 64;
+    auto t = std::make_shared<plat::Texture2D>(kSize, kSize, plat::TextureFormat::RGBA32, true);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float dx = (x + 0.5f) / kSize * 2.0f - 1.0f, dy = (y + 0.5f) / kSize * 2.0f - 1.0f;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            const float a = plat::Mathf::Clamp01((half + edge - std::fabs(d - 0.8f)) / edge);
+            t->SetPixel(x, y, {255, 255, 255, static_cast<uint8_t>(a * 255.0f)});
+        }
+    t->name = name;
+    return t;
+}
+
+// Soft, for the stamina colour and the field markers.
 const std::shared_ptr<plat::Texture2D>& RingTexture() {
-    static const std::shared_ptr<plat::Texture2D> ring = [] {
-        constexpr int kSize = 64;
-        auto t = std::make_shared<plat::Texture2D>(kSize, kSize, plat::TextureFormat::RGBA32, true);
-        for (int y = 0; y < kSize; ++y)
-            for (int x = 0; x < kSize; ++x) {
-                const float dx = (x + 0.5f) / kSize * 2.0f - 1.0f, dy = (y + 0.5f) / kSize * 2.0f - 1.0f;
-                const float d = std::sqrt(dx * dx + dy * dy);
-                const float a = plat::Mathf::Clamp01(1.0f - std::fabs(d - 0.8f) * 8.0f);
-                t->SetPixel(x, y, {255, 255, 255, static_cast<uint8_t>(a * 255.0f)});
-            }
-        t->name = "ring";
-        return t;
-    }();
+    static const std::shared_ptr<plat::Texture2D> ring = MakeRing("ring", 0.0f, 0.125f);
+    return ring;
+}
+
+// Bold, so the controlled player is told at a glance even far down the field.
+const std::shared_ptr<plat::Texture2D>& SelectionRingTexture() {
+    static const std::shared_ptr<plat::Texture2D> ring = MakeRing("selection ring", 0.12f, 0.04f);
     return ring;
 }
 
@@ -109,7 +124,6 @@ void Paint(const std::shared_ptr<plat::Material>& m, const ArtRef& art) {
 }
 
 void BuildField(plat::Engine& e, Object* root, FieldObjectsManager* fom, int home, int stadium) {
-    using MP = MatchPresentation;
     const TeamAssetManager* teams =
         AssetManager::instance ? AssetManager::instance->teamAssetManager.get() : nullptr;
     const StadiumAssetManager* stadiums =
@@ -130,18 +144,18 @@ void BuildField(plat::Engine& e, Object* root, FieldObjectsManager* fom, int hom
     if (stadiums && stadium >= 0 && stadium < static_cast<int>(stadiums->stadiumAssets.size()))
         Paint(field, stadiums->LoadFieldTexture(stadium));
     if (!field->mainTexture) field->color = {0.2f, 0.5f, 0.2f, 1.0f};
-    Mesh(e, root, "Field", PrimitiveType::Plane, field, {0.0f, 0.0f, MP::kGoalLine * 0.5f},
-         {MP::kHalfWidth * 2.0f, 1.0f, MP::kGoalLine + 2.0f * MP::kEndZone});
+    Mesh(e, root, "Field", PrimitiveType::Plane, field, {0.0f, 0.0f, field::kGoalLine * 0.5f},
+         {field::kSideline * 2.0f, 1.0f, field::kGoalLine + 2.0f * field::kEndZone});
 
     // Grass beyond the field, out to the stands (after the field: hidden parts cost nothing).
     Mesh(e, root, "Surround", PrimitiveType::Plane, NewMaterial("surround", {0.15f, 0.34f, 0.15f, 1}),
-         {0.0f, -0.02f, MP::kGoalLine * 0.5f}, {60.0f, 1.0f, 90.0f});
+         {0.0f, -0.02f, field::kGoalLine * 0.5f}, {60.0f, 1.0f, 90.0f});
 
     // Goal lines drawn bolder than the texture's, and the numbers every ten yards.
     auto paint = NewMaterial("paint", kPaint);
-    for (float z : {0.0f, MP::kGoalLine})
+    for (float z : {0.0f, field::kGoalLine})
         Mesh(e, root, "Goal Line", PrimitiveType::Plane, paint, {0.0f, 0.006f, z},
-             {MP::kHalfWidth * 2.0f, 1.0f, 0.12f});
+             {field::kSideline * 2.0f, 1.0f, 0.12f});
     for (int yd = 10; yd <= 90; yd += 10) {
         const int shown = yd <= 50 ? yd : 100 - yd;
         auto m = NewMaterial("yard number", kPaint);
@@ -149,7 +163,7 @@ void BuildField(plat::Engine& e, Object* root, FieldObjectsManager* fom, int hom
         for (float side : {-1.0f, 1.0f})
             // Read from the sideline: the top of the number points to it.
             Mesh(e, root, "Yard Number", PrimitiveType::Plane, m,
-                 {side * (MP::kHalfWidth - 9.0f * MP::kYard), 0.007f, yd * MP::kYard},
+                 {side * (field::kSideline - 9.0f * field::kYard), 0.007f, yd * field::kYard},
                  {2.4f, 1.0f, 1.2f}, Quaternion::Euler(0.0f, side * -90.0f + 180.0f, 0.0f));
     }
 
@@ -158,20 +172,19 @@ void BuildField(plat::Engine& e, Object* root, FieldObjectsManager* fom, int hom
     if (teams) Paint(endZone, teams->LoadEndzoneGraphic(home));
     endZone->color.a = 0.99f;
     Mesh(e, root, "End Zone Near", PrimitiveType::Plane, endZone,
-         {0.0f, 0.005f, -MP::kEndZone * 0.5f}, {MP::kHalfWidth * 2.0f - 0.4f, 1.0f, MP::kEndZone - 0.4f},
+         {0.0f, 0.005f, -field::kEndZone * 0.5f}, {field::kSideline * 2.0f - 0.4f, 1.0f, field::kEndZone - 0.4f},
          Quaternion::Euler(0.0f, 180.0f, 0.0f));
     Mesh(e, root, "End Zone Far", PrimitiveType::Plane, endZone,
-         {0.0f, 0.005f, MP::kGoalLine + MP::kEndZone * 0.5f},
-         {MP::kHalfWidth * 2.0f - 0.4f, 1.0f, MP::kEndZone - 0.4f});
+         {0.0f, 0.005f, field::kGoalLine + field::kEndZone * 0.5f},
+         {field::kSideline * 2.0f - 0.4f, 1.0f, field::kEndZone - 0.4f});
     auto midfield = shared(slot(&FieldObjectsManager::midfieldGraphic), "midfield", {1, 1, 1, 0.99f});
     if (teams) Paint(midfield, teams->LoadMidfieldGraphic(home));
     midfield->color.a = 0.99f;
     Mesh(e, root, "Midfield Logo", PrimitiveType::Plane, midfield,
-         {0.0f, 0.008f, MP::kGoalLine * 0.5f}, {4.6f, 1.0f, 4.6f});
+         {0.0f, 0.008f, field::kGoalLine * 0.5f}, {4.6f, 1.0f, 4.6f});
 }
 
 void BuildPosts(plat::Engine& e, Object* root, FieldObjectsManager* fom, int stadium) {
-    using MP = MatchPresentation;
     const StadiumAssetManager* stadiums =
         AssetManager::instance ? AssetManager::instance->stadiumAssetManager.get() : nullptr;
     Object* uprights = e.CreateObject("FG Uprights", root);
@@ -184,10 +197,10 @@ void BuildPosts(plat::Engine& e, Object* root, FieldObjectsManager* fom, int sta
     net->color.a = 0.9f;
     // At the end lines: a post set back behind them, the crossbar 3 yards up, uprights 6 yards
     // apart rising 10 more.
-    const float crossbar = 3.3f * MP::kYard, width = 6.2f * MP::kYard, rise = 9.0f * MP::kYard;
+    const float crossbar = 3.3f * field::kYard, width = 6.2f * field::kYard, rise = 9.0f * field::kYard;
     for (int end = 0; end < 2; ++end) {
         const float s = end == 0 ? -1.0f : 1.0f;
-        const float z = end == 0 ? -MP::kEndZone : MP::kGoalLine + MP::kEndZone;
+        const float z = end == 0 ? -field::kEndZone : field::kGoalLine + field::kEndZone;
         Mesh(e, uprights, "Post", PrimitiveType::Box, yellow, {0.0f, crossbar * 0.5f, z + s * 0.6f},
              {0.14f, crossbar, 0.14f});
         Mesh(e, uprights, "Arm", PrimitiveType::Box, yellow, {0.0f, crossbar, z + s * 0.3f},
@@ -209,7 +222,6 @@ void BuildPosts(plat::Engine& e, Object* root, FieldObjectsManager* fom, int sta
 }
 
 void BuildStands(plat::Engine& e, Object* root, FieldObjectsManager* fom, int home, int stadium) {
-    using MP = MatchPresentation;
     const TeamAssetManager* teams =
         AssetManager::instance ? AssetManager::instance->teamAssetManager.get() : nullptr;
     const StadiumAssetManager* stadiums =
@@ -228,9 +240,9 @@ void BuildStands(plat::Engine& e, Object* root, FieldObjectsManager* fom, int ho
     auto concrete = NewMaterial("concrete", {0.42f, 0.42f, 0.45f, 1.0f});
 
     // Along both sidelines: a banner wall, then the stand rising away from the field.
-    const float wallX = MP::kHalfWidth + 3.0f, length = MP::kGoalLine + 2.0f * MP::kEndZone + 16.0f;
+    const float wallX = field::kSideline + 3.0f, length = field::kGoalLine + 2.0f * field::kEndZone + 16.0f;
     const float slope = 18.0f, tilt = 32.0f;
-    const float mid = MP::kGoalLine * 0.5f;
+    const float mid = field::kGoalLine * 0.5f;
     for (float side : {-1.0f, 1.0f}) {
         Mesh(e, root, "Banner Wall", PrimitiveType::Box, ads, {side * wallX, 0.5f, mid},
              {0.2f, 1.0f, length});
@@ -247,7 +259,7 @@ void BuildStands(plat::Engine& e, Object* root, FieldObjectsManager* fom, int ho
     const float endWidth = 2.0f * wallX + 2.0f;
     for (int end = 0; end < 2; ++end) {
         const float s = end == 0 ? -1.0f : 1.0f;
-        const float wallZ = end == 0 ? -MP::kEndZone - 3.5f : MP::kGoalLine + MP::kEndZone + 3.5f;
+        const float wallZ = end == 0 ? -field::kEndZone - 3.5f : field::kGoalLine + field::kEndZone + 3.5f;
         const float endSlope = 14.0f;
         const float run = std::cos(tilt * plat::Mathf::Deg2Rad) * endSlope;
         const float climb = std::sin(tilt * plat::Mathf::Deg2Rad) * endSlope;
@@ -262,9 +274,9 @@ void BuildStands(plat::Engine& e, Object* root, FieldObjectsManager* fom, int ho
     }
     // The big screen over the far end.
     Mesh(e, root, "Big Screen", PrimitiveType::Box, screen,
-         {0.0f, 14.0f, MP::kGoalLine + MP::kEndZone + 16.0f}, {12.0f, 6.75f, 0.4f});
+         {0.0f, 14.0f, field::kGoalLine + field::kEndZone + 16.0f}, {12.0f, 6.75f, 0.4f});
     Mesh(e, root, "Big Screen Post", PrimitiveType::Box, concrete,
-         {0.0f, 7.0f, MP::kGoalLine + MP::kEndZone + 16.4f}, {1.0f, 14.0f, 0.6f});
+         {0.0f, 7.0f, field::kGoalLine + field::kEndZone + 16.4f}, {1.0f, 14.0f, 0.6f});
 }
 
 void BuildWeather(plat::Engine& e, Object* root, MatchSetUpManager& setup) {
@@ -332,26 +344,40 @@ void MatchPresentation::RegisterLightingScenes(plat::Engine& engine) {
         });
 }
 
-void MatchPresentation::DressPlayer(Object* root) {
+void MatchPresentation::DressPlayer(Object* root, bool playerTwoSide) {
     if (!root) return;
     Object* model = nullptr;
     for (Object* c : root->children()) {
         if (c->name == "Model") model = c;
-        if (c->name == "StaminaRing" || c->name == "Circle") {
-            // Rings on the turf, not squares: the stamina colour and the controlled player.
+        if (c->name == "StaminaRing") {
+            // A ring on the turf, not a square, in the stamina colour.
             c->localScale = {0.75f, 1.0f, 0.75f};
             if (auto* r = c->GetComponent<plat::MeshRenderer>()) {
                 r->material().mainTexture = RingTexture();
                 r->material().color.a = 0.0f;  // hidden until the stamina colour is set
             }
         }
+        if (c->name == "Circle") {
+            // The controlled player's ring: wider and bolder than the stamina ring inside it, one
+            // colour per person (player two steers the other side).
+            c->localScale = {1.25f, 1.0f, 1.25f};
+            if (auto* r = c->GetComponent<plat::MeshRenderer>()) {
+                r->material().mainTexture = SelectionRingTexture();
+                r->material().color = playerTwoSide ? kPlayerTwoRing : kPlayerOneRing;
+            }
+        }
     }
+    DressFigure(model);
+}
+
+void MatchPresentation::DressFigure(Object* model) {
     if (!model) return;
     for (Object* part : model->children()) {
         auto* r = part->GetComponent<plat::MeshRenderer>();
         if (!r) continue;
-        // The jointed figure carries body, head and face guard itself; the separate body, face,
-        // neck and helmet shapes would only cover it. The uniform is the figure.
+        // The jointed figure carries body, head and helmet with face guard itself; the separate
+        // body, face, neck and helmet shapes (a helmet ball of a metre across, over the head)
+        // would only cover it. The uniform is the figure.
         if (part->name == "Body" || part->name == "Face" || part->name == "Neck" ||
             part->name == "Helmet")
             r->SetEnabled(false);
@@ -403,10 +429,18 @@ MatchSetUpManager* MatchPresentation::Build(plat::Engine& e, Parts parts) {
     }
     if (pm) {
         if (pm->passCircle) Marker(e, pm->passCircle.get(), "pass circle", {1.0f, 0.86f, 0.2f, 0.85f}, 1.0f);
-        for (const auto* team : {&pm->curUserPlayers, &pm->curCompPlayers})
-            for (const auto& p : *team) DressPlayer(p.get());
+        for (const auto& p : pm->curUserPlayers) DressPlayer(p.get(), false);
+        for (const auto& p : pm->curCompPlayers) DressPlayer(p.get(), true);
+        for (const SidelineManager* side : {pm->homeSideline.get(), pm->awaySideline.get()})
+            if (side)
+                for (const auto& extra : side->players)
+                    if (extra) DressFigure(extra->object());
     }
-    if (FatigueManager* fatigue = FatigueManager::self.get()) {
+    // The stamina colours are wired before the fatigue manager registers itself (the scene
+    // is built in one batch), so it is found on the match object as well.
+    FatigueManager* fatigue = FatigueManager::self.get();
+    if (!fatigue && mm) fatigue = mm->object()->GetComponent<FatigueManager>();
+    if (fatigue) {
         // The stamina bands' colours, as rings.
         constexpr float kFresh[4] = {100.0f, 80.0f, 60.0f, 0.0f};
         for (size_t i = 0; i < fatigue->fatigueColors.size(); ++i) {

@@ -21,12 +21,6 @@ class PlayersManager;
 
 class MatchPresentation {
 public:
-    // Field frame: goal lines at z 0 and 48, end lines 4.8 beyond, sidelines at x = +-12.8.
-    static constexpr float kYard = 0.48f;
-    static constexpr float kGoalLine = 48.0f;
-    static constexpr float kHalfWidth = 12.8f;
-    static constexpr float kEndZone = 4.8f;
-
     struct Parts {
         MatchManager* match = nullptr;          // else MatchManager::instance
         PlayersManager* players = nullptr;      // else PlayersManager::instance
@@ -38,8 +32,12 @@ public:
     static MatchSetUpManager* Build(plat::Engine& engine) { return Build(engine, Parts{}); }
     // Registers the two lighting scenes (their lights, ambient light and fog colour).
     static void RegisterLightingScenes(plat::Engine& engine);
-    // Players built by PlayerBuilder, made to read as the jointed figure in their uniform.
-    static void DressPlayer(plat::Object* playerRoot);
+    // Players built by PlayerBuilder, made to read as the jointed figure in their uniform;
+    // `playerTwoSide` for the side player two steers (his selection ring's colour).
+    static void DressPlayer(plat::Object* playerRoot, bool playerTwoSide = false);
+    // The parts of one figure (a player's model, a sideline extra) made to read as the jointed
+    // figure in its uniform.
+    static void DressFigure(plat::Object* model);
 };
 
 }  // namespace kestrune

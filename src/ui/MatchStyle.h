@@ -27,6 +27,8 @@ inline constexpr float kCanvasHeight = 720.0f;
 
 inline constexpr Color kPanel{0.0f, 0.0f, 0.0f, 0.65f};
 inline constexpr Color kPanelStrong{0.03f, 0.05f, 0.09f, 0.88f};
+// Windows that carry text are opaque: nothing behind them shows through their rows.
+inline constexpr Color kWindow{0.03f, 0.05f, 0.09f, 1.0f};
 inline constexpr Color kDimmer{0.0f, 0.0f, 0.0f, 0.45f};
 inline constexpr Color kRowStripe{1.0f, 1.0f, 1.0f, 0.06f};
 inline constexpr Color kHeaderBar{0.09f, 0.13f, 0.22f, 0.95f};

@@ -31,11 +31,12 @@ constexpr plat::Vector2 kSnapSize{176.0f, 60.0f};
 constexpr plat::Vector2 kAudibleSize{150.0f, 50.0f};
 constexpr float kMargin = 24.0f;
 
-// World-space widgets: canvas units per metre, and where a tag's text floats over the feet.
+// World-space widgets: canvas units per field unit, and where a tag's text stands over the
+// feet: just clear of the helmet (its top is about 1.1 up), small enough to cover nobody.
 constexpr float kWorldScale = 0.01f;
-constexpr float kTagHeight = 230.0f;  // 2.3 m
-constexpr plat::Vector2 kTagSize{400.0f, 60.0f};
-constexpr int kTagFont = 34;
+constexpr float kTagHeight = 128.0f;
+constexpr plat::Vector2 kTagSize{320.0f, 24.0f};
+constexpr int kTagFont = 20;
 constexpr plat::Vector2 kReceiverSize{60.0f, 60.0f};
 constexpr size_t kKicker = 6;
 

@@ -12,6 +12,7 @@
 #include "input/PadMode.h"
 #include "ui/HotRouteScript.h"
 #include "ui/GUIManager.h"
+#include "ui/MatchStyle.h"
 #include "ui/MatchUIManager.h"
 #include "platform/core/NumberText.h"
 
@@ -129,7 +130,21 @@ void PlaybookManager::SelectDefFormation(int i) {
     WriteTitles();
 }
 
+// Only the tab of the page shown is lit; a tab the pointer or pad selected last keeps no light
+// of its own, or two tabs would look chosen.
+static void LightTab(plat::Object* row, int page) {
+    if (!row) return;
+    int k = 0;
+    for (plat::Object* child : row->children()) {
+        auto* tab = child->GetComponent<plat::Button>();
+        if (!tab) continue;
+        const plat::Color face = k++ == page ? style::kButtonSelected : style::kButton;
+        tab->colors.normalColor = tab->colors.selectedColor = face;
+    }
+}
+
 void PlaybookManager::PlaceFormIndicator(int i, const float (&locs)[8]) {
+    LightTab((&locs == &offFormLocs ? offTabs : defTabs).get(), i);
     if (!formIndicator) return;
     // The kick page has no tab.
     if (i < 0 || i >= kKickPage) {

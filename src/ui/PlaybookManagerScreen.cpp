@@ -43,7 +43,7 @@ constexpr float kDiagramY = 12.0f;  // the diagram above the title inside a cell
 constexpr float kTitleY = -52.0f;
 constexpr float kBottomY = -218.0f;
 
-constexpr plat::Color kPanel = style::kPanelStrong;
+constexpr plat::Color kPanel = style::kWindow;
 constexpr plat::Color kText = style::kText;
 constexpr plat::Color kDim = style::kTextDim;
 constexpr plat::Color kAccent = style::kAccent;

@@ -246,6 +246,26 @@ TEST(ButtonMap, HoldingTheStickStepsFormationsEveryFifthOfASecondAndWraps) {
     for (size_t k = 1; k < times.size(); ++k) EXPECT_NEAR(times[k] - times[k - 1], 0.2, 1.5 / 60.0) << k;
 }
 
+// The stick still pushed from running the last play: the panel that opens under it keeps its
+// page until the stick has been back in the middle.
+TEST(ButtonMap, AStickHeldAsThePanelOpensStepsNoFormation) {
+    PadMatch m;
+    m.ToOffence();
+    m.panel->hidePlaysUI();
+    m.pad->Next().Stick(Stick::Left, {1.0f, 0.0f});
+    m.t->RunFrames(2);
+    m.panel->showPlaysUI();
+    const int page = m.panel->currentFormation;
+    m.t->RunFrames(40);
+    ASSERT_TRUE(m.panel->open());
+    EXPECT_EQ(m.panel->currentFormation, page);
+    m.pad->Next().Stick(Stick::Left, {0.0f, 0.0f});
+    m.t->RunFrame();
+    m.pad->Next().Stick(Stick::Left, {1.0f, 0.0f});
+    m.t->RunFrame();
+    EXPECT_EQ(m.panel->currentFormation, (page + 1) % 8) << "pushed again, it steps";
+}
+
 TEST(ButtonMap, TheTimeoutTakesTheFrameSoNoPlayIsPicked) {
     PadMatch m;
     m.ToOffence();

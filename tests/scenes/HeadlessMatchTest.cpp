@@ -65,6 +65,11 @@ ParsedCommandLine Parse(std::vector<const char*> args) {
     return ParseCommandLine(static_cast<int>(args.size()), args.data());
 }
 
+TEST(CommandLine, VerboseAsksForTheDebugLogOnTheTerminal) {
+    EXPECT_FALSE(Parse({}).options.verbose);
+    EXPECT_TRUE(Parse({"--verbose"}).options.verbose);
+}
+
 TEST(CommandLine, BadValuesExitWithTwo) {
     const struct {
         std::vector<const char*> args;

@@ -21,6 +21,7 @@
 #include "platform/ui/UiTest.h"
 #include "match/players/PlayersManager.h"
 #include "scenes/GameScene.h"
+#include "support/ScriptedScreens.h"
 #include "support/TestEngine.h"
 #include "ui/GUIManager.h"
 #include "ui/MatchUIManager.h"
@@ -28,9 +29,9 @@
 
 namespace kestrune::test {
 
-class PlayerMatch {
+class PlayerMatch : public ScriptedScreens {
 public:
-    explicit PlayerMatch(int quarters = 0, uint64_t seed = 1) : t(seed) {
+    explicit PlayerMatch(int quarters = 0, uint64_t seed = 1) : ScriptedScreens(seed) {
         plat::Engine& e = *t;
         ContentBootstrap::Ensure(e);
         record = e.CreateObject("PersistentData")->AddComponent<PersistentData>();
@@ -43,53 +44,12 @@ public:
         e.RunFrame();
         mm = MatchManager::instance.get();
         gui = GUIManager::self.get();
-        keys = e.Use<plat::InputSystem>().AddScriptedDevice("keys");
+        AddKeys();
     }
 
-    plat::Engine& engine() { return *t; }
     PlayManager& play() { return *mm->playManager; }
     PlaybookManager& panel() { return *PlaybookManager::Of(mm->playsSelection); }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) t->RunFrame();
-    }
-    // Runs frames until `done` holds, at most `limit`; whether it came.
-    bool Until(const std::function<bool()>& done, int limit) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            t->RunFrame();
-        }
-        return done();
-    }
-    // A pad joined as player one's user: from then on the stand-in plays with it.
-    void JoinPad() {
-        pad = t->Use<plat::InputSystem>().AddScriptedDevice("pad");
-        Press(plat::PadControl::Action4);
-    }
-    // A pad button pressed for one frame.
-    void Press(plat::PadControl c) {
-        pad->Next().Press(c);
-        t->RunFrame();
-        pad->Next().Release(c);
-        t->RunFrame();
-    }
-    // A key pressed for one frame.
-    void Tap(plat::Key k) {
-        keys->Next().PressKey(k);
-        t->RunFrame();
-        keys->Next().ReleaseKey(k);
-        t->RunFrame();
-    }
-    // A click on the named widget, as the pointer gives it.
-    void Click(const std::string& path) {
-        const plat::ClickResult r = plat::UiTest::Click(*t, path);
-        ASSERT_EQ(r, plat::ClickResult::Clicked) << path << ": " << plat::UiTest::Describe(r);
-        t->RunFrame();
-    }
-    bool Shown(const std::string& path) {
-        plat::Object* o = plat::UiTest::Find(*t, path);
-        return o && o->activeInHierarchy();
-    }
 
     // The play the stand-in picks from an open panel: a slot of the page shown.
     // By default it goes round the slots (a slot the page lacks picks nothing, and the next
@@ -179,12 +139,9 @@ public:
         return done();
     }
 
-    TestEngine t;
     PersistentData* record = nullptr;
     MatchManager* mm = nullptr;
     GUIManager* gui = nullptr;
-    plat::ScriptedDevice* keys = nullptr;
-    plat::ScriptedDevice* pad = nullptr;
     int titleLoads = 0;
 
 private:

@@ -4,6 +4,7 @@
 
 #include "data/FormationData.h"
 #include "controls/ControllerManagerGame.h"
+#include "match/BallScript.h"
 #include "match/PlayManager.h"
 #include "scenes/PlayerMatch.h"
 #include "services/ScreenFader.h"
@@ -192,6 +193,62 @@ TEST(PlayerMatch, WithAGamepadAlone) {
     m.Press(plat::PadControl::Action1);
     m.Frames(92);
     EXPECT_EQ(m.titleLoads, 1);
+}
+
+}  // namespace
+}  // namespace kestrune
+
+namespace kestrune {
+namespace {
+
+// The snap reaches the quarterback's hands from under centre and from the shotgun, and he holds
+// the ball at his chest: over his helmet it reads, from the camera behind, as lying on the turf.
+TEST(PlayerMatch, TheSnapIsInTheQuarterbacksHandsAtHisChest) {
+    constexpr float kHelmetTop = 1.09f;
+    constexpr size_t kQuarterback = 5;  // offensive slot
+    for (int page : {3, 4}) {  // single back, shotgun
+        SCOPED_TRACE("page " + std::to_string(page));
+        test::PlayerMatch m;
+        m.Click("matchupWindow/panel/receiveButton");
+        ASSERT_TRUE(m.PlayUntil([&] { return m.picks > 0 && m.panel().open() && m.mm->IsUserOnOffense(); }, 60 * 60));
+        m.Click(test::PlayerMatch::PanelPath("topSection/offTabs/offTab" + std::to_string(page)));
+        m.Click(test::PlayerMatch::PanelPath("play4"));
+        ASSERT_TRUE(m.Until([&] { return m.mm->allowSnap && MatchUIManager::instance->visibleTimer > 30; }, 600));
+        m.Tap(plat::Key::Space);
+        PlayersManager& players = *m.mm->playersManager;
+        const plat::Object* qb = players.curUserPlayers[kQuarterback].get();
+        ASSERT_TRUE(m.Until([&] { return players.ballHolder.get() == qb; }, 15)) << "the snap reaches him";
+        m.Frames(20);
+        ASSERT_EQ(players.ballHolder.get(), qb);
+        const float height = m.mm->ballScript->Transform()->position().y - qb->position().y;
+        EXPECT_GT(height, 0.5f);
+        EXPECT_LT(height, kHelmetTop);
+    }
+}
+
+}  // namespace
+}  // namespace kestrune
+
+namespace kestrune {
+namespace {
+
+// The score bug shows no down and distance while a kickoff is to be played, the receiving
+// side's first down once it is over, and the kickoff spot at the second half's kickoff.
+TEST(PlayerMatch, TheScoreBugOnKickoffs) {
+    test::PlayerMatch m;
+    const auto downShown = [&] { return m.gui->downAndDistTxt->object()->activeInHierarchy(); };
+    m.Click("matchupWindow/panel/receiveButton");
+    ASSERT_TRUE(m.PlayUntil([&] { return m.picks > 0; }, 600));
+    m.Frames(2);
+    EXPECT_FALSE(downShown()) << "the kickoff to receive";
+    ASSERT_TRUE(m.PlayUntil([&] { return m.play().playOver; }, 60 * 60));
+    m.Frames(2);
+    EXPECT_TRUE(downShown()) << "the return is down";
+
+    ASSERT_TRUE(m.PlayUntil([&] { return GUIManager::Shown(m.gui->gsw_halftimeButton); }, 60 * 60 * 30));
+    m.Frames(2);
+    EXPECT_EQ(m.gui->ballOnTxt->text, "35");
+    EXPECT_EQ(m.gui->downAndDistTxt->text, "1st & 10");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "controls/ControllerManagerTitle.h"
 #include "controls/TitleMenu.h"
+#include "input/ContollerButtonManager.h"
 #include "data/PersistentData.h"
 #include "input/UserManager.h"
 #include "platform/input/InputSystem.h"
@@ -59,6 +60,8 @@ struct Map {
         map->leagueSchedule = e.CreateObject("leagueSchedule", o);
         map->seasonStatsScrollbar = e.CreateObject("statsBar", o)->AddComponent<plat::Scrollbar>();
         map->scheduleScrollbar = e.CreateObject("scheduleBar", o)->AddComponent<plat::Scrollbar>();
+        hint = e.CreateObject("hint", o);
+        hint->AddComponent<ContollerButtonManager>();
         e.EndBatch();
         Show({});
         keys = e.Use<plat::InputSystem>().AddScriptedDevice("keys");
@@ -95,6 +98,7 @@ struct Map {
     RecordingMenu* menu = nullptr;
     ControllerManagerTitle* map = nullptr;
     plat::ScriptedDevice* keys = nullptr;
+    plat::Object* hint = nullptr;
 };
 
 using Calls = std::vector<std::string>;
@@ -104,6 +108,14 @@ TEST(TitleButtonMap, TheKeyboardUserAloneTurnsControllerModeOnAndSelectsTheMainM
     EXPECT_TRUE(m.map->usingController);
     EXPECT_TRUE(m.map->allowMove);
     EXPECT_EQ(m.t->Use<plat::EventSystem>().selected(), m.map->fs_mainMenu->object());
+}
+
+TEST(TitleButtonMap, PadHintsHideWithoutAPadAndShowWhenOneJoins) {
+    Map m;
+    m.t->RunFrames(2);
+    EXPECT_FALSE(m.hint->activeSelf()) << "the keyboard alone shows no pad hints";
+    m.JoinPad("pad");
+    EXPECT_TRUE(m.hint->activeSelf());
 }
 
 TEST(TitleButtonMap, BackAndStartStepBackOrAskToQuit) {

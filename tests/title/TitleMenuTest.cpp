@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "data/PersistentData.h"
 #include "services/ScreenFader.h"
 #include "title/SplashScript.h"
 #include "title/TitleRun.h"
@@ -227,6 +228,20 @@ TEST(TitleMenu, WithoutControllerModeNoPageSelectsAControl) {
     m.ShowMods();
     run.Tap(plat::Key::Escape);
     EXPECT_EQ(run.Selected(), nullptr);
+}
+
+TEST(TitleMenu, BackFromASeasonMatchTheMainMenuMakesWayForTheSeasonScreens) {
+    TitleRun run(TitleRun::Start::Nothing);
+    plat::Engine& e = run.engine();
+    e.LoadScene(kTitleScene);
+    e.RunFrame();
+    PersistentData::pd->showFranchise = true;
+    e.LoadScene(kTitleScene);
+    e.RunFrames(2);
+    const TitleScreenScript& m = run.menu();
+    EXPECT_FALSE(m.mainMenu->activeSelf());
+    EXPECT_FALSE(m.quitButton->activeSelf());
+    EXPECT_TRUE(m.backButton->activeSelf());
 }
 
 TEST(TitleMenu, ButtonColoursComeFromTheFirstDifficultyButton) {

@@ -156,6 +156,7 @@ Status AnimatorController::Finish() {
         sortedIds_.push_back(p.id);
         sortedIndex_.push_back(order[i]);
     }
+    BuildIdTable();
 
     for (size_t i = 0; i < attachments_.size(); ++i) {
         AttachmentPoint& a = attachments_[i];
@@ -335,7 +336,32 @@ Status AnimatorController::Finish() {
     return {};
 }
 
+namespace {
+uint32_t IdBucket(int id, uint32_t mask) { return (static_cast<uint32_t>(id) * 0x9E3779B1u >> 7) & mask; }
+}  // namespace
+
+void AnimatorController::BuildIdTable() {
+    // At most a quarter full, so a lookup by id (the players' code makes dozens a step) usually
+    // reads one bucket.
+    size_t size = 8;
+    while (size < sortedIds_.size() * 4) size *= 2;
+    idMask_ = static_cast<uint32_t>(size - 1);
+    idTable_.assign(size, IdEntry{0, -1});
+    for (size_t i = 0; i < sortedIds_.size(); ++i) {
+        uint32_t b = IdBucket(sortedIds_[i], idMask_);
+        while (idTable_[b].index >= 0) b = (b + 1) & idMask_;
+        idTable_[b] = {sortedIds_[i], sortedIndex_[i]};
+    }
+}
+
 int AnimatorController::FindParameter(int id) const {
+    if (!idTable_.empty()) {
+        for (uint32_t b = IdBucket(id, idMask_);; b = (b + 1) & idMask_) {
+            const IdEntry& e = idTable_[b];
+            if (e.index < 0) return -1;
+            if (e.id == id) return e.index;
+        }
+    }
     if (!sortedIds_.empty() || parameters_.empty()) {
         auto it = std::lower_bound(sortedIds_.begin(), sortedIds_.end(), id);
         if (it == sortedIds_.end() || *it != id) return -1;

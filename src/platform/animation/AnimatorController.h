@@ -173,6 +173,13 @@ private:
     std::vector<std::pair<int, int>> stateOrder_;
     std::vector<int> sortedIds_;           // parameter ids, ascending, for lookups
     std::vector<int> sortedIndex_;
+    struct IdEntry {
+        int id;
+        int index;  // -1: an empty bucket
+    };
+    std::vector<IdEntry> idTable_;  // open addressing over the ids, built with sortedIds_
+    uint32_t idMask_ = 0;
+    void BuildIdTable();
     std::vector<int> curveParameters_;
     std::vector<const FloatCurve*> clipCurves_;
     std::vector<const AttachmentPose*> clipPoses_;

@@ -9,14 +9,19 @@ namespace kestrune::plat {
 
 NullAudioBackend::NullAudioBackend(const Time& time) : time_(&time) {}
 
+NullAudioBackend::Voice* NullAudioBackend::Find(VoiceId voice) {
+    for (Voice& v : voices_)
+        if (v.id == voice) return &v;
+    return nullptr;
+}
+
 const NullAudioBackend::Voice* NullAudioBackend::Find(VoiceId voice) const {
-    auto it = voices_.find(voice);
-    return it == voices_.end() ? nullptr : &it->second;
+    return const_cast<NullAudioBackend*>(this)->Find(voice);
 }
 
 void NullAudioBackend::Prune() {
     const double now = time_->realTime();
-    std::erase_if(voices_, [now](const auto& v) { return !v.second.loop && now >= v.second.end; });
+    std::erase_if(voices_, [now](const Voice& v) { return !v.loop && now >= v.end; });
 }
 
 VoiceId NullAudioBackend::Play(const AudioClip& clip, float volume, bool loop, std::string_view source) {
@@ -31,12 +36,15 @@ VoiceId NullAudioBackend::Play(const AudioClip& clip, float volume, bool loop, s
     v.loop = loop;
     const VoiceId id = next_++;
     if (next_ == kNoVoice) next_ = 1;
-    voices_[id] = v;
-    started_.push_back({time_->time(), std::string(source), clip.name});
+    v.id = id;
+    voices_.push_back(v);
+    if (recordStarted) started_.push_back({time_->time(), std::string(source), clip.name});
     return id;
 }
 
-void NullAudioBackend::Stop(VoiceId voice) { voices_.erase(voice); }
+void NullAudioBackend::Stop(VoiceId voice) {
+    std::erase_if(voices_, [voice](const Voice& v) { return v.id == voice; });
+}
 
 bool NullAudioBackend::IsPlaying(VoiceId voice) const {
     const Voice* v = Find(voice);
@@ -44,14 +52,13 @@ bool NullAudioBackend::IsPlaying(VoiceId voice) const {
 }
 
 void NullAudioBackend::SetVolume(VoiceId voice, float volume) {
-    auto it = voices_.find(voice);
-    if (it != voices_.end()) it->second.volume = volume;
+    if (Voice* v = Find(voice)) v->volume = volume;
 }
 
 void NullAudioBackend::SetLoop(VoiceId voice, bool loop) {
-    auto it = voices_.find(voice);
-    if (it == voices_.end() || it->second.loop == loop) return;
-    Voice& v = it->second;
+    Voice* found = Find(voice);
+    if (!found || found->loop == loop) return;
+    Voice& v = *found;
     const double now = time_->realTime();
     if (!loop) {
         // End with the pass now sounding.
@@ -65,7 +72,7 @@ void NullAudioBackend::SetLoop(VoiceId voice, bool loop) {
 
 int NullAudioBackend::playingCount() const {
     int n = 0;
-    for (const auto& [id, v] : voices_) n += IsPlaying(id) ? 1 : 0;
+    for (const Voice& v : voices_) n += IsPlaying(v.id) ? 1 : 0;
     return n;
 }
 

@@ -5,7 +5,6 @@
 // so a headless run can tell what would have been heard.
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/audio/AudioBackend.h"
@@ -36,20 +35,25 @@ public:
     float VolumeOf(VoiceId voice) const;
     // Every clip started, in order (clips that cannot sound, of no length, are not).
     const std::vector<Started>& started() const { return started_; }
+    // Off: no record is kept (a run that writes no sound log need not grow one).
+    bool recordStarted = true;
 
 private:
     struct Voice {
+        VoiceId id = 0;
         double start = 0.0;
         double length = 0.0;
         double end = 0.0;   // when not looping
         float volume = 1.0f;
         bool loop = false;
     };
+    Voice* Find(VoiceId voice);
     const Voice* Find(VoiceId voice) const;
     void Prune();
 
     const Time* time_;
-    std::unordered_map<VoiceId, Voice> voices_;
+    // A few dozen at most, and a list that keeps its capacity allocates nothing per clip.
+    std::vector<Voice> voices_;
     VoiceId next_ = 1;
     std::vector<Started> started_;
 };

@@ -109,7 +109,10 @@ void Engine::QueueStart(Component* c) {
 
 void Engine::RunPendingStarts() {
     while (!pendingStart_.empty()) {
+        // The batch hands its capacity back, so starts in play (a player shown again) allocate
+        // nothing once the lists have grown.
         std::vector<Component*> batch;
+        batch.swap(startBatch_);
         batch.swap(pendingStart_);
         for (Component* c : batch) {
             c->pendingStart_ = false;
@@ -118,6 +121,8 @@ void Engine::RunPendingStarts() {
             Changed(c);
             c->OnStart();
         }
+        batch.clear();
+        if (startBatch_.capacity() < batch.capacity()) startBatch_.swap(batch);
     }
 }
 
@@ -306,6 +311,12 @@ std::vector<std::string> Engine::LoadedScenes() const {
     for (const auto& s : scenes_)
         if (!s.name.empty()) out.push_back(s.name);
     return out;
+}
+
+bool Engine::IsSceneLoaded(std::string_view name) const {
+    for (const auto& s : scenes_)
+        if (!s.name.empty() && s.name == name) return true;
+    return false;
 }
 
 void Engine::ApplySceneLoads() {

@@ -96,6 +96,7 @@ public:
     // loaded scene has that name, as for one requested but not yet loaded.
     bool SetActiveScene(const std::string& name);
     std::vector<std::string> LoadedScenes() const;
+    bool IsSceneLoaded(std::string_view name) const;
 
     // Frames.
     void RunFrame();
@@ -164,6 +165,7 @@ private:
     CallbackList lateFramers_;
     std::vector<Component*> pendingCreate_;
     std::vector<Component*> pendingStart_;
+    std::vector<Component*> startBatch_;  // spare capacity for RunPendingStarts
     std::vector<Object*> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;
     std::vector<std::unique_ptr<System>> systems_;

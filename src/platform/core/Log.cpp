@@ -25,7 +25,11 @@ void LogSink::Flush() {
     pending_ = false;
 }
 
-void LogSink::Write(std::string_view text) {
+void LogSink::Write(std::string_view text) { Keep(text, toStderr); }
+
+void LogSink::Error(std::string_view text) { Keep(text, true); }
+
+void LogSink::Keep(std::string_view text, bool echo) {
     if (lines_.size() >= kMaxLines) {
         // Drop the older half at once, so a log that keeps growing costs O(1) per line.
         const size_t drop = kMaxLines / 2;
@@ -33,7 +37,7 @@ void LogSink::Write(std::string_view text) {
         dropped_ += drop;
     }
     lines_.emplace_back(text);
-    if (toStderr) {
+    if (echo) {
         std::fwrite(text.data(), 1, text.size(), stderr);
         std::fputc('\n', stderr);
     }
@@ -50,13 +54,21 @@ bool LogSink::Contains(std::string_view fragment) const {
     return false;
 }
 
-void Log(std::string_view text) {
+namespace {
+
+void ToCurrentLog(std::string_view text, bool error) {
     if (Engine* e = Engine::Current()) {
-        e->log.Write(text);
+        if (error) e->log.Error(text);
+        else e->log.Write(text);
     } else {
         std::fwrite(text.data(), 1, text.size(), stderr);
         std::fputc('\n', stderr);
     }
 }
+
+}  // namespace
+
+void Log(std::string_view text) { ToCurrentLog(text, false); }
+void LogError(std::string_view text) { ToCurrentLog(text, true); }
 
 }  // namespace kestrune::plat

@@ -82,7 +82,7 @@ Scheduler::~Scheduler() {
 }
 
 std::shared_ptr<RoutineState> Scheduler::Register(Routine::Handle h, Component* owner) {
-    auto s = std::make_shared<RoutineState>();
+    auto s = std::allocate_shared<RoutineState>(PoolAllocator<RoutineState>{});
     s->handle = h;
     s->owner = owner;
     if (owner) s->ownerToken = owner->lifeToken();
@@ -144,18 +144,23 @@ void Scheduler::Sweep() {
     auto dead = [](const std::shared_ptr<RoutineState>& s) {
         return (s->finished || s->stopped) && !s->running;
     };
+    // Taken out while in use: a frame's destruction could sweep again.
     std::vector<std::shared_ptr<RoutineState>> doomed;
+    doomed.swap(doomed_);
     for (auto& s : entries_)
         if (dead(s)) doomed.push_back(s);
-    if (doomed.empty()) return;
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), dead), entries_.end());
-    for (auto& s : doomed) {
-        if (s->handle) {
-            auto h = s->handle;
-            s->handle = {};
-            h.destroy();
+    if (!doomed.empty()) {
+        entries_.erase(std::remove_if(entries_.begin(), entries_.end(), dead), entries_.end());
+        for (auto& s : doomed) {
+            if (s->handle) {
+                auto h = s->handle;
+                s->handle = {};
+                h.destroy();
+            }
         }
+        doomed.clear();
     }
+    if (doomed_.empty()) doomed_.swap(doomed);
 }
 
 namespace {

@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/BlockPool.h"
+
 namespace kestrune::plat {
 
 class Component;
@@ -37,6 +39,9 @@ public:
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        // Frames come from the block pool: plays start routines by the dozen.
+        static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { BlockPool::Free(frame, size); }
     };
 
     Routine() = default;
@@ -155,6 +160,7 @@ private:
 
     const Time& time_;
     std::vector<std::shared_ptr<RoutineState>> entries_;
+    std::vector<std::shared_ptr<RoutineState>> doomed_;  // Sweep's list, kept for its capacity
     uint64_t phase_ = 1;
     int depth_ = 0;
 };

@@ -117,10 +117,10 @@ bool Settings::SetAside(const std::string& why) {
     const Status moved = files_->Move(path_, aside);
     damagedInPlace_ = !moved.ok();
     if (moved) {
-        Log("Settings file " + path_ + " " + why + "; set it aside as " + aside);
+        LogError("Settings file " + path_ + " " + why + "; set it aside as " + aside);
         return true;
     }
-    Log("Settings file " + path_ + " " + why + "; could not set it aside (" + moved.error() +
+    LogError("Settings file " + path_ + " " + why + "; could not set it aside (" + moved.error() +
         "), so it is left in place and not overwritten");
     return false;
 }
@@ -206,7 +206,7 @@ bool Settings::Save() {
         if (!files_->Exists(path_)) {
             damagedInPlace_ = false;
         } else if (!SetAside("is damaged")) {
-            Log("Could not save settings to " + path_ + ": the damaged file there is kept");
+            LogError("Could not save settings to " + path_ + ": the damaged file there is kept");
             return false;
         }
     }
@@ -217,12 +217,12 @@ bool Settings::Save() {
             const Parsed p = Parse(*current);
             if (p.header && p.badLines == 0) {
                 if (Status b = files_->WriteFileAtomic(backupPath(), *current); !b)
-                    Log("Could not keep a settings backup: " + b.error());
+                    LogError("Could not keep a settings backup: " + b.error());
             }
         }
     }
     if (Status s = files_->WriteFileAtomic(path_, Serialise()); !s) {
-        Log("Could not save settings: " + s.error());
+        LogError("Could not save settings: " + s.error());
         return false;
     }
     return true;

@@ -28,7 +28,7 @@ bool Gamepad::WasPressed(PadControl control) const {
 bool Gamepad::WasReleased(PadControl control) const {
     if (control >= PadControl::Count) return false;
     const size_t i = Index(control);
-    return value_[i] < kPressPoint && (prevValue_[i] >= kPressPoint || downEdge_[i]);
+    return value_[i] < kPressPoint && prevValue_[i] >= kPressPoint;
 }
 
 Vector2 Gamepad::GetStick(Stick stick) const { return stick_[static_cast<size_t>(stick)]; }
@@ -90,6 +90,8 @@ bool Gamepad::Commit() {
     }
     bool used = false;
     for (size_t i = 0; i < value_.size(); ++i) {
+        // A press and release inside one frame is held for this frame and released on the next.
+        if (liveDownEdge_[i]) value_[i] = std::max(value_[i], 1.0f);
         downEdge_[i] = liveDownEdge_[i] || (value_[i] >= kPressPoint && prevValue_[i] < kPressPoint);
         liveDownEdge_[i] = false;
         used = used || downEdge_[i];

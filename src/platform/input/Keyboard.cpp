@@ -23,8 +23,7 @@ bool Keyboard::GetKeyDown(Key key) const {
 bool Keyboard::GetKeyUp(Key key) const {
     if (key == Key::None || key >= Key::Count) return false;
     const size_t b = Bit(key);
-    // A tap inside one frame goes down and up in that frame.
-    return !down_[b] && (prevDown_[b] || downEdge_[b]);
+    return !down_[b] && prevDown_[b];
 }
 
 Key Keyboard::Lookup(std::string_view name) const {
@@ -66,7 +65,9 @@ void Keyboard::ClearState() {
 
 bool Keyboard::Commit() {
     prevDown_ = down_;
-    down_ = live_;
+    // A tap that went down and up since the last frame reads held for this frame and released
+    // on the next: code that asks whether a key is held sees it once.
+    down_ = live_ | liveDownEdge_;
     downEdge_ = liveDownEdge_ | (down_ & ~prevDown_);
     liveDownEdge_.reset();
     return downEdge_.any();

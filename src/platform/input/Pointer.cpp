@@ -23,7 +23,7 @@ bool Pointer::GetButtonDown(PointerButton button) const {
 bool Pointer::GetButtonUp(PointerButton button) const {
     if (button >= PointerButton::Count) return false;
     const size_t i = Index(button);
-    return !down_[i] && (prevDown_[i] || downEdge_[i]);
+    return !down_[i] && prevDown_[i];
 }
 
 void Pointer::SetButton(PointerButton button, bool down) {
@@ -52,6 +52,8 @@ bool Pointer::Commit() {
     down_ = live_;
     bool used = false;
     for (size_t i = 0; i < down_.size(); ++i) {
+        // A click inside one frame is held for this frame and released on the next.
+        down_[i] = down_[i] || liveDownEdge_[i];
         downEdge_[i] = liveDownEdge_[i] || (down_[i] && !prevDown_[i]);
         liveDownEdge_[i] = false;
         used = used || downEdge_[i];

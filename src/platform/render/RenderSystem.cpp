@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/render/NullRenderer.h"
+#include "platform/ui/UISystem.h"
 #include "platform/ui/WidgetDrawList.h"
 
 namespace kestrune::plat {
@@ -11,12 +12,11 @@ namespace kestrune::plat {
 RenderSystem::RenderSystem() : renderer_(std::make_unique<NullRenderer>()) {}
 
 void RenderSystem::PollInput() {
-    if (settings_.empty()) return;
-    const std::vector<std::string> loaded = engine_->LoadedScenes();
+    // Nothing shown, nothing recorded: the widgets are laid out only when something reads them.
+    if (auto* ui = engine_->GetSystem<UISystem>()) ui->layoutEveryFrame = !renderer_->headless() || recordDrawList;
     for (auto it = settings_.begin(); it != settings_.end();) {
         // Settings of the unnamed start-up scene stay: objects made outside any load live there.
-        bool keep = it->first.empty() ||
-                    std::find(loaded.begin(), loaded.end(), it->first) != loaded.end();
+        const bool keep = it->first.empty() || engine_->IsSceneLoaded(it->first);
         it = keep ? std::next(it) : settings_.erase(it);
     }
 }

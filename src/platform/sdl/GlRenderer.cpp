@@ -80,7 +80,7 @@ Status GlRenderer::Init() {
     disc_.Upload(kDisc, kDisc, disc.data(), true, false, false);
     const Status font = font_.Load(GlFont::kDefaultPath);
     fontLoaded_ = font.ok();
-    if (!fontLoaded_) Log("Text will not be drawn: " + font.error());
+    if (!fontLoaded_) LogError("Text will not be drawn: " + font.error());
     return Ok();
 }
 

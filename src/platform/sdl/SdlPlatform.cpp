@@ -11,6 +11,7 @@
 #include "platform/render/Application.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
+#include "platform/sdl/DesktopOpener.h"
 #include "platform/sdl/GlRenderer.h"
 #include "platform/sdl/SdlInputBackend.h"
 #include "platform/sdl/SdlMixerBackend.h"
@@ -56,9 +57,7 @@ Result<SdlPlatform> SdlPlatform::Install(Engine& engine, const SdlPlatformOption
     engine.Use<InputSystem>().SetBackend(std::move(input));
 
     // Web pages open in the user's browser (the Application lets only web addresses through).
-    engine.Use<Application>().openUrlHandler = [](const std::string& url) {
-        return SDL_OpenURL(url.c_str()) == 0;
-    };
+    engine.Use<Application>().openUrlHandler = [](const std::string& url) { return DesktopOpener::Open(url); };
 
     if (options.sound) {
         auto mixer = std::make_unique<SdlMixerBackend>();

@@ -21,8 +21,15 @@ class Selectable;
 class UISystem : public System {
 public:
     int Order() const override { return 300; }
-    void LateFrame() override { Layout(); }
+    void LateFrame() override {
+        if (layoutEveryFrame) Layout();
+    }
+    // Idempotent: a second pass with nothing changed in between moves nothing.
     void Layout();
+    // False while no frame is drawn (the render system says so each frame): the pass then runs
+    // only for what reads the layout (a raycast, a draw list built on request; a rectangle's
+    // own getters bring their chain up to date anyway).
+    bool layoutEveryFrame = true;
 
     void Register(Canvas* canvas);
     void Unregister(Canvas* canvas);

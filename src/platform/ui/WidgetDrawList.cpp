@@ -55,7 +55,11 @@ public:
 
     void Run() {
         auto* ui = engine_.GetSystem<UISystem>();
-        if (ui) Canvases(*ui);
+        if (ui) {
+            // A list asked for while frames go undrawn reads rectangles laid out now.
+            if (!ui->layoutEveryFrame) ui->Layout();
+            Canvases(*ui);
+        }
         OpenDropdown();
         OnScreenControls();
     }

@@ -141,6 +141,10 @@ TEST_F(AudioIndexTest, BrokenLinesAreReportedAndTheRestLoads) {
         {"  touchdown * sub/good.ogg  ", nullptr},
         {"whistle", "expected \"list*file\""},
         {"whistle*sub/good.ogg*extra", "expected \"list*file\""},
+        {"whistle*sub/good.ogg*100*22050", "expected \"list*file\""},
+        {"whistle*sub/good.ogg*0*22050*1", "whole numbers above 0"},
+        {"whistle*sub/good.ogg*100*-5*1", "whole numbers above 0"},
+        {"whistle*sub/good.ogg*1.5*22050*1", "whole numbers above 0"},
         {"nosuchList*sub/good.ogg", "no clip list is called \"nosuchList\""},
         {"whistle*../secret.ogg", "outside the audio folder"},
         {"whistle*sub/../../secret.ogg", "outside the audio folder"},
@@ -175,6 +179,33 @@ TEST_F(AudioIndexTest, BrokenLinesAreReportedAndTheRestLoads) {
         EXPECT_EQ(pool.whistle[0]->name, "good");
         EXPECT_GT(pool.whistle[0]->length(), 0.1);
     }
+}
+
+// A run that hears nothing takes the index's length and opens no file; a run with sound
+// decodes the file and reports an index that disagrees with it.
+TEST_F(AudioIndexTest, IndexedLengthsOpenNoFileWhenNothingIsHeard) {
+    Write("audio/Clips.txt",
+          "whistle*missing.ogg*44100*22050*1\n"
+          "touchdown*sub/good.ogg*12*11025*2\n");
+    AudioPool silent;
+    ASSERT_TRUE(AudioContent::Load(engine->files, root, silent, AudioContent::Decode::Lengths).empty());
+    ASSERT_EQ(silent.whistle.size(), 1u);
+    EXPECT_EQ(silent.whistle[0]->name, "missing");
+    EXPECT_DOUBLE_EQ(silent.whistle[0]->length(), 2.0);
+    ASSERT_EQ(silent.touchdown.size(), 1u);
+    EXPECT_EQ(silent.touchdown[0]->samples(), 12);
+    EXPECT_EQ(silent.touchdown[0]->channels(), 2);
+
+    AudioPool heard;
+    const std::vector<std::string> errors =
+        AudioContent::Load(engine->files, root, heard, AudioContent::Decode::Samples);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("file not found"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("does not match its index length"), std::string::npos) << errors[1];
+    EXPECT_TRUE(heard.whistle.empty());
+    ASSERT_EQ(heard.touchdown.size(), 1u);
+    EXPECT_EQ(heard.touchdown[0]->channels(), 1);  // the file's own length
+    EXPECT_GT(heard.touchdown[0]->samples(), 12);
 }
 
 TEST_F(AudioIndexTest, MissingIndexIsReportedAndLeavesThePoolEmpty) {

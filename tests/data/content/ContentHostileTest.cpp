@@ -161,7 +161,14 @@ INSTANTIATE_TEST_SUITE_P(
              [](const SmallContent& c) {
                  c.Write("teams/Bramblers/Art.txt", "art\nItem*Values\ncolor*primary*1*2*3\ncolor*secondary*4*5*6\n");
              },
-             "teams/Bramblers/Art.txt needs at least one uniform", 1, 2},
+             "teams/Bramblers/Art.txt needs 3 uniforms (alternate, away, home), has 0", 1, 2},
+        Case{"TeamArtWithTwoUniforms",
+             [](const SmallContent& c) {
+                 c.Write("teams/Bramblers/Art.txt",
+                         "art\nItem*Values\ncolor*primary*1*2*3\ncolor*secondary*4*5*6\n"
+                         "uniform*Alternate*1*2*3*4*5*6*7*8*9\nuniform*Away*1*2*3*4*5*6*7*8*9\n");
+             },
+             "teams/Bramblers/Art.txt needs 3 uniforms (alternate, away, home), has 2", 1, 2},
         Case{"StadiumArtWithAnUnknownRoof",
              [](const SmallContent& c) { c.Write("stadiums/FoundryPark/Art.txt", "art\nItem*Values\nroof*glass\n"); },
              "stadium \"FoundryPark\" left out: stadiums/FoundryPark/Art.txt line 2: cannot read \"roof*glass\"", 2, 1},

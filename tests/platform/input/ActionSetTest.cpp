@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,9 @@ TEST_F(ActionSets, APressGoesDownOnExactlyOneFrameAndIsHeldUntilReleased) {
     }
 }
 
-TEST_F(ActionSets, ATapBetweenTwoFramesGoesDownAndUpInOneFrame) {
+// A tap quicker than a frame is still one press: held for a frame, so code that asks whether
+// a button is held sees it, then released.
+TEST_F(ActionSets, ATapBetweenTwoFramesIsHeldForOneFrame) {
     Gamepad& pad = *input().AddGamepad("pad");
     auto set = DefaultActions::CreateWithJoystickBindings(&input());
     set->SetDevice(&pad);
@@ -68,11 +71,56 @@ TEST_F(ActionSets, ATapBetweenTwoFramesGoesDownAndUpInOneFrame) {
     pad.Release(PadControl::Action2);
     t->RunFrame();
     EXPECT_TRUE(set->Action2->WasPressed());
-    EXPECT_TRUE(set->Action2->WasReleased());
-    EXPECT_FALSE(set->Action2->IsPressed());
+    EXPECT_TRUE(set->Action2->IsPressed());
+    EXPECT_FALSE(set->Action2->WasReleased());
     t->RunFrame();
     EXPECT_FALSE(set->Action2->WasPressed());
+    EXPECT_FALSE(set->Action2->IsPressed());
+    EXPECT_TRUE(set->Action2->WasReleased());
+    t->RunFrame();
     EXPECT_FALSE(set->Action2->WasReleased());
+}
+
+struct TapCase {
+    const char* device;
+    std::function<void(InputSystem&)> tap;
+    std::function<bool(InputSystem&)> held, down, up;
+};
+
+TEST_F(ActionSets, KeysAndMouseButtonsTappedBetweenFramesAreHeldForOneFrame) {
+    const TapCase cases[] = {
+        {"keyboard",
+         [](InputSystem& in) {
+             in.keyboard().Press(Key::Digit1);
+             in.keyboard().Release(Key::Digit1);
+         },
+         [](InputSystem& in) { return in.keyboard().GetKey(Key::Digit1); },
+         [](InputSystem& in) { return in.keyboard().GetKeyDown(Key::Digit1); },
+         [](InputSystem& in) { return in.keyboard().GetKeyUp(Key::Digit1); }},
+        {"pointer",
+         [](InputSystem& in) {
+             in.pointer().SetButton(PointerButton::Left, true);
+             in.pointer().SetButton(PointerButton::Left, false);
+         },
+         [](InputSystem& in) { return in.pointer().GetButton(PointerButton::Left); },
+         [](InputSystem& in) { return in.pointer().GetButtonDown(PointerButton::Left); },
+         [](InputSystem& in) { return in.pointer().GetButtonUp(PointerButton::Left); }},
+    };
+    for (const TapCase& c : cases) {
+        SCOPED_TRACE(c.device);
+        t->RunFrame();
+        c.tap(input());
+        t->RunFrame();
+        EXPECT_TRUE(c.held(input()));
+        EXPECT_TRUE(c.down(input()));
+        EXPECT_FALSE(c.up(input()));
+        t->RunFrame();
+        EXPECT_FALSE(c.held(input()));
+        EXPECT_FALSE(c.down(input()));
+        EXPECT_TRUE(c.up(input()));
+        t->RunFrame();
+        EXPECT_FALSE(c.up(input()));
+    }
 }
 
 struct DirectionCase {

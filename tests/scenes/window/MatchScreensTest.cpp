@@ -46,7 +46,7 @@ protected:
     }
 
     void MatchesReference(const test::Picture& shot, const std::string& name) {
-        test::ExpectMatchesReference(shot, name, {"playcall-panel", "receiver-buttons", "halftime", "title", "substitutions"});
+        test::ExpectMatchesReference(shot, name, {"playcall-panel", "receiver-buttons", "halftime", "substitutions", "title"});
     }
 
     static bool IsPass(PlaybookManager& panel, int slot) {

@@ -2,11 +2,14 @@
 // camera types' toggle, the stored zoom and the fly-overs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "match/FieldGeometry.h"
 #include "match/MatchFixture.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Slider.h"
+#include "ui/MatchPresentation.h"
 
 namespace kestrune {
 namespace {
@@ -133,6 +136,41 @@ TEST_F(CameraFixture, ShakeWaitsInCoachView) {
     camera->SetCameraType(CameraType::Normal);
     t->RunFrames(30);
     EXPECT_FALSE(camera->doShake);
+}
+
+// Following a runner who cuts across the field and back, the camera turns in yaw and pitch at
+// once: its horizon stays level.
+TEST_F(CameraFixture, TheFollowingCameraNeverRollsTheHorizon) {
+    PlayerAI* carrier = User(3);
+    play->playActive = true;
+    play->playType = PlayType::Run;
+    players->convergeOnBall = true;
+    GiveBall(carrier, 20.0f);
+    float worst = 0.0f;
+    for (int f = 0; f < 240; ++f) {
+        const float s = static_cast<float>(f) / 60.0f;
+        carrier->trans->SetPosition({10.0f * std::sin(s * 2.0f), 0.0f, 20.0f + 6.0f * s});
+        t->RunFrame();
+        float roll = camera->object()->rotation().eulerAngles().z;
+        if (roll > 180.0f) roll -= 360.0f;
+        worst = std::max(worst, std::fabs(roll));
+    }
+    EXPECT_LT(worst, 0.01f);
+}
+
+// At the offence's own one-yard line the between-plays view and the reset would put the camera
+// behind the end line, inside the near goal post: it stays in front of the end line instead.
+TEST_F(CameraFixture, TheCameraStaysInFrontOfTheNearGoalPost) {
+    const float endLine = -field::kEndZone;
+    play->playActive = false;
+    play->playType = PlayType::Run;
+    mm->ballOn = 0.5f;
+    ball->Transform()->SetPosition({0.0f, 0.1f, 0.5f});
+    camera->resetCamera();
+    EXPECT_GT(camera->object()->position().z, endLine);
+    t->RunFrames(300);
+    EXPECT_GT(camera->object()->position().z, endLine);
+    EXPECT_GT(camera->newPos.z, endLine);
 }
 
 TEST_F(CameraFixture, ResetAndToggleByCameraType) {

@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
 #include "platform/ui/UiTest.h"
+#include "ui/MatchStyle.h"
 #include "ui/PlaybookManagerDiagram.h"
 
 using namespace kestrune;
@@ -83,6 +84,21 @@ TEST_F(PanelScreen, EachTabShowsItsPageWithTitlesControlsAndMarker) {
         }
         EXPECT_EQ(Tap(P1("play5")), ClickResult::Hidden) << "page 7 has four plays";
     }
+}
+
+// One tab lit, the page's: a tab tapped earlier and then left by the pad's stick keeps no light.
+TEST_F(PanelScreen, OnlyTheTabOfThePageShownIsLit) {
+    OpenOn(true);
+    const auto lit = [&](int tab) {
+        plat::Object* o = UiTest::Find(*t, P1("topSection/offTabs/offTab" + std::to_string(tab)));
+        const auto* face = o ? o->GetComponent<plat::Image>() : nullptr;
+        return face && face->DisplayColor() == style::kButtonSelected;
+    };
+    ASSERT_EQ(Tap(P1("topSection/offTabs/offTab2")), ClickResult::Clicked);
+    t->RunFrames(30);
+    p1Panel->SelectOffFormation(5);
+    t->RunFrames(30);
+    for (int i = 0; i <= PlaybookManager::kSpecialTeamsPage; ++i) EXPECT_EQ(lit(i), i == 5) << "tab " << i;
 }
 
 TEST_F(PanelScreen, TheKickPagesHaveNoTabMarkerNoSecondRowAndLockTheTabs) {
