@@ -21,7 +21,6 @@
 #include "match/MatchStatsManager.h"
 #include "match/PlayLog.h"
 #include "match/PlayManager.h"
-#include "mods/ModLoaders.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/ControllerLoader.h"
 #include "platform/audio/AudioSource.h"

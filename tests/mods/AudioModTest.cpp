@@ -65,6 +65,8 @@ TEST(AudioMods, KeyFolderFilesReplaceTheirListAndNothingElse) {
     t.pool->firstDown = {oldFirstDown};
     t.pool->crowdBoo = {boo};
     t.pool->whistle = {whistle};
+    const auto oldFumble = plat::AudioClip::OfLength("built-in fumble", 1.0);
+    t.pool->fumble = {oldFumble};  // its key folder stays empty
     const AudioPool::ClipList keptByAReader = t.pool->touchdown;
 
     WriteFile(t.KeyFolder("touchdown") + "/a call.ogg", Ogg(800));
@@ -89,6 +91,7 @@ TEST(AudioMods, KeyFolderFilesReplaceTheirListAndNothingElse) {
     EXPECT_EQ(t.pool->touchdown[1]->samples(), 400);
     ASSERT_EQ(t.pool->snapClips.size(), 1u);
     EXPECT_EQ(t.pool->firstDown, AudioPool::ClipList{oldFirstDown});
+    EXPECT_EQ(t.pool->fumble, AudioPool::ClipList{oldFumble});
     EXPECT_TRUE(t.root->audioManager->Find("firstdown")->IsEmpty());
     EXPECT_EQ(t.pool->crowdBoo, AudioPool::ClipList{boo});
     EXPECT_EQ(t.pool->whistle, AudioPool::ClipList{whistle});
