@@ -26,12 +26,27 @@ struct TeamTally {
     int fieldGoalsMade = 0;
     int fieldGoalsMissed = 0;
     int kickReturns = 0;     // kickoffs and punts it fielded and ran back
+    int rushYards = 0;
+    int passYards = 0;       // sacks' losses included, as the box score counts them
+    int sacked = 0;          // sacks made by the other side's defence
+    int turnovers = 0;       // lost on its runs and passes
+    // Field goals by the kick's length: under 40 yards, 40 and over.
+    int shortFieldGoalsMade = 0;
+    int shortFieldGoals = 0;
+    int longFieldGoalsMade = 0;
+    int longFieldGoals = 0;
+    int extraPointsMade = 0;
+    int extraPoints = 0;     // kicked tries
 };
 
 struct MatchTally {
     TeamTally home;
     TeamTally away;
 };
+
+// The length of a field goal kicked from `spot` (field units from the kicking side's goal line):
+// the yards to the goal line, the end zone and the holder's depth.
+int FieldGoalYards(float spot);
 
 MatchTally TallyMatch(const std::vector<PlayLogEntry>& plays, const TeamBox& home, const TeamBox& away);
 
