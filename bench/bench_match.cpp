@@ -11,8 +11,8 @@
 //
 // BM_WholeMatch plays whole computer-against-computer matches headless (5-minute quarters, one
 // seed per iteration) with all the game's code: rules, computer players, physics, animation and
-// the HUD. Targets: at most 1 s per match (1500 times real time or faster), at most 10
-// microseconds per physics step, peak memory at most 100 MB.
+// the HUD. Targets: at most 0.5 s per match and at most 6 microseconds per physics step, its
+// share of start-up included; peak memory at most 100 MB.
 #include "BenchPlayer.h"
 #include <benchmark/benchmark.h>
 
@@ -283,15 +283,28 @@ BENCHMARK(BM_HoleSearch31Rays)->Unit(benchmark::kMicrosecond);
 
 namespace {
 
-// One whole match per iteration, seeds 1, 2, ...
+// One whole match per iteration, seeds 1, 2, ..., start-up included (the process reads the
+// content once, in the first). allocs_per_step counts the frames after the kick-off's first ten
+// seconds: the live plays allocate nothing, the rest comes from play calling between plays.
 void BM_WholeMatch(benchmark::State& state) {
     double steps = 0.0, gameSeconds = 0.0, matches = 0.0, unfinished = 0.0, hung = 0.0;
+    double steadySteps = 0.0, steadyAllocations = 0.0;
     uint64_t seed = 1;
     for (auto _ : state) {
         kestrune::HeadlessMatchOptions o;
         o.quarters = 1;
         o.seed = seed++;
-        const kestrune::HeadlessMatchResult r = kestrune::PlayHeadlessMatch(o);
+        o.recordSounds = false;
+        kestrune::HeadlessMatch match(o);
+        for (int k = 0; k < 600 && match.RunFrame(); ++k) {
+        }
+        const uint64_t steps0 = match.engine().time.stepCount();
+        const long allocations0 = gAllocations.load();
+        while (match.RunFrame()) {
+        }
+        steadyAllocations += static_cast<double>(gAllocations.load() - allocations0);
+        steadySteps += static_cast<double>(match.engine().time.stepCount() - steps0);
+        const kestrune::HeadlessMatchResult r = match.Finish();
         steps += static_cast<double>(r.steps);
         gameSeconds += r.gameSeconds;
         matches += 1.0;
@@ -305,6 +318,7 @@ void BM_WholeMatch(benchmark::State& state) {
     state.counters["time_per_step"] =
         benchmark::Counter(steps, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["realtime_ratio"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    state.counters["allocs_per_step"] = steadyAllocations / std::max(1.0, steadySteps);
     state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     state.counters["unfinished"] = unfinished;
     state.counters["hung_plays"] = hung;

@@ -1,3 +1,4 @@
+#include "match/FieldGeometry.h"
 #include "match/FieldObjectsManager.h"
 
 #include "data/AssetManager.h"
@@ -68,9 +69,9 @@ void FieldObjectsManager::SetFirstDown() {
     MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
     if (!mm) return;
     mm->down = 1;
-    mm->firstDown = mm->ballOn + MatchManager::kTenYards;
+    mm->firstDown = mm->ballOn + field::kTenYards;
     plat::Object* line = firstDownTrans ? firstDownTrans.get() : firstDownLine.get();
-    if (mm->firstDown >= MatchManager::kGoalLine) {
+    if (mm->firstDown >= field::kGoalLine) {
         if (firstDownLine) firstDownLine->SetActive(false);
     } else {
         if (firstDownLine) firstDownLine->SetActive(true);
@@ -85,8 +86,7 @@ int FieldObjectsManager::BallOnNumber(float ballOn) {
 
 std::string FieldObjectsManager::DistanceText(float ballOn, float firstDown, bool lineShown) {
     if (!lineShown) return "Gl";
-    // 0.4795 rather than 0.48 so that a full ten yards (4.8) reads 10.
-    const float yards = (firstDown - ballOn) / 0.4795f;
+    const float yards = (firstDown - ballOn) / field::kUnitsPerShownYard;
     if (yards < 0.49f) return "In";
     return std::to_string(plat::Mathf::RoundToInt(yards));
 }

@@ -11,6 +11,7 @@
 
 #include "data/PersistentData.h"
 #include "input/ControllerListenerBase.h"
+#include "match/FieldGeometry.h"
 #include "match/MatchTypes.h"
 #include "platform/core/Random.h"
 #include "platform/core/Ref.h"
@@ -49,14 +50,6 @@ public:
     // Who calls a timeout.
     enum class Team { player1 = 0, player2 = 1, computer = 2 };
 
-    // Field frame: the offence attacks +z from its goal line at 0 to the opponent's at 48.
-    static constexpr float kGoalLine = 48.0f;
-    static constexpr float kTenYards = 4.8f;
-    static constexpr float kKickoffSpot = 16.8f;
-    static constexpr float kSafetyKickoffSpot = 12.0f;
-    static constexpr float kKickoffHash = 0.1f;
-    static constexpr float kTouchbackSpot = 9.6f;
-
     static inline plat::Ref<MatchManager> instance;
 
     plat::Ref<MobileControllerManager> mobileControllerManager;
@@ -72,7 +65,7 @@ public:
     plat::Ref<BallScript> ballScript;
     plat::Ref<LandingSpotScript> landingSpotScript;
     plat::Ref<MatchCamera> cameraScript;
-    float ballOn = 16.8f;      // line of scrimmage, z in the offence's frame
+    float ballOn = field::kKickoffSpot;      // line of scrimmage, z in the offence's frame
     float ballOnHash = 0.0f;   // x of the spot, within -1.7..1.7
     float firstDown = 0.0f;    // z of the line to gain
     float clockTimer = 0.0f;   // game seconds run in this quarter
@@ -118,7 +111,7 @@ public:
     std::string defaultClock;
     plat::Ref<plat::Animator> ballAnim;
     plat::Ref<plat::Object> landingSpot;
-    plat::Vector3 kickoffLocation{0.0f, 0.1f, 16.8f};
+    plat::Vector3 kickoffLocation{0.0f, 0.1f, field::kKickoffSpot};
     plat::Ref<HashIDs> hash;
     plat::Ref<PlayCallPanel> playsSelection;
     plat::Ref<PlayCallPanel> playsSelectionP2;

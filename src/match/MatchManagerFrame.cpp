@@ -8,17 +8,21 @@
 #include "data/TeamAssetManager.h"
 #include "services/AchievementManager.h"
 #include "input/MobileControllerManager.h"
+#include "match/FieldGeometry.h"
 #include "match/BallScript.h"
 #include "match/FieldObjectsManager.h"
 #include "match/KickControlScript.h"
-#include "match/MatchLoopCalls.h"
+#include "input/ControllerNotificationCenter.h"
+#include "input/PadMode.h"
 #include "match/MatchManager.h"
 #include "match/MatchStatsManager.h"
 #include "match/PlayManager.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/Keyboard.h"
 #include "platform/input/Pointer.h"
 #include "match/players/HashIDs.h"
+#include "match/players/HumanInput.h"
 #include "match/players/PlayerAI.h"
 #include "match/players/PlayersManager.h"
 #include "match/MatchAnnouncer.h"
@@ -31,6 +35,27 @@
 namespace kestrune {
 
 namespace {
+
+// Without a button map (a scene built without one) a pad press always counts.
+bool PadAllowsPlaySelect() { return !MatchPadState::self || MatchPadState::self->allowPlaySelect; }
+
+bool SpaceWentDown(plat::Engine& engine) {
+    auto* input = engine.GetSystem<plat::InputSystem>();
+    return input && input->keyboard().GetKeyDown("space");
+}
+
+plat::Vector2 PointerPosition(plat::Engine& engine) {
+    auto* input = engine.GetSystem<plat::InputSystem>();
+    return input ? input->pointer().position() : plat::Vector2{};
+}
+
+// The match hears the touch broadcast while it runs.
+void SubscribeToTouches(MatchManager& mm, bool subscribe) {
+    ControllerNotificationCenter* centre = ControllerNotificationCenter::instance.get();
+    if (!centre) return;
+    if (subscribe) centre->SubscribeToControllerNotification(&mm);
+    else centre->UnsubscribeToControllerNotification(&mm);
+}
 
 bool IsComputerMatch(QuickMatchType kind) {
     return kind == QuickMatchType::CoachMode || kind == QuickMatchType::AIVsAI;
@@ -56,14 +81,14 @@ void MatchManager::CreateMatch() {
     stopClockAfterPlay = runClock = allowSnap = runningPat = checkForEnd = false;
     soundOn = announcerOn = true;
     dynamicDif = 0;
-    ballOn = kKickoffSpot;
+    ballOn = field::kKickoffSpot;
     ballOnHash = 0.0f;
     afterPlayTimer = 1000;
     clockTimer = 0.0f;
     userScore = compScore = 0;
     quarter = 1;
     brokenTackles = 0;
-    kickoffLocation = {0.0f, kKickoffHash, kKickoffSpot};
+    kickoffLocation = {0.0f, field::kKickoffHash, field::kKickoffSpot};
     levelExtensions = 0;
     hungPlays = 0;
     matchEndedBySafetyNet = false;
@@ -73,7 +98,7 @@ void MatchManager::CreateMatch() {
     if (cameraScript) {
         cameraScript->init();
         cameraScript->SetCameraType(IsComputerMatch(MatchKind()) ? CameraType::Coach : CameraType::Normal);
-        loopcalls::CameraSetNewCamPos(*cameraScript, ballOn);
+        cameraScript->SetNewCamPos(ballOn);
     }
     if (announcerScript) announcerScript->Init();
     if (kickScript) {
@@ -94,8 +119,8 @@ void MatchManager::OnStart() {
     if (!fieldObjectsManager) fieldObjectsManager = FieldObjectsManager::instance;
     if (!playManager) playManager = PlayManager::instance;
     if (!mobileControllerManager) mobileControllerManager = MobileControllerManager::instance;
-    loopcalls::Subscribe(*this, true);
-    if (cameraScript) loopcalls::CameraBeginIntroPan(*cameraScript);
+    SubscribeToTouches(*this, true);
+    if (cameraScript) cameraScript->BeginIntroPan();
 
     PersistentData* pd = PersistentData::pd.get();
     TeamAssetManager* teams =
@@ -140,7 +165,11 @@ void MatchManager::OnStart() {
             engine().log.Write(problem);
         playersManager->DeactivatePlayers();
     }
-    if (gui) loopcalls::InitWindows(*gui);
+    if (gui) {
+        gui->InitMatchupWindow();
+        gui->InitPlayerStatsWindow();
+        gui->InitPauseWindow();
+    }
     if (fieldObjectsManager) {
         fieldObjectsManager->Init();
         fieldObjectsManager->SetFirstDown();
@@ -165,7 +194,7 @@ void MatchManager::OnStart() {
 }
 
 void MatchManager::OnDisable() {
-    if (driveMatch) loopcalls::Subscribe(*this, false);
+    if (driveMatch) SubscribeToTouches(*this, false);
 }
 
 plat::Routine MatchManager::StartGameIntro() {
@@ -198,8 +227,8 @@ void MatchManager::OnFrame() {
 
     // 1. Human-steered players.
     if (players) {
-        loopcalls::MovePlayer1(*players);
-        loopcalls::MovePlayer2(*players);
+        players->MovePlayer1();
+        players->MovePlayer2();
     }
 
     // 2. End of a period, from the clock shown.
@@ -207,29 +236,30 @@ void MatchManager::OnFrame() {
         EndOfPeriod();
 
     // 3. Pre-snap pass circle.
-    if (players && allowSnap && !loopcalls::SelectingHotRouteReceiver(hud) &&
-        loopcalls::PlaySelectedWithController() && pm && pm->playType == PlayType::Pass &&
+    if (players && allowSnap && !(hud && hud->SelectingHotRouteReceiver()) &&
+        MatchPadState::playSelectedWithCont && pm && pm->playType == PlayType::Pass &&
         (kind == QuickMatchType::PlayerVsPlayer || kind == QuickMatchType::PlayerVsAI))
-        loopcalls::MovePassCirclePreSnap(*players, IsUserOnOffense(), buttonPassing, buttonPassingP2);
+        players->MovePassCirclePreSnap(IsUserOnOffense(), buttonPassing, buttonPassingP2);
 
     // 4. The ball's pose in the carrier's hands.
-    if (players) loopcalls::UpdateBallHolder(*players);
+    if (players) players->UpdateBallHolder();
 
     // 5. A live play.
     if (pm && pm->playActive) {
         if (computerMatch || !players) return;
         const bool looseOrTurned = turnover || ballState == BallState::Loose;
-        if (loopcalls::Action1WasPressed(userOne) && (IsUserOnDefense() || looseOrTurned))
-            loopcalls::SetClosestPlayer(*players, 1);
-        if (kind == QuickMatchType::PlayerVsPlayer && loopcalls::Action1WasPressed(userTwo) &&
+        if (human::Action1WasPressed(userOne) && (IsUserOnDefense() || looseOrTurned))
+            players->SetClosestPlayer(1);
+        if (kind == QuickMatchType::PlayerVsPlayer && human::Action1WasPressed(userTwo) &&
             (IsUserOnOffense() || looseOrTurned))
-            loopcalls::SetClosestPlayer2(*players, 2);
-        loopcalls::UpdatePlayersForInput(*players, IsUserOnOffense(), playTimer);
+            players->SetClosestPlayer2(2);
+        players->UpdatePlayersForInput(IsUserOnOffense(), playTimer);
         return;
     }
 
     // 6. Between plays.
-    if (players) loopcalls::UpdatePlayersShift(*players, IsUserOnOffense(), hash.get());
+    const HashIDs* ids = hash ? hash.get() : HashIDs::self.get();
+    if (players && ids) players->UpdatePlayersShift(IsUserOnOffense(), *ids);
     if (!hud) return;
     if (hud->visibleTimer <= 98) ++hud->visibleTimer;
     if (hud->visibleTimer == 20 && allowSnap && soundOn && pm &&
@@ -240,33 +270,33 @@ void MatchManager::OnFrame() {
                             (gui && (MatchWindows::Shown(gui->gameStatsWindow) || MatchWindows::Shown(gui->pauseWindow) ||
                                      MatchWindows::Shown(gui->playerStatsWindow)));
     if (computerMatch || hud->visibleTimer < 1 || windowOpen) return;
-    if (players) loopcalls::SetUserPlayerIndex(*players, IsUserOnOffense());
+    if (players) players->SetUserPlayerIndex(IsUserOnOffense());
     if (!allowSnap || !pm || !players) return;
 
     const bool formationSubsOpen = gui && MatchWindows::Shown(gui->formationSubs);
-    const plat::Vector2 pointer = loopcalls::PointerPosition(*this);
+    const plat::Vector2 pointer = PointerPosition(engine());
     if (pm->playType == PlayType::Run || pm->playType == PlayType::Pass) {
-        if (IsUserOnOffense() && !loopcalls::SelectingHotRouteReceiver(hud) && !formationSubsOpen &&
-            (loopcalls::SpaceWentDown(*this) ||
-             (loopcalls::Action1WasPressed(userOne) && loopcalls::AllowPlaySelect()))) {
+        if (IsUserOnOffense() && !(hud && hud->SelectingHotRouteReceiver()) && !formationSubsOpen &&
+            (SpaceWentDown(engine()) ||
+             (human::Action1WasPressed(userOne) && PadAllowsPlaySelect()))) {
             if (kind == QuickMatchType::PlayerVsPlayer) players->savedDefPlayerP2 = players->userPlayerIndexP2;
-            loopcalls::SnapBall(*this, pointer);
+            SnapBall(pointer);
         }
         if (kind == QuickMatchType::PlayerVsPlayer && IsUserOnDefense() && allowSnap &&
-            !loopcalls::SelectingHotRouteReceiver(hud) && loopcalls::Action1WasPressed(userTwo) &&
-            loopcalls::AllowPlaySelect()) {
+            !(hud && hud->SelectingHotRouteReceiver()) && human::Action1WasPressed(userTwo) &&
+            PadAllowsPlaySelect()) {
             players->savedDefPlayer = players->userPlayerIndex;
-            loopcalls::SnapBall(*this, pointer);
+            SnapBall(pointer);
         }
         return;
     }
     // Kicks: the kicking side's human works the meter.
     bool pressed = false;
     if (IsUserOnOffense())
-        pressed = loopcalls::SpaceWentDown(*this) ||
-                  (loopcalls::Action1WasPressed(userOne) && loopcalls::AllowPlaySelect());
+        pressed = SpaceWentDown(engine()) ||
+                  (human::Action1WasPressed(userOne) && PadAllowsPlaySelect());
     else if (kind == QuickMatchType::PlayerVsPlayer)
-        pressed = loopcalls::Action1WasPressed(userTwo) && loopcalls::AllowPlaySelect();
+        pressed = human::Action1WasPressed(userTwo) && PadAllowsPlaySelect();
     if (pressed) SnapPress(pointer, false);
 }
 
@@ -274,14 +304,14 @@ void MatchManager::OnFrame() {
 void MatchManager::SnapPress(plat::Vector2 position, bool) {
     KickControlScript* kick = kickScript.get();
     if (kick && kick->kickState == 1 && !onsideKick) {
-        loopcalls::SetKickState(*kick, 2);
+        kick->SetKickState(2);
         return;
     }
     if (kick) {
         kick->kickState = 3;
         kick->dir = 1;
     }
-    loopcalls::SnapBall(*this, position);
+    SnapBall(position);
 }
 
 void MatchManager::EndOfPeriod() {
@@ -333,18 +363,18 @@ void MatchManager::EndOfPeriod() {
             quarter = 3;
             if (gui) SetText(gui->quarterTxt, "3rd");
             if (kickScript) kickScript->Deactivate();
-            if (cameraScript) loopcalls::CameraBeginHalfTimePan(*cameraScript);
+            if (cameraScript) cameraScript->BeginHalfTimePan();
             if (gui) gui->ShowHalftime();
             timeoutCalled = true;
             halftimeMargin = compScore - userScore;
-            ballOn = kKickoffSpot;
+            ballOn = field::kKickoffSpot;
             ballOnHash = 0.0f;
             // The score bug's spot and arrow follow the ball to the second half's kickoff.
             if (fieldObjectsManager) fieldObjectsManager->SetYardline();
             if (gui) SetText(gui->downAndDistTxt, "1st & 10");
             if (BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get())
-                ball->Transform()->SetPosition({0.0f, 0.1f, kKickoffSpot});
-            if (playersManager) loopcalls::AISnapBall(*playersManager);
+                ball->Transform()->SetPosition({0.0f, 0.1f, field::kKickoffSpot});
+            if (playersManager) playersManager->AISnapBall();
             break;
         case 3:
             quarter = 4;
@@ -353,8 +383,8 @@ void MatchManager::EndOfPeriod() {
             showPanels();
             break;
         default: {
-            if (playersManager) loopcalls::AISnapBall(*playersManager);
-            if (cameraScript) loopcalls::CameraBeginIntroPan(*cameraScript);
+            if (playersManager) playersManager->AISnapBall();
+            if (cameraScript) cameraScript->BeginIntroPan();
             if (gui) gui->gameIsOver = true;
             if (kickScript) kickScript->Deactivate();
             AchievementManager* am = AchievementManager::am.get();
@@ -383,7 +413,7 @@ void MatchManager::InputDown(plat::Vector2 inputPosition) {
     PlayersManager* players = playersManager.get();
     if (pm && pm->playActive) {
         if (!computerMatch && players && (IsUserOnDefense() || turnover || ballState == BallState::Loose))
-            loopcalls::SetClosestPlayer(*players, 1);
+            players->SetClosestPlayer(1);
         return;
     }
     MatchHud* hud = matchUIManager.get();
@@ -395,9 +425,9 @@ void MatchManager::InputDown(plat::Vector2 inputPosition) {
         return;
     if (!IsUserOnOffense()) return;
     if (pm->playType == PlayType::Run || pm->playType == PlayType::Pass) {
-        if (loopcalls::SelectingHotRouteReceiver(hud) || (gui && MatchWindows::Shown(gui->formationSubs))) return;
+        if ((hud && hud->SelectingHotRouteReceiver()) || (gui && MatchWindows::Shown(gui->formationSubs))) return;
         if (kind == QuickMatchType::PlayerVsPlayer) players->savedDefPlayerP2 = players->userPlayerIndexP2;
-        loopcalls::SnapBall(*this, inputPosition);
+        SnapBall(inputPosition);
         return;
     }
     SnapPress(inputPosition, true);

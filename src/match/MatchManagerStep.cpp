@@ -11,8 +11,10 @@
 #include "services/AchievementManager.h"
 #include "match/BallScript.h"
 #include "match/FieldObjectsManager.h"
-#include "match/MatchLoopCalls.h"
+#include "input/MobileTutorialManager.h"
+#include "match/FieldGeometry.h"
 #include "match/MatchManager.h"
+#include "match/StepCadence.h"
 #include "match/MatchStatsManager.h"
 #include "match/PlayLog.h"
 #include "match/PlayManager.h"
@@ -33,6 +35,13 @@
 namespace kestrune {
 
 namespace {
+
+void ShowPassingHint() {
+    if (MobileTutorialManager* t = MobileTutorialManager::instance.get()) t->showPassingInstructions();
+}
+void ShowRunningHint() {
+    if (MobileTutorialManager* t = MobileTutorialManager::instance.get()) t->showRunningInstructions();
+}
 
 constexpr float kClockPerStep = 0.03f;
 constexpr int kSpotStep = 30;
@@ -69,10 +78,10 @@ void MatchManager::OnStep() {
     MatchHud* hud = matchUIManager.get();
     if (!pm) return;
 
-    if (hud) loopcalls::SetKickerName(*hud, IsUserOnOffense());
+    if (hud) hud->SetKickerName(IsUserOnOffense());
     if (players) {
         const bool kickPlay = pm->playType == PlayType::FG || pm->playType == PlayType::Kickoff;
-        if (!kickPlay || players->ballThrown) loopcalls::SetBlockZone(*players);
+        if (!kickPlay || players->ballThrown) players->SetBlockZone();
     }
     if (runClock) {
         clockTimer += kClockPerStep;
@@ -89,7 +98,7 @@ void MatchManager::AfterPlayStep() {
     PlayManager* pm = playManager.get();
     PlayersManager* players = playersManager.get();
     ++afterPlayTimer;
-    if (matchUIManager) loopcalls::SetPlayerName(*matchUIManager);
+    if (matchUIManager) matchUIManager->SetPlayerName();
 
     if (afterPlayTimer == 1) {
         // The whistle step (and its contacts) is over: what it left is the play's result.
@@ -132,14 +141,14 @@ void MatchManager::SpotBall() {
     const plat::Vector3 at = ball->Transform()->position();
     const float line = ballOn;
     const float temp = fieldObjectsManager->tempBallPos;
-    if (std::fabs(at.x) > 12.8f) ballOn = temp;
+    if (std::fabs(at.x) > field::kSideline) ballOn = temp;
     else ballOn = turnover ? std::min(at.z, temp) : std::max(at.z, temp);
     if (matchStatsManager) matchStatsManager->UpdateStats(IsUserOnOffense(), line);
     ballOnHash = std::clamp(at.x, -1.7f, 1.7f);
     if (pm->playEndType == PlayEndType::Touchdown) return;
-    if (ballOn > kGoalLine) {
+    if (ballOn > field::kGoalLine) {
         if (pm->playType == PlayType::Kickoff || pm->playType == PlayType::Punt || turnover) {
-            ballOn = 38.4f;  // a touchback; the change of possession turns it into 9.6
+            ballOn = field::kTouchbackBeforeChange;
             return;
         }
         if (runningPat) {
@@ -195,15 +204,15 @@ void MatchManager::LivePlayStep() {
     switch (playTimer) {
         case 20:
             if (humanAttack && kind != QuickMatchType::PlayerVsPlayer) {
-                if (pm->playType == PlayType::Pass) loopcalls::ShowPassingHint();
-                else if (pm->playType == PlayType::Run) loopcalls::ShowRunningHint();
+                if (pm->playType == PlayType::Pass) ShowPassingHint();
+                else if (pm->playType == PlayType::Run) ShowRunningHint();
             }
             break;
         case 5:
             if (pm->playType == PlayType::Pass && announcerScript) announcerScript->PlayPassPlayStart();
             break;
         case 50:
-            if (pm->playType == PlayType::Pass) loopcalls::CheckForBlitzers(*players);
+            if (pm->playType == PlayType::Pass) players->CheckForBlitzers();
             break;
         case 200:
             if (carrier && ball->Transform()->position().z < ballOn && isQuarterback(carrier) && announcerScript)
@@ -213,19 +222,19 @@ void MatchManager::LivePlayStep() {
     }
 
     // 2-4. Hand-off, human passing, the throw's release.
-    loopcalls::CheckForHandOffInit(*players, hash.get());
-    if (humanAttack) loopcalls::UsePassCircleToThrow(*players);
+    if (const HashIDs* ids = hash ? hash.get() : HashIDs::self.get()) players->CheckForHandOffInit(*ids);
+    if (humanAttack) players->UsePassCircleToThrow();
     carrier = players->ballHolderScript.get();
     const HashIDs* ids = hash ? hash.get() : HashIDs::self.get();
     if (pm->playType == PlayType::Pass && players->throwStarted && carrier && carrier->anim && ids &&
         carrier->anim->GetCurrentStateInfo(0).fullPathHash == ids->qbThrowEndState && !players->ballThrown &&
         carrier->anim->GetInteger(ids->tackleTypeInt) == 0)
-        loopcalls::ExecuteThrow(*players);
+        players->ExecuteThrow();
 
     // 5. Dead ball.
     plat::Vector3 at = ball->Transform()->position();
     if ((ballState == BallState::PassInAir && at.y <= 0.22f) || std::fabs(at.x) > 19.0f || at.z > 59.0f) {
-        loopcalls::PlayBallSound(*ball, 0);
+        ball->PlayBallSound(0);
         if (!runningPat && announcerScript) announcerScript->PlayIncomplete();
         SetBallState(BallState::Dead);
         if (ball->ballCollider) ball->ballCollider->radius = 0.04f;
@@ -245,7 +254,7 @@ void MatchManager::LivePlayStep() {
         announcerScript->PlayRunningWithBall();
 
     // 9. Think steps.
-    if (playTimer % 4 == 0) ThinkStep();
+    if (playTimer % cadence::kThinkEvery == 0) ThinkStep();
 
     // 10. Movement: user side then comp side at each slot.
     for (int i = 0; i < PlayersManager::kSlots; ++i) {
@@ -255,11 +264,11 @@ void MatchManager::LivePlayStep() {
 
     // 11. Lead-blocking zone.
     carrier = players->ballHolderScript.get();
-    if (playTimer % 15 == 0 && carrier && carrier->trans) {
+    if (playTimer % cadence::kBlockZoneEvery == 0 && carrier && carrier->trans) {
         const plat::Vector3 c = carrier->trans->position();
         for (int i = 0; i < PlayersManager::kSlots; ++i) {
-            if (PlayerAI* u = players->curUserScriptRef[i].get()) loopcalls::CheckBlockZone(*u, c);
-            if (PlayerAI* o = players->curCompScriptRef[i].get()) loopcalls::CheckBlockZone(*o, c);
+            if (PlayerAI* u = players->curUserScriptRef[i].get()) u->CheckBlockZone(c);
+            if (PlayerAI* o = players->curCompScriptRef[i].get()) o->CheckBlockZone(c);
         }
     }
 
@@ -302,7 +311,7 @@ void MatchManager::LiveKickChecks() {
             }
             if (at.y <= 0.2f) {
                 Message("NO GOOD");
-                loopcalls::PlayBallSound(*ball, 0);
+                ball->PlayBallSound(0);
                 SetBallState(BallState::Dead);
                 EndPlay(PlayEndType::Incomplete);
             }
@@ -310,9 +319,9 @@ void MatchManager::LiveKickChecks() {
         case PlayType::Kickoff:
         case PlayType::Punt:
             if (!players->ballThrown) return;
-            if ((!players->ballHolder && std::fabs(at.x) > 12.8f) || (pm->playType == PlayType::Punt && at.z > 48.0f)) {
-                if (pm->playType == PlayType::Kickoff && std::fabs(at.x) > 12.8f) turnover = true;
-                loopcalls::ResetCatchTypes(*players);
+            if ((!players->ballHolder && std::fabs(at.x) > field::kSideline) || (pm->playType == PlayType::Punt && at.z > field::kGoalLine)) {
+                if (pm->playType == PlayType::Kickoff && std::fabs(at.x) > field::kSideline) turnover = true;
+                players->ResetCatchTypes();
                 SetBallState(BallState::Loose);
                 EndPlay(PlayEndType::OOB);
                 if (ball->rigidbd) ball->rigidbd->velocity = ball->rigidbd->velocity * 1.5f;
@@ -320,7 +329,7 @@ void MatchManager::LiveKickChecks() {
             at = b->position();
             if (at.y <= 0.2f && at.z - ballOn > 5.0f && ballState != BallState::Loose) {
                 players->ResetIgnoreCollision();
-                loopcalls::ResetCatchTypes(*players);
+                players->ResetCatchTypes();
                 if (landingSpot) landingSpot->SetActive(false);
                 SetBallState(BallState::Loose);
             }
@@ -335,7 +344,7 @@ void MatchManager::LiveKickChecks() {
         ball->rigidbd->angularVelocity = {};
     }
     ++fumbleTimer;
-    if (std::fabs(at.x) > 12.8f || at.z > 53.0f || at.z < -5.0f) EndPlay(PlayEndType::OOB);
+    if (std::fabs(at.x) > field::kSideline || at.z > 53.0f || at.z < -5.0f) EndPlay(PlayEndType::OOB);
 }
 
 void MatchManager::QuarterbackPastLine() {
@@ -351,14 +360,14 @@ void MatchManager::QuarterbackPastLine() {
     players->convergeOnBall = true;
     auto& defence = IsUserOnOffense() ? players->curCompScriptRef : players->curUserScriptRef;
     for (auto& d : defence)
-        if (d) loopcalls::DetectHandoff(*d);
+        if (d) d->detectHandoff();
     players->ResetPlayerCollisions();
     if (announcerScript) announcerScript->PlayQbSccrambling();
     const HashIDs* ids = hash ? hash.get() : HashIDs::self.get();
     if (carrier->anim && ids) carrier->anim->SetInteger(ids->stanceInt, 0);
     const QuickMatchType kind = MatchKind();
-    if (IsUserOnOffense()) loopcalls::EnableAllBlockers(*players, 1);
-    else if (kind == QuickMatchType::PlayerVsPlayer) loopcalls::EnableAllBlockers(*players, 2);
+    if (IsUserOnOffense()) players->EnableAllBlockers(players->curUserScriptRef);
+    else if (kind == QuickMatchType::PlayerVsPlayer) players->EnableAllBlockers(players->curCompScriptRef);
 }
 
 void MatchManager::ThinkStep() {
@@ -375,15 +384,15 @@ void MatchManager::ThinkStep() {
         const bool cSteered = kind == QuickMatchType::PlayerVsPlayer && c && c->object() == steered2;
         if (IsUserOnOffense()) {
             if (u && !uSteered) {
-                if (computerMatch && players->ballHolderScript.get() == u) loopcalls::RunOffenseBH(*u);
-                else loopcalls::RunOffense(*u);
+                if (computerMatch && players->ballHolderScript.get() == u) u->runOffenseBH();
+                else u->runOffense();
             }
-            if (c && !cSteered) loopcalls::RunDefense(*c);
+            if (c && !cSteered) c->runDefense();
         } else {
-            if (u && !uSteered) loopcalls::RunDefense(*u);
+            if (u && !uSteered) u->runDefense();
             if (c && !cSteered) {
-                if (players->ballHolderScript.get() == c) loopcalls::RunOffenseBH(*c);
-                else loopcalls::RunOffense(*c);
+                if (players->ballHolderScript.get() == c) c->runOffenseBH();
+                else c->runOffense();
             }
         }
     }
@@ -401,7 +410,7 @@ void MatchManager::BallCarrierChecks() {
         b->localPosition = {};
     }
     const plat::Vector3 at = carrier->trans->position();
-    if (std::fabs(at.x) > 12.8f) {
+    if (std::fabs(at.x) > field::kSideline) {
         if (announcerScript) announcerScript->PlayRunningOOB();
         EndPlay(PlayEndType::OOB);
     } else if (at.z < -4.8f) {
@@ -409,7 +418,7 @@ void MatchManager::BallCarrierChecks() {
     } else if (at.z > 53.0f && pm->playType == PlayType::Kickoff) {
         EndPlay(PlayEndType::OOB);
     }
-    const bool offenceScores = at.z >= kGoalLine && !turnover;
+    const bool offenceScores = at.z >= field::kGoalLine && !turnover;
     const bool defenceScores = at.z <= 0.0f && turnover;
     if (!offenceScores && !defenceScores) return;
     if (offenceScores) ScoringStats(true);

@@ -1,5 +1,6 @@
 // Timeouts, the change of possession and the match manager's delayed steps.
 #include "input/MobileControllerManager.h"
+#include "match/FieldGeometry.h"
 #include "match/FieldObjectsManager.h"
 #include "match/KickControlScript.h"
 #include "match/MatchManager.h"
@@ -107,21 +108,21 @@ void MatchManager::ChangePossession(ChangePosType type) {
     const bool pvp = MatchKind() == QuickMatchType::PlayerVsPlayer;
     PlayManager* pm = playManager.get();
     if (type == ChangePosType::Kickoff) {
-        ballOn = pm && pm->playEndType == PlayEndType::Safety ? kSafetyKickoffSpot : kKickoffSpot;
-        ballOnHash = kKickoffHash;
+        ballOn = pm && pm->playEndType == PlayEndType::Safety ? field::kSafetyKickoffSpot : field::kKickoffSpot;
+        ballOnHash = field::kKickoffHash;
         PlayCallPanel* kicker = IsUserOnOffense() ? playsSelection.get() : playsSelectionP2.get();
         PlayCallPanel* receiver = IsUserOnOffense() ? playsSelectionP2.get() : playsSelection.get();
         if (kicker && (kicker == playsSelection.get() || pvp)) kicker->ForceKickoffPlays();
         if (receiver && (receiver == playsSelection.get() || pvp)) receiver->ForceKickReturnPlays();
     } else {
-        ballOn = kGoalLine - ballOn;
+        ballOn = field::kGoalLine - ballOn;
         ballOnHash = 0.0f;
         if (pm && pm->playType == PlayType::Kickoff && pm->playEndType == PlayEndType::OOB && playersManager) {
             PlayerAI* carrier = playersManager->ballHolderScript.get();
             if (!playersManager->ballHolder) {
-                ballOn = kKickoffSpot;  // the kick went out of bounds untouched
-            } else if (carrier && (carrier->trans ? carrier->trans.get() : carrier->object())->position().z > kGoalLine) {
-                ballOn = kTouchbackSpot;  // the returner left the back of his end zone
+                ballOn = field::kKickoffSpot;  // the kick went out of bounds untouched
+            } else if (carrier && (carrier->trans ? carrier->trans.get() : carrier->object())->position().z > field::kGoalLine) {
+                ballOn = field::kTouchbackSpot;  // the returner left the back of his end zone
             }
         }
     }

@@ -1,3 +1,4 @@
+#include "match/FieldGeometry.h"
 #include "match/MatchStatsManager.h"
 
 #include "data/PersistentData.h"
@@ -61,7 +62,7 @@ void MatchStatsManager::UpdateStats(bool userOnOffense, float savedLineOfScrim) 
     if (mm->turnover || mm->fumbleOccured) return;
     if (pm->playType != PlayType::Run && pm->playType != PlayType::Pass) return;
 
-    const float spot = pm->playEndType == PlayEndType::Touchdown ? MatchManager::kGoalLine : mm->ballOn;
+    const float spot = pm->playEndType == PlayEndType::Touchdown ? field::kGoalLine : mm->ballOn;
     const int g = GainYards(savedLineOfScrim, spot);
     if (g > 35 && mm->announcerScript) mm->announcerScript->PlayPlayOverAfterLongGain();
 

@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "data/PersistentData.h"
-#include "match/MatchLoopCalls.h"
+#include "data/PlayDataDef.h"
+#include "data/PlayDataOff.h"
+#include "match/FieldGeometry.h"
 #include "match/MatchManager.h"
 #include "match/PlayManager.h"
 #include "match/players/PlayersManager.h"
@@ -14,7 +16,11 @@ namespace kestrune {
 
 namespace {
 
-constexpr float kUnitsPerYardToGo = 0.4795f;
+// The name of a play of the play just ended ("" while unknown).
+template <class Play>
+std::string PlayName(const Play* play) {
+    return play ? play->GetPlayName() : std::string();
+}
 
 bool HomeAttacks(const MatchManager& mm) { return mm.userIsHomeTeam == mm.IsUserOnOffense(); }
 
@@ -52,7 +58,7 @@ void PlayLog::OnSnap(const MatchManager& mm) {
     const int remaining = std::max(0, mm.RemainingSeconds());
     current_.clock = MatchHud::ClockText(remaining / 60, remaining % 60);
     current_.down = mm.down;
-    current_.yardsToGo = (mm.firstDown - mm.ballOn) / kUnitsPerYardToGo;
+    current_.yardsToGo = (mm.firstDown - mm.ballOn) / field::kUnitsPerShownYard;
     current_.spot = mm.ballOn;
     current_.homeOnOffence = HomeAttacks(mm);
     current_.tryPlay = mm.runningPat;
@@ -61,8 +67,8 @@ void PlayLog::OnSnap(const MatchManager& mm) {
     if (pd) current_.offence = HomeAttacks(mm) ? pd->homeTeamAbbrev : pd->awayTeamAbbrev;
     if (current_.offence.empty()) current_.offence = HomeAttacks(mm) ? "HOME" : "AWAY";
     if (mm.playManager) {
-        current_.offensivePlay = loopcalls::OffensivePlayName(*mm.playManager);
-        current_.defensivePlay = loopcalls::DefensivePlayName(*mm.playManager);
+        current_.offensivePlay = PlayName(mm.playManager->setUpOffPlay);
+        current_.defensivePlay = PlayName(mm.playManager->setUpDefPlay);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "data/FormationPositions.h"
 #include "data/PlayDataOff.h"
 #include "input/PadMode.h"
+#include "match/FieldGeometry.h"
 #include "match/BallScript.h"
 #include "match/FatigueManager.h"
 #include "match/FieldObjectsManager.h"
@@ -27,56 +28,60 @@ namespace kestrune {
 
 namespace {
 
-constexpr float kTouchbackBeforeChange = 38.4f;  // becomes the receivers' 9.6
-constexpr float kTrySpot = 40.8f;
 constexpr int kQuarterback = 5;
 
-}  // namespace
+// What one clean-up works with: the match's parts and the two play-call panels.
+struct PlayCleanUp {
+    PlayManager& pm;
+    MatchManager& mm;
+    PlayersManager* players;
+    MatchHud* hud;
+    FieldObjectsManager* field;
+    BallScript* ball;
+    MatchAnnouncer* announcer;
+    QuickMatchType kind;
+    bool pvp;
+    PlayCallPanel* p1;
+    PlayCallPanel* p2;
+};
 
-void PlayManager::CleanUpPlay() {
-    ++cleanUps;
-    MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
-    if (!mm) return;
-    PlayersManager* players = playersManager ? playersManager.get() : mm->playersManager.get();
-    MatchHud* hud = matchUIManager ? matchUIManager.get() : mm->matchUIManager.get();
-    FieldObjectsManager* field = fieldObjectsManager ? fieldObjectsManager.get() : mm->fieldObjectsManager.get();
-    BallScript* ball = ballScript ? ballScript.get() : (mm->ballScript ? mm->ballScript.get() : BallScript::self.get());
-    MatchAnnouncer* announcer = mm->announcerScript.get();
-    const QuickMatchType kind = MatchManager::MatchKind();
-    const bool pvp = kind == QuickMatchType::PlayerVsPlayer;
-    PlayCallPanel* p1 = mm->playsSelection.get();
-    PlayCallPanel* p2 = pvp ? mm->playsSelectionP2.get() : nullptr;
-
-    // 1. Pick state.
+void ClearThePicks(PlayCleanUp& c) {
     MatchPadState::playSelectedWithCont = false;
-    playSelectedOff = false;
-    playSelectedDef = false;
-    savedFlip = false;
-    mm->checkForEnd = true;
-    if (ball) ball->toss = false;
+    c.pm.playSelectedOff = false;
+    c.pm.playSelectedDef = false;
+    c.pm.savedFlip = false;
+    c.mm.checkForEnd = true;
+    if (c.ball) c.ball->toss = false;
+}
 
-    // 2. The hand-off target collides with both quarterbacks again.
-    if (players) {
-        if (auto* world = engine().GetSystem<plat::PhysicsWorld>(); world && handOffTarget && handOffTarget->capCollider)
-            for (const auto& qb : {players->curUserScriptRef[kQuarterback], players->curCompScriptRef[kQuarterback]})
-                if (qb && qb->capCollider && qb.get() != handOffTarget.get())
-                    world->IgnoreCollision(handOffTarget->capCollider.get(), qb->capCollider.get(), false);
-    }
+// The hand-off target collides with both quarterbacks again.
+void RestoreHandOffCollisions(PlayCleanUp& c) {
+    if (!c.players) return;
+    const plat::Ref<PlayerAI>& target = c.pm.handOffTarget;
+    auto* world = c.pm.engine().GetSystem<plat::PhysicsWorld>();
+    if (!world || !target || !target->capCollider) return;
+    for (const auto& qb : {c.players->curUserScriptRef[kQuarterback], c.players->curCompScriptRef[kQuarterback]})
+        if (qb && qb->capCollider && qb.get() != target.get())
+            world->IgnoreCollision(target->capCollider.get(), qb->capCollider.get(), false);
+}
 
-    // 3. After a kickoff the tee goes and the lines come back.
-    if (playType == PlayType::Kickoff && field) {
+// After a kickoff the tee goes and the lines come back; the pass and kick aids go.
+void PutAwayTheTeeAndAids(PlayCleanUp& c) {
+    FieldObjectsManager* field = c.field;
+    if (c.pm.playType == PlayType::Kickoff && field) {
         if (field->tee) field->tee->SetActive(false);
         field->ballOnTee = false;
         if (field->firstDownLine) field->firstDownLine->SetActive(true);
         if (field->lineOfScrimmage) field->lineOfScrimmage->SetActive(true);
     }
+    if (c.players && c.players->passCircle) c.players->passCircle->SetActive(false);
+    if (c.hud) c.hud->SetRecieverButtons(false);
+    if (c.mm.landingSpot) c.mm.landingSpot->SetActive(false);
+}
 
-    // 4. Pass and kick aids.
-    if (players && players->passCircle) players->passCircle->SetActive(false);
-    if (hud) hud->SetRecieverButtons(false);
-    if (mm->landingSpot) mm->landingSpot->SetActive(false);
-
-    // 5-6. Stamina for the running, then the recovery of every roster place; players off.
+// Stamina for the running, then the recovery of every roster place; the players go off.
+void ChargeStaminaAndRetirePlayers(PlayCleanUp& c) {
+    PlayersManager* players = c.players;
     if (players) {
         for (size_t i = 0; i < PlayersManager::kSlots; ++i) {
             for (const auto& p : {players->curCompScriptRef[i], players->curUserScriptRef[i]})
@@ -90,99 +95,97 @@ void PlayManager::CleanUpPlay() {
         players->ResetPlayerCollisions();
         players->DeactivatePlayers();
         players->SetUserPlayer(-1);
-        if (pvp) players->SetUserPlayerP2(-1);
+        if (c.pvp) players->SetUserPlayerP2(-1);
     }
+}
 
-    // 7. The next down (a failed fourth down reaches 5).
-    ++mm->down;
-
-    // 8. An onside kick the kicking side kept: a new first down at the spot.
-    if (mm->onsideKick && !mm->turnover && field) field->SetFirstDown();
-
+// The next down (a failed fourth down reaches 5), a kept onside kick's first down and the
+// touchbacks. True for a safety: two points for the defence and a free kick from 12 by the
+// side that conceded.
+bool SpotTheNextDown(PlayCleanUp& c) {
+    MatchManager& mm = c.mm;
+    ++mm.down;
+    if (mm.onsideKick && !mm.turnover && c.field) c.field->SetFirstDown();
     // A kickoff nobody took, dead beyond the receivers' goal line, is their touchback, not the
     // kicking side's ball.
-    if (playType == PlayType::Kickoff && !mm->onsideKick && !mm->turnover &&
-        (mm->ballOn > MatchManager::kGoalLine || mm->ballOn == kTouchbackBeforeChange)) {
-        mm->turnover = true;
-        mm->ballOn = kTouchbackBeforeChange;
+    if (c.pm.playType == PlayType::Kickoff && !mm.onsideKick && !mm.turnover &&
+        (mm.ballOn > field::kGoalLine || mm.ballOn == field::kTouchbackBeforeChange)) {
+        mm.turnover = true;
+        mm.ballOn = field::kTouchbackBeforeChange;
     }
-
-    // 9. Touchback after a turnover.
-    if (mm->ballOn > MatchManager::kGoalLine && mm->turnover) mm->ballOn = kTouchbackBeforeChange;
-
-    // 10. Safety: two points for the defence and a free kick from 12 by the side that conceded.
+    if (mm.ballOn > field::kGoalLine && mm.turnover) mm.ballOn = field::kTouchbackBeforeChange;
     bool safety = false;
-    if (mm->ballOn < 0.0f && !mm->turnover) {
+    if (mm.ballOn < 0.0f && !mm.turnover) {
         safety = true;
-        mm->down = 1;
-        mm->AddScore(-2);
-        playEndType = PlayEndType::Safety;
-        mm->runClock = false;
-        mm->ChangePossession(ChangePosType::Kickoff);
-        if (announcer) announcer->PlaySafety();
+        mm.down = 1;
+        mm.AddScore(-2);
+        c.pm.playEndType = PlayEndType::Safety;
+        mm.runClock = false;
+        mm.ChangePossession(ChangePosType::Kickoff);
+        if (c.announcer) c.announcer->PlaySafety();
     }
+    if (mm.ballOn >= mm.firstDown && c.field) c.field->SetFirstDown();
+    return safety;
+}
 
-    // 11. First down.
-    if (mm->ballOn >= mm->firstDown && field) field->SetFirstDown();
+// The panels serve the side each human now plays.
+void TurnThePanels(PlayCleanUp& c, bool userAttacks) {
+    if (userAttacks) {
+        if (c.p1) c.p1->SetToOffense();
+        if (c.p2) c.p2->SetToDefense();
+    } else {
+        if (c.p1) c.p1->SetToDefense();
+        if (c.p2) c.p2->SetToOffense();
+    }
+}
 
-    const bool userAttacked = mm->IsUserOnOffense();
-    if (playEndType == PlayEndType::Touchdown) {
-        // 12. The scorers attack the try.
-        if (mm->turnover) {
-            if (userAttacked) {
-                if (p1) p1->SetToDefense();
-                mm->SetCurrentMatchState(MatchManager::MatchState::userOnDefense);
-                if (p2) p2->SetToOffense();
-            } else {
-                if (p1) p1->SetToOffense();
-                mm->SetCurrentMatchState(MatchManager::MatchState::userOnOffense);
-                if (p2) p2->SetToDefense();
-            }
-        }
-        if (mm->runningPat) {
-            mm->AddScore(2);
-            if (announcer) announcer->PlayMadeTwoPointCon();
-            mm->ChangePossession(ChangePosType::Kickoff);
+// The scorers attack the try; a made try is worth two and a kickoff follows.
+void ScoreTheTouchdown(PlayCleanUp& c) {
+    MatchManager& mm = c.mm;
+    if (mm.turnover) {
+        if (mm.IsUserOnOffense()) {
+            if (c.p1) c.p1->SetToDefense();
+            mm.SetCurrentMatchState(MatchManager::MatchState::userOnDefense);
+            if (c.p2) c.p2->SetToOffense();
         } else {
-            mm->AddScore(6);
-            mm->runningPat = true;
-            mm->ballOn = kTrySpot;
-            mm->ballOnHash = 0.0f;
-        }
-    } else if (!safety) {
-        // 13. Possession. The safety's free kick already settled it.
-        const bool kickPlay = playType == PlayType::FG || playType == PlayType::Punt;
-        if (mm->down == 5 || kickPlay) {
-            if (playEndType == PlayEndType::MadeFG || mm->runningPat) {
-                mm->ChangePossession(ChangePosType::Kickoff);
-            } else {
-                if (mm->down == 5 && (playType == PlayType::Run || playType == PlayType::Pass) && announcer)
-                    announcer->PlayFailed4thDownCon();
-                mm->ChangePossession(ChangePosType::AtPos);
-            }
-        } else if (mm->runningPat) {
-            mm->ChangePossession(ChangePosType::Kickoff);
-        } else if (mm->turnover) {
-            mm->ChangePossession(ChangePosType::AtPos);
+            if (c.p1) c.p1->SetToOffense();
+            mm.SetCurrentMatchState(MatchManager::MatchState::userOnOffense);
+            if (c.p2) c.p2->SetToDefense();
         }
     }
+    if (mm.runningPat) {
+        mm.AddScore(2);
+        if (c.announcer) c.announcer->PlayMadeTwoPointCon();
+        mm.ChangePossession(ChangePosType::Kickoff);
+    } else {
+        mm.AddScore(6);
+        mm.runningPat = true;
+        mm.ballOn = field::kTrySpot;
+        mm.ballOnHash = 0.0f;
+    }
+}
 
-    // 14. After a kickoff the kicking side kept, the panels turn to the current sides.
-    if (playType == PlayType::Kickoff && !mm->turnover) {
-        if (mm->IsUserOnOffense()) {
-            if (p1) p1->SetToOffense();
-            if (p2) p2->SetToDefense();
+void SettlePossession(PlayCleanUp& c) {
+    MatchManager& mm = c.mm;
+    const PlayType playType = c.pm.playType;
+    const bool kickPlay = playType == PlayType::FG || playType == PlayType::Punt;
+    if (mm.down == 5 || kickPlay) {
+        if (c.pm.playEndType == PlayEndType::MadeFG || mm.runningPat) {
+            mm.ChangePossession(ChangePosType::Kickoff);
         } else {
-            if (p1) p1->SetToDefense();
-            if (p2) p2->SetToOffense();
+            if (mm.down == 5 && (playType == PlayType::Run || playType == PlayType::Pass) && c.announcer)
+                c.announcer->PlayFailed4thDownCon();
+            mm.ChangePossession(ChangePosType::AtPos);
         }
+    } else if (mm.runningPat) {
+        mm.ChangePossession(ChangePosType::Kickoff);
+    } else if (mm.turnover) {
+        mm.ChangePossession(ChangePosType::AtPos);
     }
+}
 
-    // 15. The HUD's yard line.
-    if (field) field->SetYardline();
-
-    // 16. Ball reset.
-    if (ball) {
+void ResetTheBall(PlayCleanUp& c) {
+    if (BallScript* ball = c.ball) {
         if (ball->ballCollider) ball->ballCollider->radius = ball->normalColliderSize;
         if (ball->rigidbd) {
             ball->rigidbd->velocity = {};
@@ -193,55 +196,98 @@ void PlayManager::CleanUpPlay() {
         t->SetRotation(plat::Quaternion::Euler({0.0f, 0.0f, 1.0f}));
         t->localScale = {0.8f, 0.8f, 0.8f};
     }
-    if (players) players->ballHolder.reset();
+    if (c.players) c.players->ballHolder.reset();
+}
 
-    // 17. The next play call, while play can go on. In a computer-against-computer match the
-    // panel sets both plays up at once.
-    const bool tiedLate = mm->quarter == 4 && mm->userScore == mm->compScore;
-    if (!mm->TimeIsUp() || mm->extendTime || tiedLate) {
-        if (p1) p1->showPlaysUI();
-        if (p2) p2->showPlaysUI();
-        const bool kickoffSpot = mm->ballOn == MatchManager::kKickoffSpot || mm->ballOn == MatchManager::kSafetyKickoffSpot;
-        if (!mm->runningPat && !kickoffSpot && announcer) announcer->PlayDownAndDist();
-    }
+// The next play call, while play can go on. In a computer-against-computer match the panel
+// sets both plays up at once.
+void OpenTheNextPlayCall(PlayCleanUp& c) {
+    MatchManager& mm = c.mm;
+    const bool tiedLate = mm.quarter == 4 && mm.userScore == mm.compScore;
+    if (mm.TimeIsUp() && !mm.extendTime && !tiedLate) return;
+    if (c.p1) c.p1->showPlaysUI();
+    if (c.p2) c.p2->showPlaysUI();
+    const bool kickoffSpot = mm.ballOn == field::kKickoffSpot || mm.ballOn == field::kSafetyKickoffSpot;
+    if (!mm.runningPat && !kickoffSpot && c.announcer) c.announcer->PlayDownAndDist();
+}
 
-    // 18. The computer's next offence and its personnel on the HUD.
-    if (mm->IsUserOnDefense() && !pvp) {
-        savedOffPlay = GetOffPlay();
-        MatchWindows* gui = MatchWindows::self.get();
-        if (gui) {
-            const FormationPositions* layout = savedOffPlay ? savedOffPlay->GetFormation() : nullptr;
-            if (kind != QuickMatchType::AIVsAI && layout && layout->GetPlayerConfig())
-                gui->SetFormationText(*layout->GetPlayerConfig());
-            else if (gui->formationInd)
-                gui->formationInd->SetActive(false);
-        }
-    }
+// The computer's next offence and its personnel on the HUD.
+void PickTheComputersOffence(PlayCleanUp& c) {
+    if (!c.mm.IsUserOnDefense() || c.pvp) return;
+    c.pm.savedOffPlay = c.pm.GetOffPlay();
+    MatchWindows* gui = MatchWindows::self.get();
+    if (!gui) return;
+    const FormationPositions* layout = c.pm.savedOffPlay ? c.pm.savedOffPlay->GetFormation() : nullptr;
+    if (c.kind != QuickMatchType::AIVsAI && layout && layout->GetPlayerConfig())
+        gui->SetFormationText(*layout->GetPlayerConfig());
+    else if (gui->formationInd)
+        gui->formationInd->SetActive(false);
+}
 
-    // 19. No snap until a play is set up.
-    if (kind != QuickMatchType::AIVsAI && hud) hud->SetVisibleTimer(101);
-
-    // 20. The ball on the spot (or back on the tee a kickoff already put it on), the camera.
-    if (ball) {
-        if (field && field->ballOnTee) mm->PlaceBallOnTee();
+// The ball on the spot (or back on the tee a kickoff already put it on), the camera.
+void SpotTheBallAndCamera(PlayCleanUp& c) {
+    MatchManager& mm = c.mm;
+    if (BallScript* ball = c.ball) {
+        if (c.field && c.field->ballOnTee) mm.PlaceBallOnTee();
         else {
-            ball->Transform()->SetPosition({mm->ballOnHash + 0.1f, 0.0f, mm->ballOn});
-            if (ball->rigidbd) ball->rigidbd->SetPosition({mm->ballOnHash + 0.1f, 0.0f, mm->ballOn});
+            ball->Transform()->SetPosition({mm.ballOnHash + 0.1f, 0.0f, mm.ballOn});
+            if (ball->rigidbd) ball->rigidbd->SetPosition({mm.ballOnHash + 0.1f, 0.0f, mm.ballOn});
         }
     }
-    if (mm->cameraScript) mm->cameraScript->resetCamera();
-    if (!pvp && hud && hud->playerTxtP2) hud->playerTxtP2->text.clear();
+    if (mm.cameraScript) mm.cameraScript->resetCamera();
+    if (!c.pvp && c.hud && c.hud->playerTxtP2) c.hud->playerTxtP2->text.clear();
+}
 
-    // 21. The special-teams page on fourth down and for the try.
-    if (mm->down == 4 || (playEndType == PlayEndType::Touchdown && mm->runningPat)) {
-        if (mm->IsUserOnOffense()) {
-            if (p1) p1->ForceOffFormation(PlayCallPanel::kSpecialTeamsPage);
-            if (p2) p2->ForceDefFormation(PlayCallPanel::kSpecialTeamsPage);
-        } else {
-            if (p1) p1->ForceDefFormation(PlayCallPanel::kSpecialTeamsPage);
-            if (p2) p2->ForceOffFormation(PlayCallPanel::kSpecialTeamsPage);
-        }
+// The special-teams page on fourth down and for the try.
+void ForceSpecialTeamsPage(PlayCleanUp& c) {
+    MatchManager& mm = c.mm;
+    if (mm.down != 4 && !(c.pm.playEndType == PlayEndType::Touchdown && mm.runningPat)) return;
+    if (mm.IsUserOnOffense()) {
+        if (c.p1) c.p1->ForceOffFormation(PlayCallPanel::kSpecialTeamsPage);
+        if (c.p2) c.p2->ForceDefFormation(PlayCallPanel::kSpecialTeamsPage);
+    } else {
+        if (c.p1) c.p1->ForceDefFormation(PlayCallPanel::kSpecialTeamsPage);
+        if (c.p2) c.p2->ForceOffFormation(PlayCallPanel::kSpecialTeamsPage);
     }
+}
+
+}  // namespace
+
+void PlayManager::CleanUpPlay() {
+    ++cleanUps;
+    MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
+    if (!mm) return;
+    const QuickMatchType kind = MatchManager::MatchKind();
+    const bool pvp = kind == QuickMatchType::PlayerVsPlayer;
+    PlayCleanUp c{*this,
+                  *mm,
+                  playersManager ? playersManager.get() : mm->playersManager.get(),
+                  matchUIManager ? matchUIManager.get() : mm->matchUIManager.get(),
+                  fieldObjectsManager ? fieldObjectsManager.get() : mm->fieldObjectsManager.get(),
+                  ballScript ? ballScript.get() : (mm->ballScript ? mm->ballScript.get() : BallScript::self.get()),
+                  mm->announcerScript.get(),
+                  kind,
+                  pvp,
+                  mm->playsSelection.get(),
+                  pvp ? mm->playsSelectionP2.get() : nullptr};
+
+    ClearThePicks(c);
+    RestoreHandOffCollisions(c);
+    PutAwayTheTeeAndAids(c);
+    ChargeStaminaAndRetirePlayers(c);
+    const bool safety = SpotTheNextDown(c);
+    if (playEndType == PlayEndType::Touchdown) ScoreTheTouchdown(c);
+    else if (!safety) SettlePossession(c);  // the safety's free kick already settled it
+    // After a kickoff the kicking side kept, the panels turn to the current sides.
+    if (playType == PlayType::Kickoff && !mm->turnover) TurnThePanels(c, mm->IsUserOnOffense());
+    if (c.field) c.field->SetYardline();
+    ResetTheBall(c);
+    OpenTheNextPlayCall(c);
+    PickTheComputersOffence(c);
+    // No snap until a play is set up.
+    if (kind != QuickMatchType::AIVsAI && c.hud) c.hud->SetVisibleTimer(101);
+    SpotTheBallAndCamera(c);
+    ForceSpecialTeamsPage(c);
 }
 
 }  // namespace kestrune

@@ -13,6 +13,7 @@
 #include "data/Plays.h"
 #include "data/TeamAttributes.h"
 #include "input/MobileControllerManager.h"
+#include "match/FieldGeometry.h"
 #include "match/BallScript.h"
 #include "match/BlockZoneScript.h"
 #include "match/FieldObjectsManager.h"
@@ -41,7 +42,6 @@ namespace kestrune {
 namespace {
 
 constexpr float kDefenceDepthCap = 52.5f;
-constexpr float kKickedTrySpot = 40.8f;
 constexpr float kTwoPointTrySpot = 47.0f;
 constexpr float kPuntDepth = -4.5f;
 constexpr float kReturnerNear = 43.0f;
@@ -162,322 +162,422 @@ void PlayManager::SetPlay(PlayData* userPlay, bool flip, bool audible, bool offe
     if (MatchWindows* gui = MatchWindows::self.get(); gui && gui->formationInd) gui->formationInd->SetActive(false);
 }
 
+namespace {
+
+// What one set-up works with: the match's parts, the plays being set up and what the steps
+// before have worked out.
+struct PlaySetUp {
+    PlayManager& pm;
+    MatchManager& mm;
+    PlayersManager& players;
+    Plays& lib;
+    MatchHud* hud;
+    MatchStatsManager* stats;
+    FieldObjectsManager* field;
+    BallScript* ball;
+    MatchAnnouncer* announcer;
+    plat::PhysicsWorld* world;
+    plat::Random& random;
+    QuickMatchType kind;
+    bool userAttacks;
+    PlayDataOff* play;
+    PlayDataDef* defPlay;
+    bool flip;
+    bool audible;
+    bool isPunt = false;
+    bool isKickoff = false;
+    const FormationPositions* offForm = nullptr;
+    const FormationPositionsDef* defForm = nullptr;
+    Team11* offence = nullptr;
+    Team11* defence = nullptr;
+    PlayerAI* qb = nullptr;
+    PlayerAI* kicker = nullptr;
+};
+
+// A new set-up leaves no computer snap of an earlier one pending.
+void ResetMatchFlags(PlaySetUp& s) {
+    MatchManager& mm = s.mm;
+    mm.CancelComputerSnap();
+    mm.EndTimeOut();
+    mm.fumbleOccured = false;
+    mm.onsideKick = false;
+    mm.forceQBScamble = false;
+    mm.brokenTackles = 0;
+    if (s.players.blockScript) s.players.blockScript->FreeAllSlots();
+    if (s.audible) s.players.ResetPlayerCollisions();
+}
+
+// The announcement, the kick angle and the try's spot by the offensive play.
+void AnnounceAndSpotThePlay(PlaySetUp& s) {
+    MatchManager& mm = s.mm;
+    Plays& lib = s.lib;
+    const PlayDataOff* play = s.play;
+    s.isPunt = play == &lib.spc_puntLeft || play == &lib.spc_puntRight || play == &lib.spc_puntProtect;
+    s.isKickoff = play == &lib.spc_kickoffMid || play == &lib.spc_kickoffRight || play == &lib.spc_kickoffLeft;
+    if (play == &lib.spc_fieldGoal) {
+        if (mm.runningPat) {
+            mm.ballOn = field::kTrySpot;
+            mm.ballOnHash = 0.0f;
+            PlaceBall(s.ball, 0.1f, field::kTrySpot);
+        } else if (s.announcer) {
+            s.announcer->PlayFgSelection();
+        }
+    } else if (s.isPunt) {
+        if (s.announcer) s.announcer->PlayPuntSelection();
+        mm.SetNormalKickAngle();
+    } else if (play == &lib.spc_onsideKick) {
+        mm.onsideKick = true;
+        s.defPlay = &lib.dspc_kickRetOnside;
+        mm.SetOnsideKickAngle();
+        if (s.announcer) s.announcer->PlayOnsideKickSelection();
+    } else if (s.isKickoff) {
+        if (s.announcer) s.announcer->PlayKickoffSelection();
+        mm.onsideKick = false;
+        mm.SetNormalKickAngle();
+    } else if (mm.runningPat) {
+        if (s.announcer) s.announcer->PlayTwoPointConSel();
+        mm.ballOn = kTwoPointTrySpot;
+        PlaceBall(s.ball, mm.ballOnHash + 0.1f, kTwoPointTrySpot);
+    }
+}
+
+void ComputerKicksOnside(PlaySetUp& s) {
+    s.play = &s.lib.spc_onsideKick;
+    s.mm.onsideKick = true;
+    // The kick goes where the play says: an onside kick is kicked at the onside angle.
+    s.mm.SetOnsideKickAngle();
+    if (s.announcer) s.announcer->PlayOnsideKickSelection();
+}
+
+void PickComputerSpecialTeams(PlaySetUp& s) {
+    if (s.kind == QuickMatchType::PlayerVsPlayer) return;
+    MatchManager& mm = s.mm;
+    Plays& lib = s.lib;
+    const bool late = mm.MinutesLeft() < 1 && mm.quarter == 4;
+    if (s.userAttacks) {
+        if (s.play == &lib.spc_fieldGoal) s.defPlay = &lib.dspc_fgBlock;
+        else if (s.isPunt) s.defPlay = &lib.dspc_puntBlock;
+        else if (s.play == &lib.spc_onsideKick) s.defPlay = &lib.dspc_kickRetOnside;
+        else if (s.isKickoff) {
+            if (s.kind == QuickMatchType::AIVsAI) {
+                mm.onsideKick = false;
+                if (mm.compScore > mm.userScore && late) ComputerKicksOnside(s);
+                else s.defPlay = &lib.dspc_kickRetMid;
+            } else {
+                s.defPlay = s.random.Range(0, 2) == 0 ? &lib.dspc_kickRetMid : &lib.dspc_kickRetRight;
+            }
+        }
+    } else if (s.defPlay == &lib.dspc_kickRetLeft || s.defPlay == &lib.dspc_kickRetMid ||
+               s.defPlay == &lib.dspc_kickRetRight || s.defPlay == &lib.dspc_kickRetPinch) {
+        mm.onsideKick = false;
+        if (mm.userScore > mm.compScore && late) {
+            ComputerKicksOnside(s);
+        } else {
+            s.play = s.random.Range(0, 2) == 0 ? &lib.spc_kickoffMid : &lib.spc_kickoffRight;
+            mm.SetNormalKickAngle();
+            if (s.announcer) s.announcer->PlayKickoffSelection();
+        }
+    } else if (s.kind == QuickMatchType::AIVsAI) {
+        if (s.play == &lib.spc_fieldGoal) s.defPlay = &lib.dspc_fgBlock;
+        else if (s.isPunt) s.defPlay = &lib.dspc_puntBlock;
+    }
+}
+
+// Both sides line up on the layouts of their plays; an audible keeps the players where they
+// stand and the quarterback calls it.
+void PlaceThePlayers(PlaySetUp& s) {
+    MatchManager& mm = s.mm;
+    PlayersManager& players = s.players;
+    if (s.audible) {
+        if (mm.soundOn && mm.qbAudioScript) mm.qbAudioScript->playAudibleClip();
+        return;
+    }
+    const int shift = s.play->playType < 3 ? s.play->defFormShift : 0;
+    const auto& xd = s.defForm->GetXLocations(shift);
+    const auto& zd = s.defForm->GetZLocations(shift);
+    const FormationPositions::StarterRows& userRows =
+        s.userAttacks ? s.offForm->GetUserPlayers() : s.defForm->GetUserPlayers();
+    const FormationPositions::StarterRows& compRows =
+        s.userAttacks ? s.defForm->GetCompPlayers() : s.offForm->GetCompPlayers();
+    const float F = s.flip ? -1.0f : 1.0f;
+    if (s.field) {
+        plat::Object* los = s.field->lineOfScrimTrans ? s.field->lineOfScrimTrans.get() : s.field->lineOfScrimmage.get();
+        if (los) los->SetPosition({0.0f, 0.02f, mm.ballOn});
+    }
+    mm.playTimer = 0;
+    players.DeactivatePlayers();
+    for (bool userSide : {true, false}) {
+        Team11& team = userSide ? players.curUserScriptRef : players.curCompScriptRef;
+        const TeamAttributes* roster = userSide ? players.userTeamAtt.get() : players.compTeamAtt.get();
+        const FormationPositions::StarterRows& rows = userSide ? userRows : compRows;
+        const bool attacking = userSide == s.userAttacks;
+        for (size_t i = 0; i < PlayersManager::kSlots; ++i) {
+            PlayerAI* p = team[i].get();
+            if (!p) continue;
+            if (roster && rows) TransferAttributes(*roster, (*rows)[i], *p);
+            p->object()->SetActive(true);
+            plat::Object* body = Body(*p);
+            if (attacking) {
+                body->SetPosition({F * At(s.offForm->GetXLocations(), i) * 0.5f + mm.ballOnHash, 0.0f,
+                                   mm.ballOn + At(s.offForm->GetZLocations(), i) * 0.5f - 0.3f});
+                body->SetRotation(plat::Quaternion::Euler({0.0f, 0.0f, 0.0f}));
+            } else {
+                body->SetPosition({F * At(xd, i) * 0.5f + mm.ballOnHash, 0.0f,
+                                   std::min(At(zd, i) * 0.5f + mm.ballOn + 0.4f, kDefenceDepthCap)});
+                body->SetRotation(plat::Quaternion::Euler({0.0f, 180.0f, 0.0f}));
+            }
+        }
+    }
+}
+
+// The side's run and pass counters for the computer's play-calling.
+void CountThePlayCall(PlaySetUp& s, bool run) {
+    MatchStatsManager* stats = s.stats;
+    if (!stats) return;
+    const bool u = s.userAttacks;
+    int& conseqRun = u ? stats->conseqRunPlays : stats->compConseqRunPlays;
+    int& conseqPass = u ? stats->conseqPassPlays : stats->compConseqPassPlays;
+    int& total = run ? (u ? stats->totalRunPlays : stats->compTotalRunPlays)
+                     : (u ? stats->totalPassPlays : stats->compTotalPassPlays);
+    if (run) {
+        ++conseqRun;
+        conseqPass = 0;
+    } else {
+        conseqRun = 0;
+        ++conseqPass;
+    }
+    ++total;
+}
+
+// A human's kick runs on the kicking meter, aimed as fast as the kicker's accuracy allows.
+void ArmTheKickMeter(PlaySetUp& s) {
+    const QuickMatchType kind = s.kind;
+    const bool humanKicks = s.userAttacks ? (kind == QuickMatchType::PlayerVsPlayer || kind == QuickMatchType::PlayerVsAI)
+                                          : kind == QuickMatchType::PlayerVsPlayer;
+    if (humanKicks && s.mm.kickScript && s.kicker) {
+        s.mm.kickScript->SetAimSpeed(s.kicker->kickingAccuracy);
+        s.mm.kickScript->Activate();
+    }
+}
+
+void SetUpRun(PlaySetUp& s) {
+    PlayManager& pm = s.pm;
+    pm.playType = PlayType::Run;
+    CountThePlayCall(s, true);
+    pm.handOffTargetIndex = s.play->rbIndex;
+    const bool inRange = pm.handOffTargetIndex >= 0 && pm.handOffTargetIndex < PlayersManager::kSlots;
+    pm.handOffTarget = inRange ? (*s.offence)[static_cast<size_t>(pm.handOffTargetIndex)] : plat::Ref<PlayerAI>();
+    if (s.qb && s.qb->anim)
+        s.qb->anim->SetInteger(plat::Animator::StringToHash("HandoffDirection"),
+                               s.play->handoffType * (s.flip ? -1 : 1));
+    Ignore(s.world, Capsule(pm.handOffTarget.get()), Capsule(s.qb), true);
+}
+
+void SetUpPass(PlaySetUp& s) {
+    s.pm.playType = PlayType::Pass;
+    CountThePlayCall(s, false);
+    const Team11& offence = *s.offence;
+    for (size_t r = 6; r < PlayersManager::kSlots; ++r)
+        for (size_t k = 0; k < PlayersManager::kSlots; ++k)
+            if (k != r) Ignore(s.world, Capsule(offence[r].get()), Capsule(offence[k].get()), true);
+}
+
+void SetUpFieldGoal(PlaySetUp& s) {
+    s.pm.playType = PlayType::FG;
+    PlayerAI* holder = s.qb;
+    PlayerAI* snapper = (*s.offence)[2].get();
+    if (holder) {
+        plat::Object* b = Body(*holder);
+        b->SetRotation(plat::Quaternion::Euler({0.0f, -45.0f, 0.0f}));
+        const float x = snapper ? Body(*snapper)->position().x : b->position().x;
+        b->SetPosition({x + 0.1f, 0.0f, b->position().z});
+    }
+    if (s.kicker) {
+        plat::Object* b = Body(*s.kicker);
+        b->SetRotation(plat::Quaternion::Euler({0.0f, 45.0f, 0.0f}));
+        b->SetPosition(b->position() + plat::Vector3{0.33f, 0.0f, 0.33f});
+    }
+    ArmTheKickMeter(s);
+    s.mm.SetNormalKickAngle();
+}
+
+void SetUpPunt(PlaySetUp& s) {
+    MatchManager& mm = s.mm;
+    s.pm.playType = PlayType::Punt;
+    if (s.kicker && Body(*s.kicker)->position().z < kPuntDepth)
+        Body(*s.kicker)->SetPosition({mm.ballOnHash, 0.0f, kPuntDepth});
+    if (PlayerAI* returner = (*s.defence)[kReturner].get(); returner && Body(*returner)->position().z > kReturnerNear)
+        Body(*returner)->SetPosition({mm.ballOnHash, 0.0f, mm.ballOn > kReturnerNear ? kReturnerDeep : kReturnerNear});
+    ArmTheKickMeter(s);
+    mm.SetNormalKickAngle();
+}
+
+void SetUpKickoff(PlaySetUp& s) {
+    s.pm.playType = PlayType::Kickoff;
+    if (FieldObjectsManager* field = s.field) {
+        if (field->firstDownLine) field->firstDownLine->SetActive(false);
+        if (field->lineOfScrimmage) field->lineOfScrimmage->SetActive(false);
+        field->SetBallOnTee();
+    }
+    if (s.kicker) Body(*s.kicker)->SetRotation(plat::Quaternion::Euler({0.0f, 45.0f, 0.0f}));
+    ArmTheKickMeter(s);
+}
+
+void SetUpThePlayKind(PlaySetUp& s) {
+    switch (s.play->playType) {
+        case 1: SetUpRun(s); break;
+        case 2: SetUpPass(s); break;
+        case 3: SetUpFieldGoal(s); break;
+        case 4: SetUpPunt(s); break;
+        case 5: SetUpKickoff(s); break;
+        default: s.pm.engine().log.Write("set-up of a play without a known kind"); break;
+    }
+}
+
+void AssignStancesAndRoutes(PlaySetUp& s) {
+    PlayersManager& players = s.players;
+    const int code = s.play->playType;
+    for (size_t i = 0; i < PlayersManager::kSlots; ++i) {
+        for (bool userSide : {true, false}) {
+            PlayerAI* p = (userSide ? players.curUserScriptRef : players.curCompScriptRef)[i].get();
+            const FormationPositions* own =
+                (userSide == s.userAttacks) ? s.offForm : static_cast<const FormationPositions*>(s.defForm);
+            if (p) p->SetPlayInfo(At(own->GetStances(), i), code);
+        }
+    }
+    const int f = s.flip ? -1 : 1;
+    Team11& offence = *s.offence;
+    Team11& defence = *s.defence;
+    for (size_t i = 0; i < PlayersManager::kSlots; ++i) {
+        const int slot = static_cast<int>(i);
+        if (offence[i] && i < s.play->routes.size() && s.play->routes[i]) offence[i]->SetupOffPlay(s.play->GetRoute(slot), f, slot);
+        if (defence[i] && i < s.defPlay->routes.size() && s.defPlay->routes[i])
+            defence[i]->SetupDefPlay(s.defPlay->GetRoute(slot), f, slot);
+    }
+}
+
+void ResetForThePlay(PlaySetUp& s) {
+    MatchManager& mm = s.mm;
+    PlayersManager& players = s.players;
+    players.SetAllowShifts();
+    mm.allowSnap = true;
+    players.mouseDown = false;
+    players.ballThrown = false;
+    players.throwStarted = false;
+    players.convergeOnBall = false;
+    mm.turnover = false;
+    mm.SetBallState(BallState::AtRest);
+    if (s.ball) s.ball->Transform()->localScale = {1.0f, 1.0f, 1.0f};
+    mm.playTimer = 0;
+    s.pm.playOver = false;
+    if (players.passCircle) players.passCircle->SetActive(false);
+    if (s.hud) s.hud->SetRecieverButtons(false);
+    if (players.passCircleTrans) players.passCircleTrans->SetPosition({0.0f, 0.15f, mm.ballOn + 5.0f});
+    players.ResetIgnoreCollision();
+}
+
+// The ball passes through the offence, except the players the play gives it to.
+void SetBallCollisions(PlaySetUp& s) {
+    BallScript* ball = s.ball;
+    if (!ball || !ball->ballCollider || !s.world) return;
+    const PlayType playType = s.pm.playType;
+    plat::Collider* b = ball->ballCollider.get();
+    for (size_t i = 0; i < PlayersManager::kSlots; ++i)
+        if (i < 5 || playType != PlayType::Pass) Ignore(s.world, b, Capsule((*s.offence)[i].get()), true);
+    if (playType == PlayType::Punt) Ignore(s.world, b, Capsule(s.kicker), false);
+    if (playType == PlayType::Run) Ignore(s.world, b, Capsule(s.pm.handOffTarget.get()), false);
+    Ignore(s.world, b, Capsule(s.qb), false);
+}
+
+// The players the humans control, and the computer's wait to snap.
+void ChooseControlledPlayers(PlaySetUp& s) {
+    MatchManager& mm = s.mm;
+    PlayersManager& players = s.players;
+    const QuickMatchType kind = s.kind;
+    const PlayType playType = s.pm.playType;
+    const bool watching = kind == QuickMatchType::CoachMode || kind == QuickMatchType::AIVsAI;
+    if (s.userAttacks) {
+        if (kind == QuickMatchType::PlayerVsPlayer)
+            players.SetUserPlayerP2(playType == PlayType::Kickoff ? -1 : players.savedDefPlayerP2);
+        else if (watching && !s.audible)
+            mm.ArmComputerSnap();
+    } else {
+        players.SetUserPlayer(playType == PlayType::Kickoff || watching ? -1 : players.savedDefPlayer);
+        if (!s.audible && kind != QuickMatchType::PlayerVsPlayer) mm.ArmComputerSnap();
+    }
+}
+
+void ShowTheKickersName(PlaySetUp& s) {
+    MatchHud* hud = s.hud;
+    const PlayType playType = s.pm.playType;
+    if (!hud || (playType != PlayType::FG && playType != PlayType::Kickoff)) return;
+    PlayersManager& players = s.players;
+    if (s.userAttacks) {
+        if (hud->playerTxt && players.curUserScriptRef[kKicker]) hud->playerTxt->text = players.curUserScriptRef[kKicker]->playerName;
+    } else if (hud->playerTxtP2 && players.curCompScriptRef[kKicker]) {
+        hud->playerTxtP2->text = players.curCompScriptRef[kKicker]->playerName;
+    }
+}
+
+}  // namespace
+
 void PlayManager::SetupPlay(PlayDataOff* play, PlayDataDef* defPlay, bool flip, bool audible) {
     MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
     PlayersManager* players = playersManager ? playersManager.get() : PlayersManager::instance.get();
     Plays* lib = Plays::self.get();
     // The computer's kickoff is chosen below, so its offence may still be missing here.
     if (!mm || !players || !lib || !defPlay) return;
-    MatchHud* hud = matchUIManager ? matchUIManager.get() : mm->matchUIManager.get();
-    MatchStatsManager* stats = matchStatsManager ? matchStatsManager.get() : mm->matchStatsManager.get();
-    FieldObjectsManager* field = fieldObjectsManager ? fieldObjectsManager.get() : mm->fieldObjectsManager.get();
-    BallScript* ball = ballScript ? ballScript.get() : (mm->ballScript ? mm->ballScript.get() : BallScript::self.get());
-    MatchAnnouncer* announcer = mm->announcerScript.get();
-    plat::PhysicsWorld* world = engine().GetSystem<plat::PhysicsWorld>();
-    plat::Random& random = engine().Gameplay();
-    const QuickMatchType kind = MatchManager::MatchKind();
-    const bool userAttacks = mm->IsUserOnOffense();
+    PlaySetUp s{*this,
+                *mm,
+                *players,
+                *lib,
+                matchUIManager ? matchUIManager.get() : mm->matchUIManager.get(),
+                matchStatsManager ? matchStatsManager.get() : mm->matchStatsManager.get(),
+                fieldObjectsManager ? fieldObjectsManager.get() : mm->fieldObjectsManager.get(),
+                ballScript ? ballScript.get() : (mm->ballScript ? mm->ballScript.get() : BallScript::self.get()),
+                mm->announcerScript.get(),
+                engine().GetSystem<plat::PhysicsWorld>(),
+                engine().Gameplay(),
+                MatchManager::MatchKind(),
+                mm->IsUserOnOffense(),
+                play,
+                defPlay,
+                flip,
+                audible};
 
-    // 1. Per-play match flags; a new set-up leaves no computer snap of an earlier one pending.
-    mm->CancelComputerSnap();
-    mm->EndTimeOut();
-    mm->fumbleOccured = false;
-    mm->onsideKick = false;
-    mm->forceQBScamble = false;
-    mm->brokenTackles = 0;
-    if (players->blockScript) players->blockScript->FreeAllSlots();
-    if (audible) players->ResetPlayerCollisions();
-
-    // 2. Announcement, kick angle and the try's spot by the offensive play.
-    const bool isPunt = play == &lib->spc_puntLeft || play == &lib->spc_puntRight || play == &lib->spc_puntProtect;
-    const bool isKickoff = play == &lib->spc_kickoffMid || play == &lib->spc_kickoffRight || play == &lib->spc_kickoffLeft;
-    if (play == &lib->spc_fieldGoal) {
-        if (mm->runningPat) {
-            mm->ballOn = kKickedTrySpot;
-            mm->ballOnHash = 0.0f;
-            PlaceBall(ball, 0.1f, kKickedTrySpot);
-        } else if (announcer) {
-            announcer->PlayFgSelection();
-        }
-    } else if (isPunt) {
-        if (announcer) announcer->PlayPuntSelection();
-        mm->SetNormalKickAngle();
-    } else if (play == &lib->spc_onsideKick) {
-        mm->onsideKick = true;
-        defPlay = &lib->dspc_kickRetOnside;
-        mm->SetOnsideKickAngle();
-        if (announcer) announcer->PlayOnsideKickSelection();
-    } else if (isKickoff) {
-        if (announcer) announcer->PlayKickoffSelection();
-        mm->onsideKick = false;
-        mm->SetNormalKickAngle();
-    } else if (mm->runningPat) {
-        if (announcer) announcer->PlayTwoPointConSel();
-        mm->ballOn = kTwoPointTrySpot;
-        PlaceBall(ball, mm->ballOnHash + 0.1f, kTwoPointTrySpot);
-    }
-
-    // 3. The computer's special teams.
-    if (kind != QuickMatchType::PlayerVsPlayer) {
-        const bool late = mm->MinutesLeft() < 1 && mm->quarter == 4;
-        auto computerOnside = [&] {
-            play = &lib->spc_onsideKick;
-            mm->onsideKick = true;
-            // The kick goes where the play says: an onside kick is kicked at the onside angle.
-            mm->SetOnsideKickAngle();
-            if (announcer) announcer->PlayOnsideKickSelection();
-        };
-        if (userAttacks) {
-            if (play == &lib->spc_fieldGoal) defPlay = &lib->dspc_fgBlock;
-            else if (isPunt) defPlay = &lib->dspc_puntBlock;
-            else if (play == &lib->spc_onsideKick) defPlay = &lib->dspc_kickRetOnside;
-            else if (isKickoff) {
-                if (kind == QuickMatchType::AIVsAI) {
-                    mm->onsideKick = false;
-                    if (mm->compScore > mm->userScore && late) computerOnside();
-                    else defPlay = &lib->dspc_kickRetMid;
-                } else {
-                    defPlay = random.Range(0, 2) == 0 ? &lib->dspc_kickRetMid : &lib->dspc_kickRetRight;
-                }
-            }
-        } else if (defPlay == &lib->dspc_kickRetLeft || defPlay == &lib->dspc_kickRetMid ||
-                   defPlay == &lib->dspc_kickRetRight || defPlay == &lib->dspc_kickRetPinch) {
-            mm->onsideKick = false;
-            if (mm->userScore > mm->compScore && late) {
-                computerOnside();
-            } else {
-                play = random.Range(0, 2) == 0 ? &lib->spc_kickoffMid : &lib->spc_kickoffRight;
-                mm->SetNormalKickAngle();
-                if (announcer) announcer->PlayKickoffSelection();
-            }
-        } else if (kind == QuickMatchType::AIVsAI) {
-            if (play == &lib->spc_fieldGoal) defPlay = &lib->dspc_fgBlock;
-            else if (isPunt) defPlay = &lib->dspc_puntBlock;
-        }
-    }
-
+    ResetMatchFlags(s);
+    AnnounceAndSpotThePlay(s);
+    PickComputerSpecialTeams(s);
     // Plays come from the built-in library; a missing one is a fault of the caller.
-    KESTRUNE_ASSERT(play, "a play set up without an offence");
-    if (!play) return;
-    setUpOffPlay = play;
-    setUpDefPlay = defPlay;
+    KESTRUNE_ASSERT(s.play, "a play set up without an offence");
+    if (!s.play) return;
+    setUpOffPlay = s.play;
+    setUpDefPlay = s.defPlay;
+    if (s.field) s.field->SetFieldGoalsActive(mm->ballOn >= 4.0f);
 
-    // 4. Goal posts.
-    if (field) field->SetFieldGoalsActive(mm->ballOn >= 4.0f);
+    s.offForm = s.play->GetFormation();
+    s.defForm = s.defPlay->GetFormation();
+    KESTRUNE_ASSERT(s.offForm && s.defForm, "a play without a layout");
+    if (!s.offForm || !s.defForm) return;
+    s.offence = s.userAttacks ? &players->curUserScriptRef : &players->curCompScriptRef;
+    s.defence = s.userAttacks ? &players->curCompScriptRef : &players->curUserScriptRef;
 
-    // 5. Layouts.
-    const FormationPositions* offForm = play->GetFormation();
-    const FormationPositionsDef* defForm = defPlay->GetFormation();
-    KESTRUNE_ASSERT(offForm && defForm, "a play without a layout");
-    if (!offForm || !defForm) return;
-    const int shift = play->playType < 3 ? play->defFormShift : 0;
-    const auto& xd = defForm->GetXLocations(shift);
-    const auto& zd = defForm->GetZLocations(shift);
-    const FormationPositions::StarterRows& userRows =
-        userAttacks ? offForm->GetUserPlayers() : defForm->GetUserPlayers();
-    const FormationPositions::StarterRows& compRows =
-        userAttacks ? defForm->GetCompPlayers() : offForm->GetCompPlayers();
-    const float F = flip ? -1.0f : 1.0f;
-    Team11& offence = userAttacks ? players->curUserScriptRef : players->curCompScriptRef;
-    Team11& defence = userAttacks ? players->curCompScriptRef : players->curUserScriptRef;
-
-    // 6. Placement.
-    if (!audible) {
-        if (field) {
-            plat::Object* los = field->lineOfScrimTrans ? field->lineOfScrimTrans.get() : field->lineOfScrimmage.get();
-            if (los) los->SetPosition({0.0f, 0.02f, mm->ballOn});
-        }
-        mm->playTimer = 0;
-        players->DeactivatePlayers();
-        for (bool userSide : {true, false}) {
-            Team11& team = userSide ? players->curUserScriptRef : players->curCompScriptRef;
-            const TeamAttributes* roster = userSide ? players->userTeamAtt.get() : players->compTeamAtt.get();
-            const FormationPositions::StarterRows& rows = userSide ? userRows : compRows;
-            const bool attacking = userSide == userAttacks;
-            for (size_t i = 0; i < PlayersManager::kSlots; ++i) {
-                PlayerAI* p = team[i].get();
-                if (!p) continue;
-                if (roster && rows) TransferAttributes(*roster, (*rows)[i], *p);
-                p->object()->SetActive(true);
-                plat::Object* body = Body(*p);
-                if (attacking) {
-                    body->SetPosition({F * At(offForm->GetXLocations(), i) * 0.5f + mm->ballOnHash, 0.0f,
-                                       mm->ballOn + At(offForm->GetZLocations(), i) * 0.5f - 0.3f});
-                    body->SetRotation(plat::Quaternion::Euler({0.0f, 0.0f, 0.0f}));
-                } else {
-                    body->SetPosition({F * At(xd, i) * 0.5f + mm->ballOnHash, 0.0f,
-                                       std::min(At(zd, i) * 0.5f + mm->ballOn + 0.4f, kDefenceDepthCap)});
-                    body->SetRotation(plat::Quaternion::Euler({0.0f, 180.0f, 0.0f}));
-                }
-            }
-        }
-    } else if (mm->soundOn && mm->qbAudioScript) {
-        mm->qbAudioScript->playAudibleClip();
-    }
-
-    // 7. The play's kind.
-    const int code = play->playType;
-    PlayerAI* qb = offence[kQuarterback].get();
-    PlayerAI* kicker = offence[kKicker].get();
-    auto book = [&](bool run) {
-        if (!stats) return;
-        int& conseqRun = userAttacks ? stats->conseqRunPlays : stats->compConseqRunPlays;
-        int& conseqPass = userAttacks ? stats->conseqPassPlays : stats->compConseqPassPlays;
-        int& total = run ? (userAttacks ? stats->totalRunPlays : stats->compTotalRunPlays)
-                         : (userAttacks ? stats->totalPassPlays : stats->compTotalPassPlays);
-        if (run) {
-            ++conseqRun;
-            conseqPass = 0;
-        } else {
-            conseqRun = 0;
-            ++conseqPass;
-        }
-        ++total;
-    };
-    auto kickRule = [&] {
-        const bool humanKicks = userAttacks ? (kind == QuickMatchType::PlayerVsPlayer || kind == QuickMatchType::PlayerVsAI)
-                                            : kind == QuickMatchType::PlayerVsPlayer;
-        if (humanKicks && mm->kickScript && kicker) {
-            mm->kickScript->SetAimSpeed(kicker->kickingAccuracy);
-            mm->kickScript->Activate();
-        }
-    };
-    switch (code) {
-        case 1: {
-            playType = PlayType::Run;
-            book(true);
-            handOffTargetIndex = play->rbIndex;
-            const bool inRange = handOffTargetIndex >= 0 && handOffTargetIndex < PlayersManager::kSlots;
-            handOffTarget = inRange ? offence[static_cast<size_t>(handOffTargetIndex)] : plat::Ref<PlayerAI>();
-            if (qb && qb->anim)
-                qb->anim->SetInteger(plat::Animator::StringToHash("HandoffDirection"),
-                                     play->handoffType * static_cast<int>(F));
-            Ignore(world, Capsule(handOffTarget.get()), Capsule(qb), true);
-            break;
-        }
-        case 2:
-            playType = PlayType::Pass;
-            book(false);
-            for (size_t r = 6; r < PlayersManager::kSlots; ++r)
-                for (size_t k = 0; k < PlayersManager::kSlots; ++k)
-                    if (k != r) Ignore(world, Capsule(offence[r].get()), Capsule(offence[k].get()), true);
-            break;
-        case 3: {
-            playType = PlayType::FG;
-            PlayerAI* holder = qb;
-            PlayerAI* snapper = offence[2].get();
-            if (holder) {
-                plat::Object* b = Body(*holder);
-                b->SetRotation(plat::Quaternion::Euler({0.0f, -45.0f, 0.0f}));
-                const float x = snapper ? Body(*snapper)->position().x : b->position().x;
-                b->SetPosition({x + 0.1f, 0.0f, b->position().z});
-            }
-            if (kicker) {
-                plat::Object* b = Body(*kicker);
-                b->SetRotation(plat::Quaternion::Euler({0.0f, 45.0f, 0.0f}));
-                b->SetPosition(b->position() + plat::Vector3{0.33f, 0.0f, 0.33f});
-            }
-            kickRule();
-            mm->SetNormalKickAngle();
-            break;
-        }
-        case 4: {
-            playType = PlayType::Punt;
-            if (kicker && Body(*kicker)->position().z < kPuntDepth)
-                Body(*kicker)->SetPosition({mm->ballOnHash, 0.0f, kPuntDepth});
-            if (PlayerAI* returner = defence[kReturner].get(); returner && Body(*returner)->position().z > kReturnerNear)
-                Body(*returner)->SetPosition(
-                    {mm->ballOnHash, 0.0f, mm->ballOn > kReturnerNear ? kReturnerDeep : kReturnerNear});
-            kickRule();
-            mm->SetNormalKickAngle();
-            break;
-        }
-        case 5:
-            playType = PlayType::Kickoff;
-            if (field) {
-                if (field->firstDownLine) field->firstDownLine->SetActive(false);
-                if (field->lineOfScrimmage) field->lineOfScrimmage->SetActive(false);
-                field->SetBallOnTee();
-            }
-            if (kicker) Body(*kicker)->SetRotation(plat::Quaternion::Euler({0.0f, 45.0f, 0.0f}));
-            kickRule();
-            break;
-        default:
-            engine().log.Write("set-up of a play without a known kind");
-            break;
-    }
-
-    // 8. Stances and assignments.
-    for (size_t i = 0; i < PlayersManager::kSlots; ++i) {
-        for (bool userSide : {true, false}) {
-            PlayerAI* p = (userSide ? players->curUserScriptRef : players->curCompScriptRef)[i].get();
-            const FormationPositions* own = (userSide == userAttacks) ? offForm : static_cast<const FormationPositions*>(defForm);
-            if (p) p->SetPlayInfo(At(own->GetStances(), i), code);
-        }
-    }
-    const int f = flip ? -1 : 1;
-    for (size_t i = 0; i < PlayersManager::kSlots; ++i) {
-        const int slot = static_cast<int>(i);
-        if (offence[i] && i < play->routes.size() && play->routes[i]) offence[i]->SetupOffPlay(play->GetRoute(slot), f, slot);
-        if (defence[i] && i < defPlay->routes.size() && defPlay->routes[i])
-            defence[i]->SetupDefPlay(defPlay->GetRoute(slot), f, slot);
-    }
-
-    // 9. Per-play reset.
-    players->SetAllowShifts();
-    mm->allowSnap = true;
-    players->mouseDown = false;
-    players->ballThrown = false;
-    players->throwStarted = false;
-    players->convergeOnBall = false;
-    mm->turnover = false;
-    mm->SetBallState(BallState::AtRest);
-    if (ball) ball->Transform()->localScale = {1.0f, 1.0f, 1.0f};
-    mm->playTimer = 0;
-    playOver = false;
-    if (players->passCircle) players->passCircle->SetActive(false);
-    if (hud) hud->SetRecieverButtons(false);
-    if (players->passCircleTrans) players->passCircleTrans->SetPosition({0.0f, 0.15f, mm->ballOn + 5.0f});
-    players->ResetIgnoreCollision();
-
-    // 10. The quarterback steps up under centre.
-    if (IsRunOrPass(code) && !audible && qb) Body(*qb)->SetPosition(Body(*qb)->position() + plat::Vector3{0.05f, 0.0f, 0.3f});
-
-    // 11. Which players the ball collides with.
-    if (ball && ball->ballCollider && world) {
-        plat::Collider* b = ball->ballCollider.get();
-        for (size_t i = 0; i < PlayersManager::kSlots; ++i)
-            if (i < 5 || playType != PlayType::Pass) Ignore(world, b, Capsule(offence[i].get()), true);
-        if (playType == PlayType::Punt) Ignore(world, b, Capsule(kicker), false);
-        if (playType == PlayType::Run) Ignore(world, b, Capsule(handOffTarget.get()), false);
-        Ignore(world, b, Capsule(qb), false);
-    }
-
-    // 12. Controlled players and the computer's snap.
-    const bool watching = kind == QuickMatchType::CoachMode || kind == QuickMatchType::AIVsAI;
-    if (userAttacks) {
-        if (kind == QuickMatchType::PlayerVsPlayer)
-            players->SetUserPlayerP2(playType == PlayType::Kickoff ? -1 : players->savedDefPlayerP2);
-        else if (watching && !audible)
-            mm->ArmComputerSnap();
-    } else {
-        players->SetUserPlayer(playType == PlayType::Kickoff || watching ? -1 : players->savedDefPlayer);
-        if (!audible && kind != QuickMatchType::PlayerVsPlayer) mm->ArmComputerSnap();
-    }
-
-    // 13. The kicker's name tag.
-    if (hud && (playType == PlayType::FG || playType == PlayType::Kickoff)) {
-        if (userAttacks) {
-            if (hud->playerTxt && players->curUserScriptRef[kKicker]) hud->playerTxt->text = players->curUserScriptRef[kKicker]->playerName;
-        } else if (hud->playerTxtP2 && players->curCompScriptRef[kKicker]) {
-            hud->playerTxtP2->text = players->curCompScriptRef[kKicker]->playerName;
-        }
-    }
-
-    // 14. The quarterback signals the audible.
-    if (audible && qb && qb->anim) {
-        qb->anim->SetInteger(plat::Animator::StringToHash("Audible"), random.Range(1, 7));
-        players->ResetAudible(qb->anim.get());
+    PlaceThePlayers(s);
+    s.qb = (*s.offence)[kQuarterback].get();
+    s.kicker = (*s.offence)[kKicker].get();
+    SetUpThePlayKind(s);
+    AssignStancesAndRoutes(s);
+    ResetForThePlay(s);
+    // The quarterback steps up under centre.
+    if (IsRunOrPass(s.play->playType) && !audible && s.qb)
+        Body(*s.qb)->SetPosition(Body(*s.qb)->position() + plat::Vector3{0.05f, 0.0f, 0.3f});
+    SetBallCollisions(s);
+    ChooseControlledPlayers(s);
+    ShowTheKickersName(s);
+    // The quarterback signals the audible.
+    if (audible && s.qb && s.qb->anim) {
+        s.qb->anim->SetInteger(plat::Animator::StringToHash("Audible"), s.random.Range(1, 7));
+        players->ResetAudible(s.qb->anim.get());
     }
 }
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -209,6 +210,87 @@ plat::Result<HeadlessMatchOptions> MatchOptionsFrom(const CommandLineOptions& o)
     return m;
 }
 
+namespace {
+
+// The files a run of matches writes besides its output: open for the whole run.
+struct MatchLogs {
+    std::FILE* log = nullptr;
+    std::FILE* soundLog = nullptr;
+};
+
+// False (and the reason on `err`) when a file cannot be opened for writing.
+bool OpenLogs(const CommandLineOptions& o, MatchLogs& logs, std::FILE* err) {
+    if (!o.log.empty() && !(logs.log = std::fopen(o.log.c_str(), "w"))) {
+        std::fprintf(err, "kestrune: cannot write the play log %s: %s\n", o.log.c_str(), std::strerror(errno));
+        return false;
+    }
+    if (!o.soundLog.empty() && !(logs.soundLog = std::fopen(o.soundLog.c_str(), "w"))) {
+        std::fprintf(err, "kestrune: cannot write the sound log %s: %s\n", o.soundLog.c_str(),
+                     std::strerror(errno));
+        if (logs.log) std::fclose(logs.log);
+        return false;
+    }
+    return true;
+}
+
+// False (and the reason on `err`) when what was written could not be put out.
+bool CloseLogs(const CommandLineOptions& o, MatchLogs& logs, std::FILE* err) {
+    bool ok = true;
+    if (logs.log && std::fclose(logs.log) != 0) {
+        std::fprintf(err, "kestrune: cannot write the play log %s\n", o.log.c_str());
+        ok = false;
+    }
+    if (logs.soundLog && std::fclose(logs.soundLog) != 0 && ok) {
+        std::fprintf(err, "kestrune: cannot write the sound log %s\n", o.soundLog.c_str());
+        ok = false;
+    }
+    logs = {};
+    return ok;
+}
+
+void WriteLogs(const CommandLineOptions& o, const MatchLogs& logs, const HeadlessMatchResult& r) {
+    if (logs.log) {
+        if (o.matches > 1) std::fprintf(logs.log, "# seed %llu\n", static_cast<unsigned long long>(r.seed));
+        for (const std::string& line : r.playLog) std::fprintf(logs.log, "%s\n", line.c_str());
+    }
+    if (logs.soundLog) {
+        if (o.matches > 1) std::fprintf(logs.soundLog, "# seed %llu\n", static_cast<unsigned long long>(r.seed));
+        for (const HeadlessClip& c : r.clips) std::fprintf(logs.soundLog, "%s\n", ClipLine(c).c_str());
+    }
+}
+
+// `text` as it stands nested `spaces` deep in an indented document.
+std::string Nested(const std::string& text, int spaces) {
+    std::string s;
+    s.reserve(text.size() + text.size() / 8);
+    for (char c : text) {
+        s += c;
+        if (c == '\n') s.append(static_cast<size_t>(spaces), ' ');
+    }
+    return s;
+}
+
+// {"matches": [...], "totals": {...}} written a match at a time, as dump(2) of the whole would be.
+void WriteJsonMatch(std::FILE* out, const HeadlessMatchResult& r, bool first) {
+    std::fputs(first ? "{\n  \"matches\": [\n    " : ",\n    ", out);
+    std::fputs(Nested(MatchJson(r).dump(2), 4).c_str(), out);
+}
+
+void WriteJsonTotals(std::FILE* out, const MatchTotals& totals) {
+    std::fprintf(out, "\n  ],\n  \"totals\": %s\n}\n", Nested(totals.Json().dump(2), 2).c_str());
+}
+
+void WriteMatch(const CommandLineOptions& o, const HeadlessMatchResult& r, bool first, std::FILE* out) {
+    if (o.json) {
+        WriteJsonMatch(out, r, first);
+        return;
+    }
+    std::fputs(MatchText(r).c_str(), out);
+    if (o.hash) std::fprintf(out, "  hash %s\n", HashText(r.hash).c_str());
+}
+
+}  // namespace
+
 HeadlessSeasonOptions SeasonOptionsFrom(const CommandLineOptions& o) {
     HeadlessSeasonOptions s;
     s.team = o.team;
@@ -229,74 +311,28 @@ int RunMatchCommand(const CommandLineOptions& o, std::FILE* out, std::FILE* err)
         return 2;
     }
     HeadlessMatchOptions m = *checked;
-    std::FILE* log = nullptr;
-    if (!o.log.empty()) {
-        log = std::fopen(o.log.c_str(), "w");
-        if (!log) {
-            std::fprintf(err, "kestrune: cannot write the play log %s: %s\n", o.log.c_str(), std::strerror(errno));
-            return 2;
-        }
-    }
-    std::FILE* soundLog = nullptr;
-    if (!o.soundLog.empty()) {
-        soundLog = std::fopen(o.soundLog.c_str(), "w");
-        if (!soundLog) {
-            std::fprintf(err, "kestrune: cannot write the sound log %s: %s\n", o.soundLog.c_str(),
-                         std::strerror(errno));
-            if (log) std::fclose(log);
-            return 2;
-        }
-    }
-    std::vector<HeadlessMatchResult> results;
-    results.reserve(static_cast<size_t>(o.matches));
+    m.recordSounds = !o.soundLog.empty();
+    MatchLogs logs;
+    if (!OpenLogs(o, logs, err)) return 2;
+    // Each match is written as it ends; only the totals stay.
+    MatchTotals totals;
     for (int k = 0; k < o.matches; ++k) {
         m.seed = o.seed + static_cast<uint64_t>(k);
-        HeadlessMatchResult r = PlayHeadlessMatch(m);
-        if (log) {
-            if (o.matches > 1) std::fprintf(log, "# seed %llu\n", static_cast<unsigned long long>(r.seed));
-            for (const std::string& line : r.playLog) std::fprintf(log, "%s\n", line.c_str());
-        }
-        if (soundLog) {
-            if (o.matches > 1) std::fprintf(soundLog, "# seed %llu\n", static_cast<unsigned long long>(r.seed));
-            for (const HeadlessClip& c : r.clips) std::fprintf(soundLog, "%s\n", ClipLine(c).c_str());
-        }
-        if (!o.json) {
-            std::fputs(MatchText(r).c_str(), out);
-            if (o.hash) std::fprintf(out, "  hash %s\n", HashText(r.hash).c_str());
-        }
-        r.playLog.clear();
-        r.playLog.shrink_to_fit();
-        r.playEntries.clear();
-        r.playEntries.shrink_to_fit();
-        r.clips.clear();
-        r.clips.shrink_to_fit();
-        results.push_back(std::move(r));
+        const HeadlessMatchResult r = PlayHeadlessMatch(m);
+        WriteLogs(o, logs, r);
+        WriteMatch(o, r, k == 0, out);
+        totals.Add(r);
     }
-    if (log && std::fclose(log) != 0) {
-        std::fprintf(err, "kestrune: cannot write the play log %s\n", o.log.c_str());
-        if (soundLog) std::fclose(soundLog);
+    const bool logsWritten = CloseLogs(o, logs, err);
+    if (o.json) WriteJsonTotals(out, totals);  // the document is whole even when a log failed
+    else if (o.matches > 1) std::fputs(totals.Text().c_str(), out);
+    if (!logsWritten) return 1;
+    if (totals.anyUnfinished) {
+        std::fprintf(err, "kestrune: the match of seed %llu did not finish: %s\n",
+                     static_cast<unsigned long long>(totals.unfinishedSeed), totals.unfinishedReason.c_str());
         return 1;
     }
-    if (soundLog && std::fclose(soundLog) != 0) {
-        std::fprintf(err, "kestrune: cannot write the sound log %s\n", o.soundLog.c_str());
-        return 1;
-    }
-    if (o.json) {
-        nlohmann::json all = nlohmann::json::array();
-        for (const HeadlessMatchResult& r : results) all.push_back(MatchJson(r));
-        const nlohmann::json doc = {{"matches", all}, {"totals", TotalsJson(results)}};
-        std::fprintf(out, "%s\n", doc.dump(2).c_str());
-    } else if (o.matches > 1) {
-        std::fputs(TotalsText(results).c_str(), out);
-    }
-    for (const HeadlessMatchResult& r : results)
-        if (!r.finished) {
-            std::fprintf(err, "kestrune: the match of seed %llu did not finish: %s\n",
-                         static_cast<unsigned long long>(r.seed), r.stopReason.c_str());
-            return 1;
-        }
     return 0;
 }
-
 
 }  // namespace kestrune

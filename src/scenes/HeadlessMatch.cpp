@@ -230,7 +230,9 @@ HeadlessMatch::HeadlessMatch(const HeadlessMatchOptions& o) : s_(std::make_uniqu
     s.play = s.mm->playManager.get();
     s.ball = s.mm->ballScript.get();
     s.gui->StartAIVsAIGame();  // the matchup window's button
-    s.sounds = dynamic_cast<const plat::NullAudioBackend*>(&s.engine.Use<plat::AudioSystem>().backend());
+    auto* sounds = dynamic_cast<plat::NullAudioBackend*>(&s.engine.Use<plat::AudioSystem>().backend());
+    if (sounds) sounds->recordStarted = o.recordSounds;
+    s.sounds = sounds;
     s.playLog = s.mm->playLog.get();
     s.TakeSounds();
     const double frameSeconds = 1.0 / 60.0;
@@ -368,41 +370,51 @@ nlohmann::json MatchJson(const HeadlessMatchResult& r) {
             {"hash", HashText(r.hash)}};
 }
 
-nlohmann::json TotalsJson(const std::vector<HeadlessMatchResult>& results) {
-    int finished = 0, homeWins = 0, awayWins = 0, ties = 0, hung = 0, nan = 0, plays = 0;
-    long homePoints = 0, awayPoints = 0;
-    for (const HeadlessMatchResult& r : results) {
-        finished += r.finished ? 1 : 0;
-        homeWins += r.home.score > r.away.score ? 1 : 0;
-        awayWins += r.away.score > r.home.score ? 1 : 0;
-        ties += r.home.score == r.away.score ? 1 : 0;
-        hung += r.hungPlays;
-        nan += r.nanFrames;
-        plays += r.plays;
-        homePoints += r.home.score;
-        awayPoints += r.away.score;
+void MatchTotals::Add(const HeadlessMatchResult& r) {
+    ++matches;
+    finished += r.finished ? 1 : 0;
+    homeWins += r.home.score > r.away.score ? 1 : 0;
+    awayWins += r.away.score > r.home.score ? 1 : 0;
+    ties += r.home.score == r.away.score ? 1 : 0;
+    hungPlays += r.hungPlays;
+    nanFrames += r.nanFrames;
+    plays += r.plays;
+    homePoints += r.home.score;
+    awayPoints += r.away.score;
+    tallies.Add(r.tally);
+    if (!r.finished && !anyUnfinished) {
+        anyUnfinished = true;
+        unfinishedSeed = r.seed;
+        unfinishedReason = r.stopReason;
     }
-    std::vector<MatchTally> tallies;
-    for (const HeadlessMatchResult& r : results) tallies.push_back(r.tally);
-    return {{"matches", results.size()}, {"finished", finished},   {"homeWins", homeWins},
-            {"awayWins", awayWins},      {"ties", ties},           {"homePoints", homePoints},
-            {"awayPoints", awayPoints},  {"plays", plays},         {"hungPlays", hung},
-            {"nanFrames", nan},         {"averages", AveragesJson(tallies)}};
 }
 
-std::string TotalsText(const std::vector<HeadlessMatchResult>& results) {
-    const nlohmann::json t = TotalsJson(results);
-    char buf[256];
-    std::snprintf(buf, sizeof buf,
-                  "Totals: %d matches, %d finished; home wins %d, away wins %d, ties %d; points %ld-%ld; "
-                  "plays %d, hung plays %d, frames with NaN %d\n",
-                  t["matches"].get<int>(), t["finished"].get<int>(), t["homeWins"].get<int>(),
-                  t["awayWins"].get<int>(), t["ties"].get<int>(), t["homePoints"].get<long>(),
-                  t["awayPoints"].get<long>(), t["plays"].get<int>(), t["hungPlays"].get<int>(),
-                  t["nanFrames"].get<int>());
-    std::vector<MatchTally> tallies;
-    for (const HeadlessMatchResult& r : results) tallies.push_back(r.tally);
-    return buf + AveragesText(tallies);
+nlohmann::json MatchTotals::Json() const {
+    return {{"matches", matches},       {"finished", finished},     {"homeWins", homeWins},
+            {"awayWins", awayWins},     {"ties", ties},             {"homePoints", homePoints},
+            {"awayPoints", awayPoints}, {"plays", plays},           {"hungPlays", hungPlays},
+            {"nanFrames", nanFrames},   {"averages", tallies.Json()}};
 }
+
+std::string MatchTotals::Text() const {
+    char buf[320];
+    std::snprintf(buf, sizeof buf,
+                  "Totals: %ld matches, %ld finished; home wins %ld, away wins %ld, ties %ld; points %ld-%ld; "
+                  "plays %ld, hung plays %ld, frames with NaN %ld\n",
+                  matches, finished, homeWins, awayWins, ties, homePoints, awayPoints, plays, hungPlays, nanFrames);
+    return buf + tallies.Text();
+}
+
+namespace {
+MatchTotals TotalsOf(const std::vector<HeadlessMatchResult>& results) {
+    MatchTotals t;
+    for (const HeadlessMatchResult& r : results) t.Add(r);
+    return t;
+}
+}  // namespace
+
+nlohmann::json TotalsJson(const std::vector<HeadlessMatchResult>& results) { return TotalsOf(results).Json(); }
+
+std::string TotalsText(const std::vector<HeadlessMatchResult>& results) { return TotalsOf(results).Text(); }
 
 }  // namespace kestrune

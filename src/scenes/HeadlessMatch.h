@@ -27,6 +27,8 @@ struct HeadlessMatchOptions {
     int difficulty = 7;  // 1..10
     uint64_t seed = 0;
     bool heatMap = false;
+    // Keep the clips started (HeadlessMatchResult::clips); the match is the same either way.
+    bool recordSounds = true;
     // Ends the run when no play has been snapped for this much game time (a match that cannot
     // go on: its play set-up or snap is missing).
     double stallSeconds = 600.0;
@@ -121,7 +123,21 @@ void PrepareComputerMatch(plat::Engine& engine, const HeadlessMatchOptions& opti
 // Final score and box score as text.
 std::string MatchText(const HeadlessMatchResult& r);
 nlohmann::json MatchJson(const HeadlessMatchResult& r);
-// Sums of K matches: games, finished, wins, points, yards, hung plays.
+// Running totals of a run of matches, added to as each ends, so the run keeps no match.
+struct MatchTotals {
+    long matches = 0, finished = 0, homeWins = 0, awayWins = 0, ties = 0, homePoints = 0, awayPoints = 0,
+         plays = 0, hungPlays = 0, nanFrames = 0;
+    TallySums tallies;
+    // The first match that did not finish: its seed and why.
+    bool anyUnfinished = false;
+    uint64_t unfinishedSeed = 0;
+    std::string unfinishedReason;
+
+    void Add(const HeadlessMatchResult& r);
+    // Sums of the matches: games, finished, wins, points, yards, hung plays.
+    nlohmann::json Json() const;
+    std::string Text() const;
+};
 nlohmann::json TotalsJson(const std::vector<HeadlessMatchResult>& results);
 std::string TotalsText(const std::vector<HeadlessMatchResult>& results);
 // "play 12 | 812.34 s | Announcer | normalTackle_2".

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/SceneNames.h"
 #include "data/ContentBootstrap.h"
 #include "data/PersistentData.h"
 #include "data/SavedGameManager.h"

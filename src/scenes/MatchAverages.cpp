@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "match/MatchManager.h"
+#include "match/FieldGeometry.h"
 #include "match/PlayLog.h"
 #include "scenes/HeadlessMatch.h"
 
@@ -14,8 +14,6 @@ namespace kestrune {
 
 namespace {
 
-constexpr float kYardsPerUnit = 50.0f / 24.0f;
-constexpr int kEndZoneYards = 10;
 constexpr int kHolderDepthYards = 7;
 constexpr int kLongFieldGoalYards = 40;
 
@@ -67,7 +65,7 @@ nlohmann::json Kicks(int made, int attempted) {
 }  // namespace
 
 int FieldGoalYards(float spot) {
-    return static_cast<int>(std::lround((MatchManager::kGoalLine - spot) * kYardsPerUnit)) + kEndZoneYards +
+    return static_cast<int>(std::lround((field::kGoalLine - spot + field::kEndZone) / field::kYard)) +
            kHolderDepthYards;
 }
 
@@ -100,17 +98,19 @@ MatchTally TallyMatch(const std::vector<PlayLogEntry>& plays, const TeamBox& hom
     return m;
 }
 
-nlohmann::json AveragesJson(const std::vector<MatchTally>& tallies) {
-    TeamTally sum, home, away;
-    for (const MatchTally& m : tallies) {
-        Add(home, m.home);
-        Add(away, m.away);
-    }
-    Add(sum, home);
-    Add(sum, away);
-    const double games = 2.0 * static_cast<double>(tallies.size());
+void TallySums::Add(const MatchTally& m) {
+    teamGames += 2;
+    kestrune::Add(home, m.home);
+    kestrune::Add(away, m.away);
+}
+
+nlohmann::json TallySums::Json() const {
+    TeamTally sum;
+    kestrune::Add(sum, home);
+    kestrune::Add(sum, away);
+    const double games = static_cast<double>(teamGames);
     auto per = [&](int v) { return Ratio(v, games); };
-    return {{"teamGames", static_cast<int>(games)},
+    return {{"teamGames", teamGames},
             {"points", per(sum.points)},
             {"offensivePlays", per(sum.offensivePlays)},
             {"yardsPerPlay", Ratio(sum.yards, sum.offensivePlays)},
@@ -134,8 +134,8 @@ nlohmann::json AveragesJson(const std::vector<MatchTally>& tallies) {
             {"kickReturns", per(sum.kickReturns)}};
 }
 
-std::string AveragesText(const std::vector<MatchTally>& tallies) {
-    const nlohmann::json a = AveragesJson(tallies);
+std::string TallySums::Text() const {
+    const nlohmann::json a = Json();
     char buf[512];
     std::snprintf(buf, sizeof buf,
                   "Per team and game: points %.1f, offensive plays %.1f (runs %.1f, passes %.1f), yards per play "
@@ -161,5 +161,17 @@ std::string AveragesText(const std::vector<MatchTally>& tallies) {
                   kicks("fieldGoalsUnder40").c_str(), kicks("fieldGoals40Plus").c_str(), kicks("extraPoints").c_str());
     return std::string(buf) + runs;
 }
+
+namespace {
+TallySums SumOf(const std::vector<MatchTally>& tallies) {
+    TallySums sums;
+    for (const MatchTally& m : tallies) sums.Add(m);
+    return sums;
+}
+}  // namespace
+
+nlohmann::json AveragesJson(const std::vector<MatchTally>& tallies) { return SumOf(tallies).Json(); }
+
+std::string AveragesText(const std::vector<MatchTally>& tallies) { return SumOf(tallies).Text(); }
 
 }  // namespace kestrune

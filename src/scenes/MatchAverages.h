@@ -48,6 +48,18 @@ struct MatchTally {
 // the yards to the goal line, the end zone and the holder's depth.
 int FieldGoalYards(float spot);
 
+// Running sums over the matches so far (each match adds two team games): what the averages are
+// worked out from, so a long run keeps no match.
+struct TallySums {
+    long teamGames = 0;
+    TeamTally home;
+    TeamTally away;
+    void Add(const MatchTally& m);
+    // Averages per team and game.
+    nlohmann::json Json() const;
+    std::string Text() const;
+};
+
 MatchTally TallyMatch(const std::vector<PlayLogEntry>& plays, const TeamBox& home, const TeamBox& away);
 
 // Averages per team and game over the tallies (every side of every match counts once).

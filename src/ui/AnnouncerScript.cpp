@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/AssetManager.h"
+#include "match/FieldGeometry.h"
 #include "match/FieldObjectsManager.h"
 #include "match/MatchManager.h"
 #include "platform/core/Engine.h"
@@ -55,8 +56,7 @@ void AnnouncerScript::PlayPlayoffIntro(int round) {
 void AnnouncerScript::PlayDownAndDist() {
     MatchManager* mm = MatchManager::instance.get();
     if (!mm) return;
-    // 0.4795 rather than 0.48 units a yard, as on the HUD.
-    const float y = (mm->firstDown - mm->ballOn) / 0.4795f;
+    const float y = (mm->firstDown - mm->ballOn) / field::kUnitsPerShownYard;
     FieldObjectsManager* fo = FieldObjectsManager::instance.get();
     const bool lineShown = fo && fo->firstDownLine && fo->firstDownLine->activeSelf();
     switch (mm->down) {

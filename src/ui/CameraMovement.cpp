@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "match/FieldGeometry.h"
 #include "match/BallScript.h"
 #include "match/MatchManager.h"
 #include "match/MatchTypes.h"
@@ -26,7 +27,7 @@ namespace {
 
 // The following camera stays in front of the near end line: behind it the goal post stands
 // right in front of the lens (the offence attacks +z, so the near end is the only one behind).
-constexpr float kNearestZ = -MatchPresentation::kEndZone + 0.3f;
+constexpr float kNearestZ = -field::kEndZone + 0.3f;
 
 Vector3 InFrontOfTheNearPost(Vector3 p) { return {p.x, p.y, std::max(p.z, kNearestZ)}; }
 

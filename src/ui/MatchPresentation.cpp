@@ -9,6 +9,7 @@
 #include "data/StadiumAssetManager.h"
 #include "data/StadiumManager.h"
 #include "data/TeamAssetManager.h"
+#include "match/FieldGeometry.h"
 #include "match/BallScript.h"
 #include "match/FatigueManager.h"
 #include "match/FieldObjectsManager.h"
@@ -123,7 +124,6 @@ void Paint(const std::shared_ptr<plat::Material>& m, const ArtRef& art) {
 }
 
 void BuildField(plat::Engine& e, Object* root, FieldObjectsManager* fom, int home, int stadium) {
-    using MP = MatchPresentation;
     const TeamAssetManager* teams =
         AssetManager::instance ? AssetManager::instance->teamAssetManager.get() : nullptr;
     const StadiumAssetManager* stadiums =
@@ -144,18 +144,18 @@ void BuildField(plat::Engine& e, Object* root, FieldObjectsManager* fom, int hom
     if (stadiums && stadium >= 0 && stadium < static_cast<int>(stadiums->stadiumAssets.size()))
         Paint(field, stadiums->LoadFieldTexture(stadium));
     if (!field->mainTexture) field->color = {0.2f, 0.5f, 0.2f, 1.0f};
-    Mesh(e, root, "Field", PrimitiveType::Plane, field, {0.0f, 0.0f, MP::kGoalLine * 0.5f},
-         {MP::kHalfWidth * 2.0f, 1.0f, MP::kGoalLine + 2.0f * MP::kEndZone});
+    Mesh(e, root, "Field", PrimitiveType::Plane, field, {0.0f, 0.0f, field::kGoalLine * 0.5f},
+         {field::kSideline * 2.0f, 1.0f, field::kGoalLine + 2.0f * field::kEndZone});
 
     // Grass beyond the field, out to the stands (after the field: hidden parts cost nothing).
     Mesh(e, root, "Surround", PrimitiveType::Plane, NewMaterial("surround", {0.15f, 0.34f, 0.15f, 1}),
-         {0.0f, -0.02f, MP::kGoalLine * 0.5f}, {60.0f, 1.0f, 90.0f});
+         {0.0f, -0.02f, field::kGoalLine * 0.5f}, {60.0f, 1.0f, 90.0f});
 
     // Goal lines drawn bolder than the texture's, and the numbers every ten yards.
     auto paint = NewMaterial("paint", kPaint);
-    for (float z : {0.0f, MP::kGoalLine})
+    for (float z : {0.0f, field::kGoalLine})
         Mesh(e, root, "Goal Line", PrimitiveType::Plane, paint, {0.0f, 0.006f, z},
-             {MP::kHalfWidth * 2.0f, 1.0f, 0.12f});
+             {field::kSideline * 2.0f, 1.0f, 0.12f});
     for (int yd = 10; yd <= 90; yd += 10) {
         const int shown = yd <= 50 ? yd : 100 - yd;
         auto m = NewMaterial("yard number", kPaint);
@@ -163,7 +163,7 @@ void BuildField(plat::Engine& e, Object* root, FieldObjectsManager* fom, int hom
         for (float side : {-1.0f, 1.0f})
             // Read from the sideline: the top of the number points to it.
             Mesh(e, root, "Yard Number", PrimitiveType::Plane, m,
-                 {side * (MP::kHalfWidth - 9.0f * MP::kYard), 0.007f, yd * MP::kYard},
+                 {side * (field::kSideline - 9.0f * field::kYard), 0.007f, yd * field::kYard},
                  {2.4f, 1.0f, 1.2f}, Quaternion::Euler(0.0f, side * -90.0f + 180.0f, 0.0f));
     }
 
@@ -172,20 +172,19 @@ void BuildField(plat::Engine& e, Object* root, FieldObjectsManager* fom, int hom
     if (teams) Paint(endZone, teams->LoadEndzoneGraphic(home));
     endZone->color.a = 0.99f;
     Mesh(e, root, "End Zone Near", PrimitiveType::Plane, endZone,
-         {0.0f, 0.005f, -MP::kEndZone * 0.5f}, {MP::kHalfWidth * 2.0f - 0.4f, 1.0f, MP::kEndZone - 0.4f},
+         {0.0f, 0.005f, -field::kEndZone * 0.5f}, {field::kSideline * 2.0f - 0.4f, 1.0f, field::kEndZone - 0.4f},
          Quaternion::Euler(0.0f, 180.0f, 0.0f));
     Mesh(e, root, "End Zone Far", PrimitiveType::Plane, endZone,
-         {0.0f, 0.005f, MP::kGoalLine + MP::kEndZone * 0.5f},
-         {MP::kHalfWidth * 2.0f - 0.4f, 1.0f, MP::kEndZone - 0.4f});
+         {0.0f, 0.005f, field::kGoalLine + field::kEndZone * 0.5f},
+         {field::kSideline * 2.0f - 0.4f, 1.0f, field::kEndZone - 0.4f});
     auto midfield = shared(slot(&FieldObjectsManager::midfieldGraphic), "midfield", {1, 1, 1, 0.99f});
     if (teams) Paint(midfield, teams->LoadMidfieldGraphic(home));
     midfield->color.a = 0.99f;
     Mesh(e, root, "Midfield Logo", PrimitiveType::Plane, midfield,
-         {0.0f, 0.008f, MP::kGoalLine * 0.5f}, {4.6f, 1.0f, 4.6f});
+         {0.0f, 0.008f, field::kGoalLine * 0.5f}, {4.6f, 1.0f, 4.6f});
 }
 
 void BuildPosts(plat::Engine& e, Object* root, FieldObjectsManager* fom, int stadium) {
-    using MP = MatchPresentation;
     const StadiumAssetManager* stadiums =
         AssetManager::instance ? AssetManager::instance->stadiumAssetManager.get() : nullptr;
     Object* uprights = e.CreateObject("FG Uprights", root);
@@ -198,10 +197,10 @@ void BuildPosts(plat::Engine& e, Object* root, FieldObjectsManager* fom, int sta
     net->color.a = 0.9f;
     // At the end lines: a post set back behind them, the crossbar 3 yards up, uprights 6 yards
     // apart rising 10 more.
-    const float crossbar = 3.3f * MP::kYard, width = 6.2f * MP::kYard, rise = 9.0f * MP::kYard;
+    const float crossbar = 3.3f * field::kYard, width = 6.2f * field::kYard, rise = 9.0f * field::kYard;
     for (int end = 0; end < 2; ++end) {
         const float s = end == 0 ? -1.0f : 1.0f;
-        const float z = end == 0 ? -MP::kEndZone : MP::kGoalLine + MP::kEndZone;
+        const float z = end == 0 ? -field::kEndZone : field::kGoalLine + field::kEndZone;
         Mesh(e, uprights, "Post", PrimitiveType::Box, yellow, {0.0f, crossbar * 0.5f, z + s * 0.6f},
              {0.14f, crossbar, 0.14f});
         Mesh(e, uprights, "Arm", PrimitiveType::Box, yellow, {0.0f, crossbar, z + s * 0.3f},
@@ -223,7 +222,6 @@ void BuildPosts(plat::Engine& e, Object* root, FieldObjectsManager* fom, int sta
 }
 
 void BuildStands(plat::Engine& e, Object* root, FieldObjectsManager* fom, int home, int stadium) {
-    using MP = MatchPresentation;
     const TeamAssetManager* teams =
         AssetManager::instance ? AssetManager::instance->teamAssetManager.get() : nullptr;
     const StadiumAssetManager* stadiums =
@@ -242,9 +240,9 @@ void BuildStands(plat::Engine& e, Object* root, FieldObjectsManager* fom, int ho
     auto concrete = NewMaterial("concrete", {0.42f, 0.42f, 0.45f, 1.0f});
 
     // Along both sidelines: a banner wall, then the stand rising away from the field.
-    const float wallX = MP::kHalfWidth + 3.0f, length = MP::kGoalLine + 2.0f * MP::kEndZone + 16.0f;
+    const float wallX = field::kSideline + 3.0f, length = field::kGoalLine + 2.0f * field::kEndZone + 16.0f;
     const float slope = 18.0f, tilt = 32.0f;
-    const float mid = MP::kGoalLine * 0.5f;
+    const float mid = field::kGoalLine * 0.5f;
     for (float side : {-1.0f, 1.0f}) {
         Mesh(e, root, "Banner Wall", PrimitiveType::Box, ads, {side * wallX, 0.5f, mid},
              {0.2f, 1.0f, length});
@@ -261,7 +259,7 @@ void BuildStands(plat::Engine& e, Object* root, FieldObjectsManager* fom, int ho
     const float endWidth = 2.0f * wallX + 2.0f;
     for (int end = 0; end < 2; ++end) {
         const float s = end == 0 ? -1.0f : 1.0f;
-        const float wallZ = end == 0 ? -MP::kEndZone - 3.5f : MP::kGoalLine + MP::kEndZone + 3.5f;
+        const float wallZ = end == 0 ? -field::kEndZone - 3.5f : field::kGoalLine + field::kEndZone + 3.5f;
         const float endSlope = 14.0f;
         const float run = std::cos(tilt * plat::Mathf::Deg2Rad) * endSlope;
         const float climb = std::sin(tilt * plat::Mathf::Deg2Rad) * endSlope;
@@ -276,9 +274,9 @@ void BuildStands(plat::Engine& e, Object* root, FieldObjectsManager* fom, int ho
     }
     // The big screen over the far end.
     Mesh(e, root, "Big Screen", PrimitiveType::Box, screen,
-         {0.0f, 14.0f, MP::kGoalLine + MP::kEndZone + 16.0f}, {12.0f, 6.75f, 0.4f});
+         {0.0f, 14.0f, field::kGoalLine + field::kEndZone + 16.0f}, {12.0f, 6.75f, 0.4f});
     Mesh(e, root, "Big Screen Post", PrimitiveType::Box, concrete,
-         {0.0f, 7.0f, MP::kGoalLine + MP::kEndZone + 16.4f}, {1.0f, 14.0f, 0.6f});
+         {0.0f, 7.0f, field::kGoalLine + field::kEndZone + 16.4f}, {1.0f, 14.0f, 0.6f});
 }
 
 void BuildWeather(plat::Engine& e, Object* root, MatchSetUpManager& setup) {

@@ -21,12 +21,6 @@ class PlayersManager;
 
 class MatchPresentation {
 public:
-    // Field frame: goal lines at z 0 and 48, end lines 4.8 beyond, sidelines at x = +-12.8.
-    static constexpr float kYard = 0.48f;
-    static constexpr float kGoalLine = 48.0f;
-    static constexpr float kHalfWidth = 12.8f;
-    static constexpr float kEndZone = 4.8f;
-
     struct Parts {
         MatchManager* match = nullptr;          // else MatchManager::instance
         PlayersManager* players = nullptr;      // else PlayersManager::instance

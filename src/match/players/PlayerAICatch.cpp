@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "match/FieldGeometry.h"
 #include "match/BallScript.h"
 #include "platform/animation/Animator.h"
 #include "platform/math/Mathf.h"
@@ -13,7 +14,6 @@ namespace kestrune {
 
 namespace {
 
-constexpr float kSideline = 12.7f;
 constexpr float kEndLine = 52.5f;
 constexpr float kBackLine = -4.5f;
 
@@ -59,10 +59,10 @@ void PlayerAI::gotoCatchPos(plat::Vector3 dest) {
     heightAdj = ball->passVelocity / 15.0f;
     const float r = ball->ballRotation;
     const plat::Vector3 b = ball->Transform()->position();
-    if (dest.x > kSideline) {
-        target = plat::Vector3(kSideline, 0.0f, b.z + (kSideline - b.x) * TanDeg(90.0f - r) + 0.2f);
-    } else if (dest.x < -kSideline) {
-        target = plat::Vector3(-kSideline, 0.0f, b.z + (b.x + kSideline) * TanDeg(r - 270.0f) + 0.2f);
+    if (dest.x > field::kInsideSideline) {
+        target = plat::Vector3(field::kInsideSideline, 0.0f, b.z + (field::kInsideSideline - b.x) * TanDeg(90.0f - r) + 0.2f);
+    } else if (dest.x < -field::kInsideSideline) {
+        target = plat::Vector3(-field::kInsideSideline, 0.0f, b.z + (b.x + field::kInsideSideline) * TanDeg(r - 270.0f) + 0.2f);
     } else if (dest.z > kEndLine) {
         const players::Side& offence = players::OffenceSide(*pm, *mm);
         const plat::Vector3 q = offence[5] ? players::Pos(*offence[5]) : b;
@@ -71,7 +71,7 @@ void PlayerAI::gotoCatchPos(plat::Vector3 dest) {
     }
     // A pass almost along a sideline or the end line crosses it far away: stay on the field.
     if (!std::isfinite(target.x) || !std::isfinite(target.z)) target = dest;
-    target.x = std::clamp(target.x, -kSideline, kSideline);
+    target.x = std::clamp(target.x, -field::kInsideSideline, field::kInsideSideline);
     target.z = std::clamp(target.z, kBackLine, kEndLine);
 }
 

@@ -3,6 +3,7 @@
 // his escorts.
 #include <algorithm>
 
+#include "match/FieldGeometry.h"
 #include "match/BallScript.h"
 #include "match/BlockZoneScript.h"
 #include "match/MatchStatsManager.h"
@@ -101,7 +102,7 @@ void PlayerAI::runDefense() {
             target = carrier->anim && carrier->anim->GetFloat(h.speedFloat) != 0.0f
                          ? players::PursuitPoint(me, c, players::Fwd(*carrier), plat::Vector3::forward())
                          : c;
-            target.x = std::clamp(target.x, -12.7f, 12.7f);
+            target.x = std::clamp(target.x, -field::kInsideSideline, field::kInsideSideline);
             target.z = std::clamp(target.z, -4.5f, 47.5f);
             if (carrier->isTackled) target = me;
         } else if ((mm->ballState == BallState::Kicked && (kickoff || punt)) ||

@@ -1,5 +1,6 @@
 // The computer's attacking players without the ball: routes, run and pass blocking, holding a
 // block, chasing a loose ball or a punt, pursuit after a turnover and the sideline guard.
+#include "match/FieldGeometry.h"
 #include "match/BallScript.h"
 #include "match/BlockZoneScript.h"
 #include "platform/animation/Animator.h"
@@ -11,7 +12,6 @@ namespace kestrune {
 
 namespace {
 
-constexpr float kSideline = 12.7f;
 
 plat::Vector3 BallPosition(const PlayersManager& pm) {
     const BallScript* ball = pm.ballScript ? pm.ballScript.get() : BallScript::self.get();
@@ -69,8 +69,8 @@ void PlayerAI::runOffense() {
                          ? players::PursuitPoint(me, c, players::Fwd(*carrier), plat::Vector3::back())
                          : c;
             bool clamped = false;
-            if (target.x > kSideline) target.x = kSideline, clamped = true;
-            if (target.x < -kSideline) target.x = -kSideline, clamped = true;
+            if (target.x > field::kInsideSideline) target.x = field::kInsideSideline, clamped = true;
+            if (target.x < -field::kInsideSideline) target.x = -field::kInsideSideline, clamped = true;
             if (target.z > 52.5f) target.z = 52.5f, clamped = true;
             if (target.z < -4.5f) target.z = -4.5f, clamped = true;
             if (clamped) target.y = 0.0f;
@@ -211,9 +211,9 @@ void PlayerAI::runOffense() {
     if (playType == PlayType::Pass && !forceMove) {
         if (me.z > 52.5f)
             target = plat::Vector3(me.x < 0.0f ? 18.0f : -18.0f, 0.0f, 52.0f - players::RollFloat(engine(), 0.0f, 4.3f));
-        else if (me.x < -kSideline)
+        else if (me.x < -field::kInsideSideline)
             target = plat::Vector3(18.0f, 0.0f, std::max(mm->ballOn, me.z + players::RollFloat(engine(), 0.0f, 10.0f)));
-        else if (me.x > kSideline)
+        else if (me.x > field::kInsideSideline)
             target = plat::Vector3(-18.0f, 0.0f, std::max(mm->ballOn, me.z + players::RollFloat(engine(), 0.0f, 10.0f)));
     }
 }

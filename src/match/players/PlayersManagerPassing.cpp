@@ -6,6 +6,7 @@
 
 #include "input/PadMode.h"
 #include "input/UserManager.h"
+#include "match/FieldGeometry.h"
 #include "match/BallScript.h"
 #include "match/LandingSpotScript.h"
 #include "match/MatchManager.h"
@@ -55,7 +56,7 @@ void PassCall(MatchAnnouncer& a, plat::Random& random, plat::Vector3 dest, float
     const float x = dest.x;
     if (k <= 3) {
         if (yards > 40.0f) {
-            if (dest.z > 48.0f) return a.PlayLongPassEndzone();
+            if (dest.z > field::kGoalLine) return a.PlayLongPassEndzone();
             if (random.Range(0, 100) <= 32) return a.PlayLongPass();
             if (x < -6.0f) return a.PlayLongPassLeft();
             if (x > 6.0f) return a.PlayLongPassRight();

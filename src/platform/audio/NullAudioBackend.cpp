@@ -38,7 +38,7 @@ VoiceId NullAudioBackend::Play(const AudioClip& clip, float volume, bool loop, s
     if (next_ == kNoVoice) next_ = 1;
     v.id = id;
     voices_.push_back(v);
-    started_.push_back({time_->time(), std::string(source), clip.name});
+    if (recordStarted) started_.push_back({time_->time(), std::string(source), clip.name});
     return id;
 }
 

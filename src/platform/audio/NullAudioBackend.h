@@ -35,6 +35,8 @@ public:
     float VolumeOf(VoiceId voice) const;
     // Every clip started, in order (clips that cannot sound, of no length, are not).
     const std::vector<Started>& started() const { return started_; }
+    // Off: no record is kept (a run that writes no sound log need not grow one).
+    bool recordStarted = true;
 
 private:
     struct Voice {

@@ -109,7 +109,10 @@ void Engine::QueueStart(Component* c) {
 
 void Engine::RunPendingStarts() {
     while (!pendingStart_.empty()) {
+        // The batch hands its capacity back, so starts in play (a player shown again) allocate
+        // nothing once the lists have grown.
         std::vector<Component*> batch;
+        batch.swap(startBatch_);
         batch.swap(pendingStart_);
         for (Component* c : batch) {
             c->pendingStart_ = false;
@@ -118,6 +121,8 @@ void Engine::RunPendingStarts() {
             Changed(c);
             c->OnStart();
         }
+        batch.clear();
+        if (startBatch_.capacity() < batch.capacity()) startBatch_.swap(batch);
     }
 }
 

@@ -165,6 +165,7 @@ private:
     CallbackList lateFramers_;
     std::vector<Component*> pendingCreate_;
     std::vector<Component*> pendingStart_;
+    std::vector<Component*> startBatch_;  // spare capacity for RunPendingStarts
     std::vector<Object*> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;
     std::vector<std::unique_ptr<System>> systems_;

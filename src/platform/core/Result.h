@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/Assert.h"
+
 namespace kestrune::plat {
 
 // The failure half of a Result: a reason, written for a person.
@@ -24,16 +26,26 @@ public:
     explicit operator bool() const { return ok(); }
     const std::string& error() const { return error_; }
 
-    T& value() & { return *value_; }
-    const T& value() const& { return *value_; }
-    T&& value() && { return std::move(*value_); }
-    T* operator->() { return &*value_; }
-    const T* operator->() const { return &*value_; }
-    T& operator*() & { return *value_; }
-    const T& operator*() const& { return *value_; }
+    // Reading the value of a failed result is a programmer error: ask ok() first.
+    T& value() & { return *Checked(); }
+    const T& value() const& { return *Checked(); }
+    T&& value() && { return std::move(*Checked()); }
+    T* operator->() { return &*Checked(); }
+    const T* operator->() const { return &*Checked(); }
+    T& operator*() & { return *Checked(); }
+    const T& operator*() const& { return *Checked(); }
     T value_or(T fallback) const { return value_ ? *value_ : std::move(fallback); }
 
 private:
+    std::optional<T>& Checked() {
+        KESTRUNE_ASSERT(value_.has_value(), "the value of a failed result was read");
+        return value_;
+    }
+    const std::optional<T>& Checked() const {
+        KESTRUNE_ASSERT(value_.has_value(), "the value of a failed result was read");
+        return value_;
+    }
+
     std::optional<T> value_;
     std::string error_;
 };

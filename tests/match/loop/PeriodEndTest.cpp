@@ -47,7 +47,7 @@ TEST_P(PeriodEnd, EndsAtZeroShownByQuarter) {
     if (c.halftime) {
         EXPECT_TRUE(mm->timeoutCalled);
         EXPECT_EQ(mm->halftimeMargin, c.compScore - c.userScore);
-        EXPECT_EQ(mm->ballOn, MatchManager::kKickoffSpot);
+        EXPECT_EQ(mm->ballOn, field::kKickoffSpot);
         EXPECT_EQ(gui->downAndDistTxt->text, "1st & 10");
     }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Assert.h"
+#include "platform/core/Guard.h"
 #include "platform/core/Result.h"
 #include "platform/core/Singleton.h"
 #include "support/TestEngine.h"
@@ -50,6 +51,58 @@ TEST(Assert, HookSeesFailureAndPassingChecksStayQuiet) {
 TEST(Assert, ABrokenInvariantFailsTheTestInsteadOfAborting) {
     EXPECT_NONFATAL_FAILURE(KESTRUNE_ASSERT(sizeof(int) == 0, "no int is that small"),
                             "no int is that small");
+}
+
+// A failed result has no value to read: reading it anyway stops the program, in every build.
+TEST(ResultDeathTest, ReadingTheValueOfAFailedResultIsAProgrammerError) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const Result<std::string> bad = Fail("no such team");
+    EXPECT_DEATH(
+        {
+            SetAssertHook({});
+            (void)bad.value();
+        },
+        "the value of a failed result was read");
+    EXPECT_DEATH(
+        {
+            SetAssertHook({});
+            (void)bad->size();
+        },
+        "the value of a failed result was read");
+}
+
+int Halve(int n, bool& reached) {
+    KESTRUNE_GUARD_OR(n % 2 == 0, -1);
+    reached = true;
+    return n / 2;
+}
+void Mark(const int* p, bool& reached) {
+    KESTRUNE_GUARD(p != nullptr);
+    reached = true;
+}
+
+// A guard that holds lets the operation go on silently; one that fails returns at once and
+// logs the condition with its file and line.
+TEST(Guard, AFailedGuardLogsItsConditionAndPlaceAndReturns) {
+    test::TestEngine t;
+    bool reached = false;
+    EXPECT_EQ(Halve(8, reached), 4);
+    EXPECT_TRUE(reached);
+    const int one = 1;
+    reached = false;
+    Mark(&one, reached);
+    EXPECT_TRUE(reached);
+    EXPECT_TRUE(t->log.Lines().empty());
+
+    reached = false;
+    EXPECT_EQ(Halve(7, reached), -1);
+    EXPECT_FALSE(reached);
+    Mark(nullptr, reached);
+    EXPECT_FALSE(reached);
+    ASSERT_EQ(t->log.Lines().size(), 2u);
+    EXPECT_NE(t->log.Lines()[0].find("guard failed: n % 2 == 0 at "), std::string::npos);
+    EXPECT_NE(t->log.Lines()[0].find("ResultTest.cpp:"), std::string::npos);
+    EXPECT_NE(t->log.Lines()[1].find("guard failed: p != nullptr at "), std::string::npos);
 }
 
 struct FirstWins : Component {

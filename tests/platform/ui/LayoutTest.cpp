@@ -1,6 +1,7 @@
 #include <string>
 
 #include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/CanvasScaler.h"
 #include "UiFixture.h"
 
@@ -147,6 +148,32 @@ TEST_F(Layout, AnchoredChildMovesWhenItsParentGrows) {
     t->RunFrame();
     EXPECT_EQ(close->localPosition.xy(), (Vector2{280, 230}));
     EXPECT_EQ(rt->anchoredPosition(), (Vector2{-20, -20}));
+}
+
+// Frames that nobody draws skip the layout; what reads it (a draw list asked for, a raycast)
+// still sees the rectangles where the layout puts them.
+TEST_F(Layout, UndrawnFramesLeaveTheLayoutToWhatReadsIt) {
+    RenderSystem& render = t->Use<RenderSystem>();
+    Object* window = Panel("window", nullptr, {0, 0}, {400, 300});
+    Object* close = Panel("close", window, {0, 0}, {30, 30});
+    close->AddComponent<Button>();
+    auto* rt = close->GetComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = {1, 1};
+    rt->SetAnchoredPosition({-20, -20});
+    t->RunFrame();
+    window->GetComponent<RectTransform>()->sizeDelta = {600, 500};
+    t->RunFrame();
+    EXPECT_EQ(close->localPosition.xy(), (Vector2{180, 130})) << "no frame drawn, nothing laid out";
+
+    render.BuildDrawList();
+    EXPECT_EQ(close->localPosition.xy(), (Vector2{280, 230}));
+    window->GetComponent<RectTransform>()->sizeDelta = {400, 300};
+    EXPECT_EQ(t->Use<UISystem>().Raycast({640 + 180, 360 + 130}).object, close);
+
+    render.recordDrawList = true;  // now every frame is drawn
+    window->GetComponent<RectTransform>()->sizeDelta = {600, 500};
+    t->RunFrame();
+    EXPECT_EQ(close->localPosition.xy(), (Vector2{280, 230}));
 }
 
 TEST_F(Layout, WritingTheLocalPositionMovesTheAnchoredPosition) {

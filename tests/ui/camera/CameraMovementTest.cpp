@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "match/FieldGeometry.h"
 #include "match/MatchFixture.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Slider.h"
@@ -160,7 +161,7 @@ TEST_F(CameraFixture, TheFollowingCameraNeverRollsTheHorizon) {
 // At the offence's own one-yard line the between-plays view and the reset would put the camera
 // behind the end line, inside the near goal post: it stays in front of the end line instead.
 TEST_F(CameraFixture, TheCameraStaysInFrontOfTheNearGoalPost) {
-    const float endLine = -MatchPresentation::kEndZone;
+    const float endLine = -field::kEndZone;
     play->playActive = false;
     play->playType = PlayType::Run;
     mm->ballOn = 0.5f;

@@ -1,9 +1,14 @@
 // The players' per-step code (movement management, turning, the nudges, sounds) allocates
-// nothing: counted by replacing the global allocator for this test program.
+// nothing, nor does a whole match's live play: counted by replacing the global allocator for
+// this test program.
 #include "../PlayersFixture.h"
 #include "data/AssetManager.h"
 #include "data/AudioPool.h"
 #include "platform/audio/AudioClip.h"
+#include "match/MatchManager.h"
+#include "match/PlayManager.h"
+#include "platform/core/Engine.h"
+#include "scenes/HeadlessMatch.h"
 #include "support/CountingAllocator.h"
 
 namespace kestrune {
@@ -41,6 +46,43 @@ TEST(PlayersStep, AllocatesNothing) {
         s.t->RunFrame();
     }
     EXPECT_EQ(gAllocations.load(), 0);
+}
+
+// A whole computer-against-computer match with everything the game runs: once the first plays
+// have grown the lists and pools, the steps of a live play (snap to whistle) allocate nothing.
+// What is left are a few strings of events (debug log lines, the play log's record), far below
+// one per hundred steps; anything a step or frame allocated would give one or more per step.
+TEST(WholeMatchSteps, LivePlaysAllocateNothingOnceWarm) {
+    constexpr int kWarmPlays = 6;
+    HeadlessMatchOptions o;
+    o.quarters = 0;
+    o.seed = 3;
+    o.recordSounds = false;  // the sound log grows with the match by design
+    HeadlessMatch match(o);
+    ASSERT_TRUE(MatchManager::instance && MatchManager::instance->playManager);
+    const PlayManager& play = *MatchManager::instance->playManager;
+    plat::Engine& engine = match.engine();
+    int snaps = 0;
+    long countedSteps = 0, allocations = 0;
+    for (bool more = true, was = false; more;) {
+        const bool live = play.playActive;
+        if (live && !was) ++snaps;
+        was = live;
+        const uint64_t steps = engine.time.stepCount();
+        gAllocations = 0;
+        gCounting = live && snaps > kWarmPlays;
+        more = match.RunFrame();
+        gCounting = false;
+        if (live && play.playActive && snaps > kWarmPlays) {
+            allocations += gAllocations.load();
+            countedSteps += static_cast<long>(engine.time.stepCount() - steps);
+        }
+    }
+    const HeadlessMatchResult r = match.Finish();
+    ASSERT_TRUE(r.finished) << r.stopReason;
+    EXPECT_GT(countedSteps, 5000);
+    EXPECT_LT(allocations * 100, countedSteps) << allocations << " allocations over " << countedSteps
+                                               << " steps of live plays";
 }
 
 }  // namespace
