@@ -1,9 +1,12 @@
 #include "scenes/MatchAverages.h"
 
+#include <cmath>
 #include <cstdio>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "match/FieldGeometry.h"
 #include "match/PlayLog.h"
 #include "scenes/HeadlessMatch.h"
 
@@ -11,10 +14,17 @@ namespace kestrune {
 
 namespace {
 
-void FromBox(TeamTally& t, const TeamBox& box) {
+constexpr int kHolderDepthYards = 7;
+constexpr int kLongFieldGoalYards = 40;
+
+void FromBox(TeamTally& t, const TeamBox& box, const TeamBox& other) {
     t.points = box.score;
     t.yards = box.passYards + box.rushYards;
+    t.rushYards = box.rushYards;
+    t.passYards = box.passYards;
     t.sacks = box.sacks;
+    t.sacked = other.sacks;
+    t.turnovers = box.turnovers;
     for (const PlayerBoxLine& p : box.players) {
         t.passAttempts += p.qbAtt;
         t.completions += p.qbComp;
@@ -22,14 +32,47 @@ void FromBox(TeamTally& t, const TeamBox& box) {
     }
 }
 
+void CountKick(TeamTally& t, const PlayLogEntry& e) {
+    const bool made = e.endType == PlayEndType::MadeFG;
+    if (e.tryPlay) {
+        ++t.extraPoints;
+        t.extraPointsMade += made ? 1 : 0;
+        return;
+    }
+    ++(made ? t.fieldGoalsMade : t.fieldGoalsMissed);
+    const bool long_ = FieldGoalYards(e.spot) >= kLongFieldGoalYards;
+    ++(long_ ? t.longFieldGoals : t.shortFieldGoals);
+    if (made) ++(long_ ? t.longFieldGoalsMade : t.shortFieldGoalsMade);
+}
+
+void Add(TeamTally& sum, const TeamTally& t) {
+    for (auto field : {&TeamTally::points, &TeamTally::offensivePlays, &TeamTally::yards, &TeamTally::runPlays,
+                       &TeamTally::passPlays, &TeamTally::passAttempts, &TeamTally::completions,
+                       &TeamTally::interceptions, &TeamTally::sacks, &TeamTally::punts, &TeamTally::fieldGoalsMade,
+                       &TeamTally::fieldGoalsMissed, &TeamTally::kickReturns, &TeamTally::rushYards,
+                       &TeamTally::passYards, &TeamTally::sacked, &TeamTally::turnovers,
+                       &TeamTally::shortFieldGoalsMade, &TeamTally::shortFieldGoals, &TeamTally::longFieldGoalsMade,
+                       &TeamTally::longFieldGoals, &TeamTally::extraPointsMade, &TeamTally::extraPoints})
+        sum.*field += t.*field;
+}
+
 double Ratio(double a, double b) { return b > 0.0 ? a / b : 0.0; }
+
+nlohmann::json Kicks(int made, int attempted) {
+    return {{"made", made}, {"attempted", attempted}, {"rate", Ratio(made, attempted)}};
+}
 
 }  // namespace
 
+int FieldGoalYards(float spot) {
+    return static_cast<int>(std::lround((field::kGoalLine - spot + field::kEndZone) / field::kYard)) +
+           kHolderDepthYards;
+}
+
 MatchTally TallyMatch(const std::vector<PlayLogEntry>& plays, const TeamBox& home, const TeamBox& away) {
     MatchTally m;
-    FromBox(m.home, home);
-    FromBox(m.away, away);
+    FromBox(m.home, home, away);
+    FromBox(m.away, away, home);
     for (const PlayLogEntry& e : plays) {
         TeamTally& offence = e.homeOnOffence ? m.home : m.away;
         TeamTally& receiving = e.homeOnOffence ? m.away : m.home;
@@ -41,8 +84,7 @@ MatchTally TallyMatch(const std::vector<PlayLogEntry>& plays, const TeamBox& hom
                 ++(e.playType == PlayType::Run ? offence.runPlays : offence.passPlays);
                 break;
             case PlayType::FG:
-                if (e.tryPlay) break;
-                ++(e.endType == PlayEndType::MadeFG ? offence.fieldGoalsMade : offence.fieldGoalsMissed);
+                CountKick(offence, e);
                 break;
             case PlayType::Punt:
                 ++offence.punts;
@@ -57,40 +99,39 @@ MatchTally TallyMatch(const std::vector<PlayLogEntry>& plays, const TeamBox& hom
 }
 
 void TallySums::Add(const MatchTally& m) {
-    for (const TeamTally* t : {&m.home, &m.away}) {
-        ++teamGames;
-        points += t->points;
-        offensivePlays += t->offensivePlays;
-        yards += t->yards;
-        runPlays += t->runPlays;
-        passPlays += t->passPlays;
-        passAttempts += t->passAttempts;
-        completions += t->completions;
-        interceptions += t->interceptions;
-        sacks += t->sacks;
-        punts += t->punts;
-        fieldGoalsMade += t->fieldGoalsMade;
-        fieldGoalsMissed += t->fieldGoalsMissed;
-        kickReturns += t->kickReturns;
-    }
+    teamGames += 2;
+    kestrune::Add(home, m.home);
+    kestrune::Add(away, m.away);
 }
 
 nlohmann::json TallySums::Json() const {
+    TeamTally sum;
+    kestrune::Add(sum, home);
+    kestrune::Add(sum, away);
     const double games = static_cast<double>(teamGames);
-    auto per = [&](long v) { return Ratio(static_cast<double>(v), games); };
+    auto per = [&](int v) { return Ratio(v, games); };
     return {{"teamGames", teamGames},
-            {"points", per(points)},
-            {"offensivePlays", per(offensivePlays)},
-            {"yardsPerPlay", Ratio(static_cast<double>(yards), static_cast<double>(offensivePlays))},
-            {"runPlays", per(runPlays)},
-            {"passPlays", per(passPlays)},
-            {"completionRate", Ratio(static_cast<double>(completions), static_cast<double>(passAttempts))},
-            {"interceptionRate", Ratio(static_cast<double>(interceptions), static_cast<double>(passAttempts))},
-            {"sacks", per(sacks)},
-            {"punts", per(punts)},
-            {"fieldGoalsMade", per(fieldGoalsMade)},
-            {"fieldGoalsMissed", per(fieldGoalsMissed)},
-            {"kickReturns", per(kickReturns)}};
+            {"points", per(sum.points)},
+            {"offensivePlays", per(sum.offensivePlays)},
+            {"yardsPerPlay", Ratio(sum.yards, sum.offensivePlays)},
+            {"runPlays", per(sum.runPlays)},
+            {"passPlays", per(sum.passPlays)},
+            {"yardsPerCarry", Ratio(sum.rushYards, sum.runPlays)},
+            {"yardsPerPassAttempt", Ratio(sum.passYards, sum.passAttempts)},
+            {"completionRate", Ratio(sum.completions, sum.passAttempts)},
+            {"interceptionRate", Ratio(sum.interceptions, sum.passAttempts)},
+            {"interceptionRateHome", Ratio(home.interceptions, home.passAttempts)},
+            {"interceptionRateAway", Ratio(away.interceptions, away.passAttempts)},
+            {"sacks", per(sum.sacks)},
+            {"sacksPerDropback", Ratio(sum.sacked, sum.passPlays)},
+            {"turnovers", per(sum.turnovers)},
+            {"punts", per(sum.punts)},
+            {"fieldGoalsMade", per(sum.fieldGoalsMade)},
+            {"fieldGoalsMissed", per(sum.fieldGoalsMissed)},
+            {"fieldGoalsUnder40", Kicks(sum.shortFieldGoalsMade, sum.shortFieldGoals)},
+            {"fieldGoals40Plus", Kicks(sum.longFieldGoalsMade, sum.longFieldGoals)},
+            {"extraPoints", Kicks(sum.extraPointsMade, sum.extraPoints)},
+            {"kickReturns", per(sum.kickReturns)}};
 }
 
 std::string TallySums::Text() const {
@@ -105,7 +146,20 @@ std::string TallySums::Text() const {
                   100.0 * a["completionRate"].get<double>(), 100.0 * a["interceptionRate"].get<double>(),
                   a["sacks"].get<double>(), a["punts"].get<double>(), a["fieldGoalsMade"].get<double>(),
                   a["fieldGoalsMissed"].get<double>(), a["kickReturns"].get<double>());
-    return buf;
+    auto kicks = [&](const char* band) {
+        const nlohmann::json& k = a[band];
+        return std::to_string(k["made"].get<int>()) + "/" + std::to_string(k["attempted"].get<int>());
+    };
+    char runs[512];
+    std::snprintf(runs, sizeof runs,
+                  "Runs and passes: yards per carry %.2f, yards per pass attempt %.2f (sacks included), "
+                  "interceptions %.1f%% of home passes and %.1f%% of away passes, sacks %.1f%% of dropbacks, "
+                  "turnovers %.2f per team and game; field goals under 40 yards %s, 40 and over %s, extra points %s\n",
+                  a["yardsPerCarry"].get<double>(), a["yardsPerPassAttempt"].get<double>(),
+                  100.0 * a["interceptionRateHome"].get<double>(), 100.0 * a["interceptionRateAway"].get<double>(),
+                  100.0 * a["sacksPerDropback"].get<double>(), a["turnovers"].get<double>(),
+                  kicks("fieldGoalsUnder40").c_str(), kicks("fieldGoals40Plus").c_str(), kicks("extraPoints").c_str());
+    return std::string(buf) + runs;
 }
 
 namespace {

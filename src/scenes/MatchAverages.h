@@ -26,6 +26,17 @@ struct TeamTally {
     int fieldGoalsMade = 0;
     int fieldGoalsMissed = 0;
     int kickReturns = 0;     // kickoffs and punts it fielded and ran back
+    int rushYards = 0;
+    int passYards = 0;       // sacks' losses included, as the box score counts them
+    int sacked = 0;          // sacks made by the other side's defence
+    int turnovers = 0;       // lost on its runs and passes
+    // Field goals by the kick's length: under 40 yards, 40 and over.
+    int shortFieldGoalsMade = 0;
+    int shortFieldGoals = 0;
+    int longFieldGoalsMade = 0;
+    int longFieldGoals = 0;
+    int extraPointsMade = 0;
+    int extraPoints = 0;     // kicked tries
 };
 
 struct MatchTally {
@@ -33,13 +44,16 @@ struct MatchTally {
     TeamTally away;
 };
 
+// The length of a field goal kicked from `spot` (field units from the kicking side's goal line):
+// the yards to the goal line, the end zone and the holder's depth.
+int FieldGoalYards(float spot);
+
 // Running sums over the matches so far (each match adds two team games): what the averages are
 // worked out from, so a long run keeps no match.
 struct TallySums {
     long teamGames = 0;
-    long points = 0, offensivePlays = 0, yards = 0, runPlays = 0, passPlays = 0, passAttempts = 0,
-         completions = 0, interceptions = 0, sacks = 0, punts = 0, fieldGoalsMade = 0, fieldGoalsMissed = 0,
-         kickReturns = 0;
+    TeamTally home;
+    TeamTally away;
     void Add(const MatchTally& m);
     // Averages per team and game.
     nlohmann::json Json() const;

@@ -39,6 +39,39 @@ TEST(HeadlessMatch, SameSeedSameMatch) {
     EXPECT_FALSE(a.home.name.empty());
 }
 
+// The averages' figures agree with each other and with the play log of a real match.
+TEST(HeadlessMatch, AveragesAddUpOverAShortMatch) {
+    const HeadlessMatchResult r = PlayHeadlessMatch(Short(11));
+    int touchdowns[2] = {0, 0}, fieldGoals[2] = {0, 0};
+    for (const PlayLogEntry& e : r.playEntries) {
+        const int side = e.homeOnOffence ? 0 : 1;
+        if (!e.tryPlay && e.endType == PlayEndType::Touchdown) ++touchdowns[side];
+        if (!e.tryPlay && e.playType == PlayType::FG) ++fieldGoals[side];
+    }
+    const TeamTally* sides[2] = {&r.tally.home, &r.tally.away};
+    const TeamBox* boxes[2] = {&r.home, &r.away};
+    for (int s = 0; s < 2; ++s) {
+        const TeamTally& t = *sides[s];
+        struct Row {
+            const char* what;
+            int got;
+            int want;
+        };
+        const Row rows[] = {
+            {"runs and passes", t.runPlays + t.passPlays, t.offensivePlays},
+            {"rush and pass yards", t.rushYards + t.passYards, t.yards},
+            {"sacks taken", t.sacked, boxes[1 - s]->sacks},
+            {"field goals by band", t.shortFieldGoals + t.longFieldGoals, fieldGoals[s]},
+            {"field goals made by band", t.shortFieldGoalsMade + t.longFieldGoalsMade, t.fieldGoalsMade},
+        };
+        for (const Row& row : rows) EXPECT_EQ(row.got, row.want) << row.what << (s ? " (away)" : " (home)");
+        EXPECT_LE(t.extraPoints, touchdowns[s]) << "a try follows a touchdown";
+        EXPECT_LE(t.extraPointsMade, t.extraPoints);
+        EXPECT_LE(t.sacked, t.passPlays) << "a sack is a dropback";
+    }
+    EXPECT_GT(r.tally.home.offensivePlays + r.tally.away.offensivePlays, 0);
+}
+
 TEST(HeadlessMatch, OptionsOutOfRangeAreRefused) {
     const struct {
         const char* name;

@@ -12,8 +12,9 @@ namespace kestrune {
 namespace {
 
 PlayLogEntry Play(PlayType type, bool home, PlayEndType end = PlayEndType::Tackle, bool tryPlay = false,
-                  bool returned = false) {
+                  bool returned = false, float spot = 0.0f) {
     PlayLogEntry e;
+    e.spot = spot;
     e.playType = type;
     e.homeOnOffence = home;
     e.endType = end;
@@ -32,8 +33,10 @@ TEST(MatchAverages, PlaysAreCreditedToTheSideThatRanThem) {
         Play(PlayType::Kickoff, true, PlayEndType::Tackle, false, true),  // away returns it
         Play(PlayType::Run, false),
         Play(PlayType::Punt, false, PlayEndType::Tackle, false, true),    // home returns it
-        Play(PlayType::FG, true, PlayEndType::MadeFG),
-        Play(PlayType::FG, false, PlayEndType::Incomplete),
+        Play(PlayType::FG, true, PlayEndType::MadeFG, false, false, 30.0f),   // 55 yards
+        Play(PlayType::FG, false, PlayEndType::Incomplete, false, false, 40.0f),  // 34 yards
+        Play(PlayType::FG, false, PlayEndType::MadeFG, false, false, 37.5f),  // 39 yards: the short band
+        Play(PlayType::FG, false, PlayEndType::Incomplete, true),  // a missed kicked try
         Play(PlayType::Punt, true, PlayEndType::OOB),
     };
     TeamBox home, away;
@@ -41,8 +44,10 @@ TEST(MatchAverages, PlaysAreCreditedToTheSideThatRanThem) {
     home.passYards = 30;
     home.rushYards = 15;
     home.sacks = 2;
+    home.turnovers = 3;
     away.score = 0;
     away.rushYards = 5;
+    away.sacks = 1;
     PlayerBoxLine qb;
     qb.qbAtt = 4;
     qb.qbComp = 3;
@@ -64,6 +69,14 @@ TEST(MatchAverages, PlaysAreCreditedToTheSideThatRanThem) {
         {"home yards", m.home.yards, 45},                   {"home attempts", m.home.passAttempts, 4},
         {"home completions", m.home.completions, 3},        {"home interceptions", m.home.interceptions, 1},
         {"home sacks", m.home.sacks, 2},                    {"home points", m.home.points, 10},
+        {"home sacked", m.home.sacked, 1},                  {"away sacked", m.away.sacked, 2},
+        {"home turnovers", m.home.turnovers, 3},            {"home rush yards", m.home.rushYards, 15},
+        {"home long field goals", m.home.longFieldGoals, 1}, {"home long made", m.home.longFieldGoalsMade, 1},
+        {"home short field goals", m.home.shortFieldGoals, 0},
+        {"away short field goals", m.away.shortFieldGoals, 2}, {"away short made", m.away.shortFieldGoalsMade, 1},
+        {"away field goals made", m.away.fieldGoalsMade, 1}, {"home extra points", m.home.extraPoints, 1},
+        {"home extra points made", m.home.extraPointsMade, 1}, {"away extra points", m.away.extraPoints, 1},
+        {"away extra points made", m.away.extraPointsMade, 0},
     };
     for (const Row& r : rows) EXPECT_EQ(r.got, r.want) << r.what;
 
@@ -74,10 +87,29 @@ TEST(MatchAverages, PlaysAreCreditedToTheSideThatRanThem) {
     EXPECT_DOUBLE_EQ(a["yardsPerPlay"].get<double>(), 50.0 / 4.0);
     EXPECT_DOUBLE_EQ(a["completionRate"].get<double>(), 0.75);
     EXPECT_DOUBLE_EQ(a["interceptionRate"].get<double>(), 0.25);
+    EXPECT_DOUBLE_EQ(a["interceptionRateHome"].get<double>(), 0.25);
+    EXPECT_DOUBLE_EQ(a["interceptionRateAway"].get<double>(), 0.0);
+    EXPECT_DOUBLE_EQ(a["yardsPerCarry"].get<double>(), 20.0 / 2.0);
+    EXPECT_DOUBLE_EQ(a["yardsPerPassAttempt"].get<double>(), 30.0 / 4.0);
+    EXPECT_DOUBLE_EQ(a["sacksPerDropback"].get<double>(), 3.0 / 2.0);  // sacks taken over both sides' dropbacks
+    EXPECT_DOUBLE_EQ(a["turnovers"].get<double>(), 1.5);
+    EXPECT_EQ(a["fieldGoalsUnder40"]["attempted"].get<int>(), 2);
+    EXPECT_DOUBLE_EQ(a["fieldGoalsUnder40"]["rate"].get<double>(), 0.5);
+    EXPECT_EQ(a["fieldGoals40Plus"]["made"].get<int>(), 1);
+    EXPECT_DOUBLE_EQ(a["extraPoints"]["rate"].get<double>(), 0.5);
     // No matches: zeros, not a division by zero.
     const nlohmann::json none = AveragesJson({});
     EXPECT_DOUBLE_EQ(none["yardsPerPlay"].get<double>(), 0.0);
     EXPECT_DOUBLE_EQ(none["points"].get<double>(), 0.0);
+}
+
+// A kick's length: the spot's yards to the goal line, the end zone and the holder's depth.
+TEST(MatchAverages, FieldGoalLengthCountsTheEndZoneAndTheHold) {
+    const struct {
+        float spot;
+        int yards;
+    } rows[] = {{48.0f, 17}, {40.8f, 32}, {37.5f, 39}, {37.0f, 40}, {24.0f, 67}};
+    for (const auto& r : rows) EXPECT_EQ(FieldGoalYards(r.spot), r.yards) << r.spot;
 }
 
 }  // namespace
