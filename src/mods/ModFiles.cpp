@@ -57,8 +57,8 @@ plat::Status ModFiles::Decode(plat::Texture2D& texture, const plat::FileTree& tr
 
 plat::Result<std::shared_ptr<plat::Texture2D>> ModFiles::LoadTexture(const plat::FileTree& tree,
                                                                      const std::string& path,
-                                                                     ImageSpec spec) {
-    auto texture = std::make_shared<plat::Texture2D>(spec.width, spec.height, spec.format, true);
+                                                                     ImageSpec shape) {
+    auto texture = std::make_shared<plat::Texture2D>(shape.width, shape.height, shape.format, true);
     if (plat::Status s = Decode(*texture, tree, path); !s) return plat::Fail(s.error());
     texture->filterMode = plat::FilterMode::Bilinear;
     texture->Compress(true);

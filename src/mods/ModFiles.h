@@ -46,7 +46,7 @@ public:
     // A texture with a mip chain, bilinear, compressed at high quality, anisotropic level 1.
     static plat::Result<std::shared_ptr<plat::Texture2D>> LoadTexture(const plat::FileTree& tree,
                                                                       const std::string& path,
-                                                                      ImageSpec spec);
+                                                                      ImageSpec shape);
     // A sprite over a 24-bit texture without a mip chain: its rectangle is the decoded image
     // clipped to width x height, pivot at the top-left corner, 1 pixel per unit. A negative
     // `anisoLevel` keeps the texture's default.
