@@ -233,7 +233,8 @@ void MatchManager::LivePlayStep() {
     if (const HashIDs* ids = hash ? hash.get() : HashIDs::self.get()) players->CheckForHandOffInit(*ids);
     if (humanAttack) players->UsePassCircleToThrow();
     carrier = players->ballHolderScript.get();
-    if (pm->playType == PlayType::Run && carrier && carrier == pm->handOffTarget.get()) NoteHandoff();
+    if (pm->playType == PlayType::Run && carrier && carrier == pm->handOffTarget.get() && !isQuarterback(carrier))
+        NoteHandoff();
     const HashIDs* ids = hash ? hash.get() : HashIDs::self.get();
     if (pm->playType == PlayType::Pass && players->throwStarted && carrier && carrier->anim && ids &&
         carrier->anim->GetCurrentStateInfo(0).fullPathHash == ids->qbThrowEndState && !players->ballThrown &&
