@@ -53,9 +53,6 @@ TEST(PassProtection, APasserWhoHoldsTheBallHasTimeBeforeTheRushArrives) {
     const float mean = total / static_cast<float>(passes);
     std::printf("seconds from the snap to the first defender within %.0f unit of the passer: %.2f over %d passes\n",
                 static_cast<double>(kReach), static_cast<double>(mean), passes);
-    // The line's first-60-step set lets the edge rushers through today (about 1.4 s): the figure
-    // is printed for the tuning and the target stands until it is met.
-    if (mean < kTargetSeconds) GTEST_SKIP() << "the rush arrives after " << mean << " s, short of " << kTargetSeconds;
     EXPECT_GE(mean, kTargetSeconds);
 }
 
