@@ -12,6 +12,7 @@
 #include "platform/ui/ScrollView.h"
 #include "season/FranchiseManager.h"
 #include "title/SeasonPanels.h"
+#include "title/ScrollingButton.h"
 #include "title/SeasonScreenLayout.h"
 #include "title/TitleScreenScript.h"
 #include "title/TitleStyle.h"
@@ -26,9 +27,12 @@ constexpr float kLeagueBoxWidth = 396.0f;
 constexpr float kTeamBoxWidth = 600.0f;
 constexpr plat::Vector2 kListView{820.0f, 440.0f};
 
-ScheduleBlock* BuildBlock(plat::Object* parent, TitleScreenScript* main, const std::string& name, plat::Vector2 at,
-                          float width) {
-    plat::Object* box = style::Panel(parent, name, at, {width, kBoxHeight}, style::kButton);
+// A game box at `x` in row `row` of a list, whose watch button scrolls the list to it.
+ScheduleBlock* BuildBlock(const season_layout::ScrollList& list, TitleScreenScript* main, const std::string& name,
+                          float x, int row, float width) {
+    plat::Object* box = season_layout::ListRow(list.content, name, {width, kBoxHeight});
+    plat::RectTransform::Of(box)->SetAnchoredPosition({x, -kBoxGap * static_cast<float>(row) - (kBoxGap - kBoxHeight) / 2.0f});
+    style::Rect(box, style::kButton, true);
     auto* b = box->AddComponent<ScheduleBlock>();
     b->menu = main;
     const float edge = width / 2.0f;
@@ -42,6 +46,10 @@ ScheduleBlock* BuildBlock(plat::Object* parent, TitleScreenScript* main, const s
                               plat::TextAnchor::MiddleCenter, style::kAccent);
     plat::Button* watch = style::MakeButton(box, "spectateBtn", "WATCH", {0.0f, 0.0f}, {96.0f, 38.0f}, style::kSmallFont);
     watch->onClick.AddListener([b] { b->WatchMatch(); });
+    auto* follow = watch->object()->AddComponent<ScrollingButton>();
+    follow->parentTrans = box;
+    follow->scrollArea = list.bar;
+    follow->scrollHeight = static_cast<int>(plat::RectTransform::Of(list.content)->sizeDelta.y);
     b->spectateBtn = watch->object();
     b->spectateBtn->SetActive(false);
     return b;
@@ -174,12 +182,9 @@ void SeasonScheduleScreen::BuildLeagueView(plat::Object* screen) {
     viewTeamSchBtn->onClick.AddListener([this] { ShowTeamSchedule(); });
     const int rows = kLeagueBoxes / 2;
     const auto list = season_layout::BuildScrollList(view, "leagueList", {-10.0f, -30.0f}, kListView, kBoxGap * rows);
-    for (int k = 0; k < kLeagueBoxes; ++k) {
-        const float x = k % 2 == 0 ? -205.0f : 205.0f;
-        const float y = -kBoxGap * static_cast<float>(k / 2) - kBoxGap / 2.0f + kBoxGap * rows / 2.0f;
-        scheduleBlocks[static_cast<size_t>(k)] =
-            BuildBlock(list.content, main.get(), "scheduleBlock" + std::to_string(k), {x, y}, kLeagueBoxWidth);
-    }
+    for (int k = 0; k < kLeagueBoxes; ++k)
+        scheduleBlocks[static_cast<size_t>(k)] = BuildBlock(list, main.get(), "scheduleBlock" + std::to_string(k),
+                                                            k % 2 == 0 ? -205.0f : 205.0f, k / 2, kLeagueBoxWidth);
     scheduleScrollbar = list.bar;
     leagueSchedule = view;
 }
@@ -190,11 +195,9 @@ void SeasonScheduleScreen::BuildTeamView(plat::Object* screen) {
                                          style::kSmallFont);
     viewLeagueSchBtn->onClick.AddListener([this] { ShowLeagueSchedule(); });
     const auto list = season_layout::BuildScrollList(view, "teamList", {-10.0f, -30.0f}, kListView, kBoxGap * kTeamBoxes);
-    for (int n = 0; n < kTeamBoxes; ++n) {
-        const float y = -kBoxGap * static_cast<float>(n) - kBoxGap / 2.0f + kBoxGap * kTeamBoxes / 2.0f;
+    for (int n = 0; n < kTeamBoxes; ++n)
         teamScheduleBlocks[static_cast<size_t>(n)] =
-            BuildBlock(list.content, main.get(), "teamScheduleBlock" + std::to_string(n), {0.0f, y}, kTeamBoxWidth);
-    }
+            BuildBlock(list, main.get(), "teamScheduleBlock" + std::to_string(n), 0.0f, n, kTeamBoxWidth);
     teamScheduleScrollbar = list.bar;
     teamSchedule = view;
     view->SetActive(false);
