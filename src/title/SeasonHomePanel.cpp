@@ -110,6 +110,7 @@ void SeasonHomePanel::BuildBracket() {
 void SeasonHomePanel::BuildButtons() {
     matchType = title::MakeDropdown(object(), "matchType", {-450.0f, -20.0f}, {330.0f, 44.0f});
     matchType->AddOptions(std::vector<std::string>{"PLAY", "COACH", "WATCH", "SIMULATE"});
+    matchType->RefreshShownValue();  // adding options leaves the caption empty
     matchType->onValueChanged.AddListener([this](int v) {
         if (manager) manager->matchType = v;
     });

@@ -9,8 +9,8 @@
 
 namespace kestrune::season_layout {
 
-inline constexpr plat::Vector2 kScreenAt{170.0f, -90.0f};
-inline constexpr plat::Vector2 kScreenSize{864.0f, 540.0f};
+inline constexpr plat::Vector2 kScreenAt{170.0f, -80.0f};
+inline constexpr plat::Vector2 kScreenSize{864.0f, 500.0f};
 
 struct ScrollList {
     plat::Object* content;

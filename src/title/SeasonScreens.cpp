@@ -25,7 +25,7 @@ constexpr float kBoxHeight = 64.0f;
 constexpr float kBoxGap = 72.0f;
 constexpr float kLeagueBoxWidth = 396.0f;
 constexpr float kTeamBoxWidth = 600.0f;
-constexpr plat::Vector2 kListView{820.0f, 440.0f};
+constexpr plat::Vector2 kListView{820.0f, 400.0f};
 
 // A game box at `x` in row `row` of a list, whose watch button scrolls the list to it.
 ScheduleBlock* BuildBlock(const season_layout::ScrollList& list, TitleScreenScript* main, const std::string& name,
@@ -172,12 +172,13 @@ SeasonScheduleScreen* SeasonScheduleScreen::Build(SeasonHomePanel& home) {
 
 void SeasonScheduleScreen::BuildLeagueView(plat::Object* screen) {
     plat::Object* view = style::Fill(screen, "leagueSchedule");
-    weekSelect = title::MakeDropdown(view, "weekSelect", {-290.0f, 238.0f}, {200.0f, 40.0f});
+    weekSelect = title::MakeDropdown(view, "weekSelect", {-290.0f, 218.0f}, {200.0f, 40.0f});
     std::vector<std::string> weeks;
     for (int w = 1; w <= season::kRegularWeeks; ++w) weeks.push_back("WEEK " + std::to_string(w));
     weekSelect->AddOptions(weeks);
+    weekSelect->RefreshShownValue();
     weekSelect->onValueChanged.AddListener([this](int) { SetScheduleWeek(); });
-    viewTeamSchBtn = style::MakeButton(view, "viewTeamSchBtn", "MY TEAM'S SCHEDULE", {290.0f, 238.0f}, {240.0f, 40.0f},
+    viewTeamSchBtn = style::MakeButton(view, "viewTeamSchBtn", "MY TEAM'S SCHEDULE", {290.0f, 218.0f}, {240.0f, 40.0f},
                                        style::kSmallFont);
     viewTeamSchBtn->onClick.AddListener([this] { ShowTeamSchedule(); });
     const int rows = kLeagueBoxes / 2;
@@ -191,7 +192,7 @@ void SeasonScheduleScreen::BuildLeagueView(plat::Object* screen) {
 
 void SeasonScheduleScreen::BuildTeamView(plat::Object* screen) {
     plat::Object* view = style::Fill(screen, "teamSchedule");
-    viewLeagueSchBtn = style::MakeButton(view, "viewLeagueSchBtn", "LEAGUE SCHEDULE", {290.0f, 238.0f}, {240.0f, 40.0f},
+    viewLeagueSchBtn = style::MakeButton(view, "viewLeagueSchBtn", "LEAGUE SCHEDULE", {290.0f, 218.0f}, {240.0f, 40.0f},
                                          style::kSmallFont);
     viewLeagueSchBtn->onClick.AddListener([this] { ShowLeagueSchedule(); });
     const auto list = season_layout::BuildScrollList(view, "teamList", {-10.0f, -30.0f}, kListView, kBoxGap * kTeamBoxes);

@@ -80,7 +80,7 @@ SeasonStatsScreen* SeasonStatsScreen::Build(SeasonHomePanel& home) {
     s->home = &home;
     s->main = home.main;
     s->BuildHeader(screen);
-    const auto list = season_layout::BuildScrollList(screen, "statsList", {-10.0f, -30.0f}, {kRowWidth, 440.0f},
+    const auto list = season_layout::BuildScrollList(screen, "statsList", {-10.0f, -30.0f}, {kRowWidth, 400.0f},
                                                      kRowHeight * season::kTeams);
     for (int t = 0; t < season::kTeams; ++t) s->seasonStatsSlots[static_cast<size_t>(t)] = BuildRow(list.content, home.main.get(), t);
     s->scrollbar = list.bar;
@@ -95,12 +95,12 @@ SeasonStatsScreen* SeasonStatsScreen::Build(SeasonHomePanel& home) {
 }
 
 void SeasonStatsScreen::BuildHeader(plat::Object* screen) {
-    style::Label(screen, "teamHeader", "TEAM", {kTeamX - 10.0f, 225.0f}, {200.0f, 44.0f}, style::kSmallFont,
+    style::Label(screen, "teamHeader", "TEAM", {kTeamX - 10.0f, 205.0f}, {200.0f, 44.0f}, style::kSmallFont,
                  plat::TextAnchor::MiddleLeft, style::kTextDim);
     for (size_t i = 0; i < std::size(kColumnLabels); ++i) {
         const int field = static_cast<int>(i) + 1;
         plat::Button* b = style::MakeButton(screen, "sortField" + std::to_string(field), kColumnLabels[i],
-                                            {ColumnX(i) - 10.0f, 225.0f}, {kColumnStep - 4.0f, 44.0f}, 12);
+                                            {ColumnX(i) - 10.0f, 205.0f}, {kColumnStep - 4.0f, 44.0f}, 12);
         b->onClick.AddListener([this, field] { SortOnField(field); });
         sortButtons.emplace_back(b);
     }

@@ -103,6 +103,14 @@ TEST_F(SeasonSubScreens, TheLeagueScheduleOffersToWatchOnlyTheCurrentWeeksOtherG
     }
 }
 
+// Adding the entries leaves a list's caption as it was: a new season's must still read its value.
+TEST_F(SeasonSubScreens, TheListsOfANewSeasonShowTheirChoices) {
+    NewFranchise();
+    EXPECT_EQ(Text("matchType/label"), "PLAY");
+    Tap("seasonScheduleButton");
+    EXPECT_EQ(Text("weekSelect/label"), "WEEK 1");
+}
+
 TEST_F(SeasonSubScreens, AWatchButtonStartsThatGameBetweenTheComputers) {
     NewFranchise();
     Tap("seasonScheduleButton");
