@@ -47,11 +47,8 @@ void Flush(FranchiseManager* fm) {
 }  // namespace
 
 FranchiseOptionsScreen* FranchiseOptionsScreen::Build(SeasonHomePanel& home) {
-    plat::Object* screen = style::Panel(home.object(), "franchiseOptions", season_layout::kScreenAt,
-                                        season_layout::kScreenSize, style::kPanelStrong);
-    auto* s = screen->AddComponent<FranchiseOptionsScreen>();
-    s->home = &home;
-    s->main = home.main;
+    auto* s = season_layout::NewScreen<FranchiseOptionsScreen>(home, "franchiseOptions");
+    plat::Object* screen = s->object();
     s->fo_difficultyBtns = s->BuildRow(screen, "fo_difficulty", "DIFFICULTY", 215.0f,
                                        {"ROOKIE", "PRO", "ALL STAR", "HALL OF FAME"}, &FranchiseOptionsScreen::FO_SelectDifficulty);
     s->fo_quarterBtns = s->BuildRow(screen, "fo_quarter", "QUARTERS", 160.0f, {"3 MIN", "5 MIN", "10 MIN", "15 MIN"},
@@ -170,35 +167,25 @@ void FranchiseOptionsScreen::FO_PrevStadium() {
     if (pd && pd->stadiumIndex > 0) FO_SelectStadium(pd->stadiumIndex - 1);
 }
 
-void FranchiseOptionsScreen::FO_NextUniformHome() {
-    if (TeamUniformSelector* chooser = Chooser(); chooser && PersistentData::pd) PersistentData::pd->homeUniIndex = chooser->NextHomeUniform();
-    StoreUniforms();
-}
+void FranchiseOptionsScreen::FO_NextUniformHome() { StepUniform(&TeamUniformSelector::NextHomeUniform, &PersistentData::homeUniIndex); }
+void FranchiseOptionsScreen::FO_PrevUniformHome() { StepUniform(&TeamUniformSelector::PrevHomeUniform, &PersistentData::homeUniIndex); }
+void FranchiseOptionsScreen::FO_NextUniformAway() { StepUniform(&TeamUniformSelector::NextAwayUniform, &PersistentData::awayUniIndex); }
+void FranchiseOptionsScreen::FO_PrevUniformAway() { StepUniform(&TeamUniformSelector::PrevAwayUniform, &PersistentData::awayUniIndex); }
 
-void FranchiseOptionsScreen::FO_PrevUniformHome() {
-    if (TeamUniformSelector* chooser = Chooser(); chooser && PersistentData::pd) PersistentData::pd->homeUniIndex = chooser->PrevHomeUniform();
-    StoreUniforms();
-}
-
-void FranchiseOptionsScreen::FO_NextUniformAway() {
-    if (TeamUniformSelector* chooser = Chooser(); chooser && PersistentData::pd) PersistentData::pd->awayUniIndex = chooser->NextAwayUniform();
-    StoreUniforms();
-}
-
-void FranchiseOptionsScreen::FO_PrevUniformAway() {
-    if (TeamUniformSelector* chooser = Chooser(); chooser && PersistentData::pd) PersistentData::pd->awayUniIndex = chooser->PrevAwayUniform();
-    StoreUniforms();
-}
-
-void FranchiseOptionsScreen::StoreUniforms() {
-    const TeamUniformSelector* chooser = Chooser();
-    const PersistentData* pd = PersistentData::pd.get();
+void FranchiseOptionsScreen::StepUniform(int (TeamUniformSelector::*step)(), int PersistentData::*index) {
+    TeamUniformSelector* chooser = Chooser();
+    PersistentData* pd = PersistentData::pd.get();
     if (!chooser || !pd) return;
-    if (fo_homeUniform) fo_homeUniform->text = chooser->GetHomeUniformName();
-    if (fo_awayUniform) fo_awayUniform->text = chooser->GetAwayUniformName();
+    pd->*index = (chooser->*step)();
+    StoreUniforms(*chooser, *pd);
+}
+
+void FranchiseOptionsScreen::StoreUniforms(const TeamUniformSelector& chooser, const PersistentData& pd) {
+    if (fo_homeUniform) fo_homeUniform->text = chooser.GetHomeUniformName();
+    if (fo_awayUniform) fo_awayUniform->text = chooser.GetAwayUniformName();
     if (FranchiseManager* fm = manager()) {
-        fm->Store().SetInt("HomeUniform", pd->homeUniIndex);
-        fm->Store().SetInt("AwayUniform", pd->awayUniIndex);
+        fm->Store().SetInt("HomeUniform", pd.homeUniIndex);
+        fm->Store().SetInt("AwayUniform", pd.awayUniIndex);
     }
 }
 

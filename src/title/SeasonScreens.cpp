@@ -9,7 +9,6 @@
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollView.h"
 #include "season/FranchiseManager.h"
 #include "title/SeasonPanels.h"
 #include "title/ScrollingButton.h"
@@ -28,7 +27,7 @@ constexpr float kTeamBoxWidth = 600.0f;
 constexpr plat::Vector2 kListView{820.0f, 400.0f};
 
 // A game box at `x` in row `row` of a list, whose watch button scrolls the list to it.
-ScheduleBlock* BuildBlock(const season_layout::ScrollList& list, TitleScreenScript* main, const std::string& name,
+ScheduleBlock* BuildBlock(const title::ScrollList& list, TitleScreenScript* main, const std::string& name,
                           float x, int row, float width) {
     plat::Object* box = season_layout::ListRow(list.content, name, {width, kBoxHeight});
     plat::RectTransform::Of(box)->SetAnchoredPosition({x, -kBoxGap * static_cast<float>(row) - (kBoxGap - kBoxHeight) / 2.0f});
@@ -91,30 +90,6 @@ void SeasonSubScreen::ScrollByKeys(plat::Scrollbar* bar) {
 
 namespace season_layout {
 
-ScrollList BuildScrollList(plat::Object* parent, const std::string& name, plat::Vector2 at, plat::Vector2 view,
-                           float contentHeight) {
-    plat::Object* viewObject = style::Node(parent, name, at, view);
-    auto* scroll = viewObject->AddComponent<plat::ScrollView>();
-    scroll->horizontal = false;
-    plat::Object* content = style::Node(viewObject, "content", {0.0f, 0.0f}, {view.x, contentHeight});
-    plat::RectTransform* rt = plat::RectTransform::Of(content);
-    rt->anchorMin = rt->anchorMax = {0.5f, 1.0f};
-    rt->pivot = {0.5f, 1.0f};
-    rt->SetAnchoredPosition({0.0f, 0.0f});
-    scroll->content = rt;
-    plat::Object* bar = style::Node(parent, name + "Scrollbar", {at.x + view.x / 2.0f + 12.0f, at.y}, {16.0f, view.y});
-    style::Rect(bar, style::kTrack, true);
-    auto* sb = bar->AddComponent<plat::Scrollbar>();
-    sb->direction = plat::SliderDirection::BottomToTop;
-    plat::Object* handle = style::Node(bar, "handle", {0.0f, 0.0f}, {16.0f, 60.0f});
-    style::Rect(handle, style::kAccent);
-    sb->handleRect = plat::RectTransform::Of(handle);
-    sb->SetSize(std::min(1.0f, view.y / contentHeight));
-    sb->SetValueWithoutNotify(1.0f);
-    scroll->verticalScrollbar = sb;
-    return {content, sb};
-}
-
 // A row placed from the top of a scrolling list's content.
 plat::Object* ListRow(plat::Object* content, const std::string& name, plat::Vector2 size) {
     plat::Object* row = style::Node(content, name, {0.0f, 0.0f}, size);
@@ -152,11 +127,8 @@ void SeasonHomePanel::ShowOpeners(bool shown) {
 // ---- the schedule ----
 
 SeasonScheduleScreen* SeasonScheduleScreen::Build(SeasonHomePanel& home) {
-    plat::Object* screen = style::Panel(home.object(), "scheduleMenu", season_layout::kScreenAt, season_layout::kScreenSize,
-                                        style::kPanelStrong);
-    auto* s = screen->AddComponent<SeasonScheduleScreen>();
-    s->home = &home;
-    s->main = home.main;
+    auto* s = season_layout::NewScreen<SeasonScheduleScreen>(home, "scheduleMenu");
+    plat::Object* screen = s->object();
     s->BuildLeagueView(screen);
     s->BuildTeamView(screen);
     if (ControllerManagerTitle* map = home.main ? home.main->controller.get() : nullptr) {
@@ -182,7 +154,7 @@ void SeasonScheduleScreen::BuildLeagueView(plat::Object* screen) {
                                        style::kSmallFont);
     viewTeamSchBtn->onClick.AddListener([this] { ShowTeamSchedule(); });
     const int rows = kLeagueBoxes / 2;
-    const auto list = season_layout::BuildScrollList(view, "leagueList", {-10.0f, -30.0f}, kListView, kBoxGap * rows);
+    const auto list = title::MakeScrollList(view, "leagueList", "leagueListScrollbar", {-10.0f, -30.0f}, kListView, kBoxGap * rows);
     for (int k = 0; k < kLeagueBoxes; ++k)
         scheduleBlocks[static_cast<size_t>(k)] = BuildBlock(list, main.get(), "scheduleBlock" + std::to_string(k),
                                                             k % 2 == 0 ? -205.0f : 205.0f, k / 2, kLeagueBoxWidth);
@@ -195,7 +167,7 @@ void SeasonScheduleScreen::BuildTeamView(plat::Object* screen) {
     viewLeagueSchBtn = style::MakeButton(view, "viewLeagueSchBtn", "LEAGUE SCHEDULE", {290.0f, 218.0f}, {240.0f, 40.0f},
                                          style::kSmallFont);
     viewLeagueSchBtn->onClick.AddListener([this] { ShowLeagueSchedule(); });
-    const auto list = season_layout::BuildScrollList(view, "teamList", {-10.0f, -30.0f}, kListView, kBoxGap * kTeamBoxes);
+    const auto list = title::MakeScrollList(view, "teamList", "teamListScrollbar", {-10.0f, -30.0f}, kListView, kBoxGap * kTeamBoxes);
     for (int n = 0; n < kTeamBoxes; ++n)
         teamScheduleBlocks[static_cast<size_t>(n)] =
             BuildBlock(list, main.get(), "teamScheduleBlock" + std::to_string(n), 0.0f, n, kTeamBoxWidth);

@@ -19,7 +19,9 @@
 namespace kestrune {
 
 class FranchiseManager;
+class PersistentData;
 class SeasonHomePanel;
+class TeamUniformSelector;
 class TitleScreenScript;
 
 class SeasonSubScreen : public plat::Component {
@@ -127,8 +129,10 @@ private:
                                                   void (FranchiseOptionsScreen::*select)(int));
     void BuildStadium(plat::Object* screen);
     void BuildUniform(plat::Object* screen, bool homeSide);
+    // Moves the record's home or away uniform on one of the chooser's steps.
+    void StepUniform(int (TeamUniformSelector::*step)(), int PersistentData::*index);
     // The chosen uniforms' names, written back to the slot.
-    void StoreUniforms();
+    void StoreUniforms(const TeamUniformSelector& chooser, const PersistentData& pd);
 };
 
 }  // namespace kestrune

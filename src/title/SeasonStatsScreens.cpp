@@ -74,13 +74,10 @@ std::array<int, season::kTeams> SortedOn(const FranchiseManager::TeamArray& valu
 // ---- the season statistics ----
 
 SeasonStatsScreen* SeasonStatsScreen::Build(SeasonHomePanel& home) {
-    plat::Object* screen = style::Panel(home.object(), "seasonStats", season_layout::kScreenAt, season_layout::kScreenSize,
-                                        style::kPanelStrong);
-    auto* s = screen->AddComponent<SeasonStatsScreen>();
-    s->home = &home;
-    s->main = home.main;
+    auto* s = season_layout::NewScreen<SeasonStatsScreen>(home, "seasonStats");
+    plat::Object* screen = s->object();
     s->BuildHeader(screen);
-    const auto list = season_layout::BuildScrollList(screen, "statsList", {-10.0f, -30.0f}, {kRowWidth, 400.0f},
+    const auto list = title::MakeScrollList(screen, "statsList", "statsListScrollbar", {-10.0f, -30.0f}, {kRowWidth, 400.0f},
                                                      kRowHeight * season::kTeams);
     for (int t = 0; t < season::kTeams; ++t) s->seasonStatsSlots[static_cast<size_t>(t)] = BuildRow(list.content, home.main.get(), t);
     s->scrollbar = list.bar;
@@ -140,11 +137,8 @@ void SeasonStatsScreen::ReloadRows() { reload_.fill(true); }
 // ---- the franchise statistics ----
 
 FranchiseStatsScreen* FranchiseStatsScreen::Build(SeasonHomePanel& home) {
-    plat::Object* screen = style::Panel(home.object(), "franchiseStats", season_layout::kScreenAt,
-                                        season_layout::kScreenSize, style::kPanelStrong);
-    auto* s = screen->AddComponent<FranchiseStatsScreen>();
-    s->home = &home;
-    s->main = home.main;
+    auto* s = season_layout::NewScreen<FranchiseStatsScreen>(home, "franchiseStats");
+    plat::Object* screen = s->object();
     s->fstats_logo = style::Rect(style::Node(screen, "fstats_logo", {-250.0f, 90.0f}, {180.0f, 180.0f}), plat::Color::white());
     s->fstats_teamName = style::Label(screen, "fstats_teamName", "", {-250.0f, -60.0f}, {320.0f, 70.0f}, 22);
     for (int k = 0; k < kCategories; ++k) {

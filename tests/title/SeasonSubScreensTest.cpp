@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "TitleRun.h"
+#include "SeasonFixture.h"
 #include "data/ModManager.h"
 #include "data/PersistentData.h"
 #include "data/TeamUniformSelector.h"
@@ -24,24 +24,10 @@ namespace {
 using plat::ClickResult;
 using plat::UiTest;
 
-class SeasonSubScreens : public ::testing::Test {
+class SeasonSubScreens : public test::SeasonFixture {
 protected:
-    SeasonSubScreens() { r.Frames(5); }
-    void Tap(const std::string& path) {
-        ASSERT_EQ(UiTest::Tap(*r.t, path), ClickResult::Clicked) << path;
-        r.Frames(1);
-    }
-    std::string Text(const std::string& path) { return UiTest::ReadText(*r.t, path).value_or("<none>"); }
-    season::SeasonStore Slot(int s) { return season::SeasonStore(r.t->settings, std::to_string(s)); }
-    FranchiseManager& manager() { return *FranchiseManager::self; }
     PersistentData& record() { return *PersistentData::pd; }
     SeasonHomePanel& home() { return *UiTest::Find<SeasonHomePanel>(*r.t, "franchiseHome"); }
-    // A new franchise in slot 1 for the first team.
-    void NewFranchise() {
-        Tap("seasonButton");
-        Tap("slot1/slotButton1");
-        Tap("franchiseStartButton");
-    }
     // Leaves to the main menu (a sub-screen steps back to the home screen first) and opens
     // slot 1 again, which reloads its season.
     void ReopenSlot() {
@@ -57,12 +43,10 @@ protected:
     bool Watchable(int k) { return r.Shown("scheduleBlock" + std::to_string(k) + "/spectateBtn"); }
     int user() { return Slot(1).GetInt("TeamIndex"); }
     float Y(const std::string& path) { return plat::RectTransform::Of(UiTest::Find(*r.t, path))->anchoredPosition().y; }
-
-    test::TitleRun r;
 };
 
 TEST_F(SeasonSubScreens, TheLeagueScheduleOffersToWatchOnlyTheCurrentWeeksOtherGames) {
-    NewFranchise();
+    NewFranchise(1, 0);
     Tap("seasonScheduleButton");
     EXPECT_EQ(Text("menuTitle"), "SEASON SCHEDULE");
     EXPECT_TRUE(r.Shown("leagueSchedule"));
@@ -105,14 +89,14 @@ TEST_F(SeasonSubScreens, TheLeagueScheduleOffersToWatchOnlyTheCurrentWeeksOtherG
 
 // Adding the entries leaves a list's caption as it was: a new season's must still read its value.
 TEST_F(SeasonSubScreens, TheListsOfANewSeasonShowTheirChoices) {
-    NewFranchise();
+    NewFranchise(1, 0);
     EXPECT_EQ(Text("matchType/label"), "PLAY");
     Tap("seasonScheduleButton");
     EXPECT_EQ(Text("weekSelect/label"), "WEEK 1");
 }
 
 TEST_F(SeasonSubScreens, AWatchButtonStartsThatGameBetweenTheComputers) {
-    NewFranchise();
+    NewFranchise(1, 0);
     Tap("seasonScheduleButton");
     int k = 0;
     while (!Watchable(k)) ++k;
@@ -130,7 +114,7 @@ TEST_F(SeasonSubScreens, NoWatchButtonOnceTheSeasonIsOver) {
         int week;
         const char* state;
     } ends[] = {{12, season::kMissedPlayoffs}, {14, season::kLostInPlayoffs}};
-    NewFranchise();
+    NewFranchise(1, 0);
     for (const auto& e : ends) {
         Slot(1).SetInt("Week", e.week);
         Slot(1).SetText("SeasonState", e.state);
@@ -144,7 +128,7 @@ TEST_F(SeasonSubScreens, NoWatchButtonOnceTheSeasonIsOver) {
 }
 
 TEST_F(SeasonSubScreens, TheTeamScheduleListsTheUsersTwelveGamesFromEitherSide) {
-    NewFranchise();
+    NewFranchise(1, 0);
     SimulateWeek();
     Tap("seasonScheduleButton");
     Tap("viewTeamSchBtn");
@@ -176,7 +160,7 @@ TEST_F(SeasonSubScreens, TheTeamScheduleListsTheUsersTwelveGamesFromEitherSide) 
 
 // Each field's own column reads in its order down the table, whichever field was sorted before.
 TEST_F(SeasonSubScreens, TheTenSortFieldsOrderTheTableByTheirColumn) {
-    NewFranchise();
+    NewFranchise(1, 0);
     FranchiseManager& fm = manager();
     FranchiseManager::TeamArray FranchiseManager::*fields[] = {
         &FranchiseManager::totalYards, &FranchiseManager::passYards, &FranchiseManager::rushYards,
@@ -220,7 +204,7 @@ TEST_F(SeasonSubScreens, TheTenSortFieldsOrderTheTableByTheirColumn) {
 }
 
 TEST_F(SeasonSubScreens, StatisticsWithNoGamesPlayed) {
-    NewFranchise();
+    NewFranchise(1, 0);
     Tap("seasonStatsButton");
     Tap("sortField10");  // all level: the team order stays
     for (int t = 0; t < 32; ++t) {
@@ -242,7 +226,7 @@ TEST_F(SeasonSubScreens, StatisticsWithNoGamesPlayed) {
 }
 
 TEST_F(SeasonSubScreens, FranchiseStatisticsRoundTheWinShareHalvesToEven) {
-    NewFranchise();
+    NewFranchise(1, 0);
     const struct {
         int wins, losses;
         const char* shown;
@@ -259,7 +243,7 @@ TEST_F(SeasonSubScreens, FranchiseStatisticsRoundTheWinShareHalvesToEven) {
 }
 
 TEST_F(SeasonSubScreens, TurnoverMarginsReadWithTheirSign) {
-    NewFranchise();
+    NewFranchise(1, 0);
     const struct {
         int margin;
         const char* shown;
@@ -272,7 +256,7 @@ TEST_F(SeasonSubScreens, TurnoverMarginsReadWithTheirSign) {
 }
 
 TEST_F(SeasonSubScreens, OpeningTheOptionsWritesTheChoicesBackAndEachButtonStoresItsOwn) {
-    NewFranchise();
+    NewFranchise(1, 0);
     record().difficulty = 4;
     record().quarterLength = 2;
     record().stadiumIndex = 3;
@@ -332,7 +316,7 @@ TEST_F(SeasonSubScreens, OpeningTheOptionsWritesTheChoicesBackAndEachButtonStore
 }
 
 TEST_F(SeasonSubScreens, TheStadiumArrowsStopAtBothEnds) {
-    NewFranchise();
+    NewFranchise(1, 0);
     const int last = static_cast<int>(r.menu().stadiumNames.size()) - 1;
     ASSERT_GT(last, 1);
     const struct {
@@ -354,7 +338,7 @@ TEST_F(SeasonSubScreens, TheStadiumArrowsStopAtBothEnds) {
 
 // The keyboard user alone turns controller mode on, as a pad does.
 TEST_F(SeasonSubScreens, ThePadFocusesThePlayButtonAfterAPauseAndEachScreenItsFirstControl) {
-    NewFranchise();
+    NewFranchise(1, 0);
     r.Frames(15);  // 0.25 s
     EXPECT_NE(r.Selected(), UiTest::Find(*r.t, "playGameBtn"));
     r.Frames(5);
@@ -382,7 +366,7 @@ TEST_F(SeasonSubScreens, ThePadFocusesThePlayButtonAfterAPauseAndEachScreenItsFi
 }
 
 TEST_F(SeasonSubScreens, TheScheduleScrollsByKeysWheelAndTheRightStick) {
-    NewFranchise();
+    NewFranchise(1, 0);
     Tap("seasonScheduleButton");
     plat::Scrollbar& bar = *r.map().scheduleScrollbar;
     EXPECT_FLOAT_EQ(bar.value(), 1.0f);
@@ -402,6 +386,12 @@ TEST_F(SeasonSubScreens, TheScheduleScrollsByKeysWheelAndTheRightStick) {
     r.Frames(1);
     EXPECT_LT(bar.value(), 1.0f) << "the wheel over the list";
 
+    // Moving the selection onto a game further down brings it into view.
+    bar.SetValue(1.0f);
+    r.t->Use<plat::EventSystem>().SetSelected(UiTest::Find<plat::Button>(*r.t, "scheduleBlock14/spectateBtn"));
+    EXPECT_LT(bar.value(), 0.3f) << "the last row's watch button";
+
+    bar.SetValue(0.5f);
     const float before = bar.value();
     r.JoinPad();
     r.pad->Next().Stick(plat::Stick::Right, {0.0f, 1.0f});
