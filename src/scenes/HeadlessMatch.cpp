@@ -38,6 +38,7 @@ plat::EngineOptions QuietOptions(uint64_t seed) {
     o.headless = true;
     o.seed = seed;
     o.logToStderr = false;
+    o.keepLogLines = false;  // no one reads a headless match's debug lines
     o.persistentSettings = false;
     return o;
 }
