@@ -143,7 +143,8 @@ TEST_F(Mixer, StopEndsAtOnceAndLoopingStopsAtTheEndOfItsPass) {
 }
 
 TEST_F(Mixer, EverySourceGetsAChannelOfItsOwn) {
-    auto clip = Tone(0.5, 44100, 2);
+    // Long enough that the first voices still sound when a loaded machine stalls the test.
+    auto clip = Tone(8.0, 44100, 2);
     std::vector<VoiceId> voices;
     for (int i = 0; i < 40; ++i) voices.push_back(mixer.Play(*clip, 0.1f, false, "test"));
     for (VoiceId v : voices) EXPECT_TRUE(mixer.IsPlaying(v));
