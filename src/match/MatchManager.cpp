@@ -36,12 +36,12 @@ QuickMatchType MatchManager::MatchKind() {
     return PersistentData::pd ? PersistentData::pd->quickMatchType : QuickMatchType::PlayerVsAI;
 }
 
-void MatchManager::CopySetup(const PersistentData& setup) {
+void MatchManager::CopySetup(const MatchSetup& setup) {
     userTeamIndex = setup.userTeamIndex;
     compTeamIndex = setup.compTeamIndex;
     userIsHomeTeam = setup.userIsHome;
     difficulty = setup.difficulty;
-    userDifficulty = UserDifficultyFor(setup.difficulty, setup.quickMatchType);
+    userDifficulty = UserDifficultyFor(setup.difficulty, setup.kind);
     gameLength = GameLengthFor(setup.quarterLength);
 }
 

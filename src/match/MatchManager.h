@@ -7,11 +7,13 @@
 // The class is split over several sources: MatchManager.cpp (state and small operations),
 // MatchManagerEndPlay.cpp (end of play and scoring), MatchManagerTimeouts.cpp (timeouts,
 // possession and the delayed routines).
+#include <optional>
 #include <string>
 
 #include "data/PersistentData.h"
 #include "input/ControllerListenerBase.h"
 #include "match/FieldGeometry.h"
+#include "match/MatchSetup.h"
 #include "match/MatchTypes.h"
 #include "platform/core/Random.h"
 #include "platform/core/Ref.h"
@@ -118,10 +120,16 @@ public:
     MatchState currentMatchState = MatchState::beginning;
     TimeOutState currentTimeOutState = TimeOutState::none;
 
+    MatchManager() = default;
+    // The Game scene creates the match with its set-up; without one (a bare match manager) the
+    // match takes the record's at its creation.
+    explicit MatchManager(const MatchSetup& setup) : setup_(setup) {}
+
     void OnCreate() override;
 
-    // Setup from the match record: teams, home side, difficulty and quarter length.
-    void CopySetup(const PersistentData& setup);
+    // Teams, home side, difficulty and quarter length.
+    void CopySetup(const MatchSetup& setup);
+    void CopySetup(const PersistentData& record) { CopySetup(MatchSetup::FromRecord(record)); }
     // Game seconds per quarter for a stored quarter-length setting, clamped to 0..3.
     static int GameLengthFor(int quarterLength);
     static int UserDifficultyFor(int difficulty, QuickMatchType kind);
@@ -207,6 +215,7 @@ public:
     int WatchdogSteps() const;
 
 private:
+    std::optional<MatchSetup> setup_;
     void EndOfPeriod();
     void AfterPlayStep();
     void SpotBall();

@@ -74,7 +74,10 @@ void SetImage(const plat::Ref<plat::Image>& i, const ArtRef& art) {
 void MatchManager::CreateMatch() {
     if (!driveMatch || instance.get() != this) return;
     // The screen fade-in belongs to the presentation; headless there is nothing to fade.
-    if (PersistentData::pd) CopySetup(*PersistentData::pd);
+    if (setup_)
+        CopySetup(*setup_);
+    else if (PersistentData::pd)
+        CopySetup(*PersistentData::pd);
     userTimeouts = 3;
     compTimeouts = 3;
     extendTime = timeoutCalled = timeoutCalledP2 = fumbleOccured = false;

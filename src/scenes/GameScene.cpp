@@ -2,6 +2,7 @@
 
 #include "data/AssetManager.h"
 #include "data/ContentBootstrap.h"
+#include "data/PersistentData.h"
 #include "services/ADManager.h"
 #include "services/GamePlayAnalyticsManager.h"
 #include "controls/ControllerManagerGame.h"
@@ -127,6 +128,187 @@ void WireSubstitutionScreen(GUIManager& gui, PlaybookManager* p1Panel, PlaybookM
     for (const ArtRef& face : content->faceSkins) subs->playerPortraits.push_back(face ? face->Sprite() : nullptr);
 }
 
+// The match object's managers, in the order their creation and step callbacks run.
+struct MatchManagers {
+    plat::Object* match = nullptr;
+    PlayersManager* players = nullptr;
+    MatchManager* mm = nullptr;
+    PlayManager* play = nullptr;
+    MatchStatsManager* stats = nullptr;
+    FieldObjectsManager* field = nullptr;
+    MobileControllerManager* mobile = nullptr;
+    PlayLog* log = nullptr;
+};
+
+MatchManagers BuildMatchManagers(plat::Engine& engine, const MatchSetup& setup) {
+    MatchManagers m;
+    m.match = engine.CreateObject("Match");
+    m.players = m.match->AddComponent<PlayersManager>();
+    m.mm = m.match->AddComponent<MatchManager>(setup);
+    m.mm->driveMatch = true;
+    m.play = m.match->AddComponent<PlayManager>();
+    m.stats = m.match->AddComponent<MatchStatsManager>();
+    m.field = m.match->AddComponent<FieldObjectsManager>();
+    m.match->AddComponent<FatigueManager>();
+    m.mobile = m.match->AddComponent<MobileControllerManager>();
+    m.match->AddComponent<ControllerNotificationCenter>();
+    m.match->AddComponent<ControllerManagerGame>();
+    m.match->AddComponent<InputController>();
+    m.match->AddComponent<MobileTutorialManager>();
+    m.log = m.match->AddComponent<PlayLog>();
+    return m;
+}
+
+// HUD, windows, camera, sound and services.
+struct MatchScreens {
+    GUIManager* gui = nullptr;
+    MatchUIManager* hud = nullptr;
+    CameraMovement* camera = nullptr;
+    AnnouncerScript* announcer = nullptr;
+    QBAudioScript* qbAudio = nullptr;
+    PlaybookManager* p1Panel = nullptr;
+    PlaybookManager* p2Panel = nullptr;
+};
+
+MatchScreens BuildScreensAndSound(plat::Engine& engine) {
+    MatchScreens s;
+    s.gui = engine.CreateObject("GUI")->AddComponent<GUIManager>();
+    s.gui->BuildDefaultWidgets();
+    s.gui->BuildMatchFlowWidgets();
+    s.gui->seasonHandOver = [&engine] { FoldReturnedMatch(engine); };
+    s.hud = engine.CreateObject("HUD")->AddComponent<MatchUIManager>();
+    s.hud->BuildDefaultWidgets();
+    auto* hotRoutes = engine.CreateObject("HotRoutes", s.hud->object())->AddComponent<HotRouteScript>();
+    hotRoutes->BuildDefaultWidgets();
+    s.hud->hotRouteScript = hotRoutes;
+    engine.CreateObject("Message")->AddComponent<ShowMessageScript>();
+    s.camera = engine.CreateObject("Main Camera")->AddComponent<CameraMovement>();
+    plat::Object* announcerObject = engine.CreateObject("Announcer");
+    s.announcer = announcerObject->AddComponent<AnnouncerScript>();
+    s.announcer->audioSource = announcerObject->AddComponent<plat::AudioSource>();
+    plat::Object* qbObject = engine.CreateObject("QBAudio");
+    s.qbAudio = qbObject->AddComponent<QBAudioScript>();
+    s.qbAudio->aud = qbObject->AddComponent<plat::AudioSource>();
+    s.p1Panel = engine.CreateObject("PlaysSelection")->AddComponent<PlaybookManager>();
+    s.p1Panel->BuildDefaultWidgets();
+    s.p2Panel = engine.CreateObject("PlaysSelectionP2")->AddComponent<PlaybookManager>();
+    s.p2Panel->BuildDefaultWidgets();
+    engine.CreateObject("ADManager")->AddComponent<ADManager>()->voice = s.announcer;
+    engine.CreateObject("GamePlayAnalyticsManager")->AddComponent<GamePlayAnalyticsManager>();
+    return s;
+}
+
+struct LandingSpots {
+    plat::Object* kick = nullptr;
+    LandingSpotScript* pass = nullptr;
+};
+
+// The tee, the two lines and the kick and pass landing spots.
+LandingSpots BuildFieldMarkers(plat::Engine& engine, FieldObjectsManager& field) {
+    field.tee = engine.CreateObject("Tee");
+    field.tee->SetActive(false);
+    field.lineOfScrimmage = engine.CreateObject("LineOfScrimmage");
+    field.lineOfScrimTrans = field.lineOfScrimmage;
+    field.firstDownLine = engine.CreateObject("FirstDownLine");
+    field.firstDownTrans = field.firstDownLine;
+    LandingSpots spots;
+    spots.kick = engine.CreateObject("Kick Landing Spot");
+    spots.kick->SetActive(false);
+    plat::Object* passSpot = engine.CreateObject("Pass Landing Spot");
+    spots.pass = passSpot->AddComponent<LandingSpotScript>();
+    spots.pass->mat = std::make_shared<plat::Material>("Landing");
+    spots.pass->trans = passSpot;
+    return spots;
+}
+
+void BuildBlockZone(plat::Engine& engine, PlayersManager& players) {
+    plat::Object* zoneParent = engine.CreateObject("BlockZoneParent");
+    plat::Object* formation = engine.CreateObject("BlockFormation", zoneParent);
+    auto* zone = formation->AddComponent<BlockZoneScript>();
+    for (int i = 0; i < BlockZoneScript::kSlots; ++i) {
+        plat::Object* slot = engine.CreateObject("Slot " + std::to_string(i), formation);
+        slot->localPosition = kBlockSlots[i];
+        zone->blockPos[static_cast<size_t>(i)] = slot;
+    }
+    players.blockZoneParent = zoneParent;
+    players.blockZone = formation;
+    players.blockFormation = formation;
+    players.blockScript = zone;
+}
+
+// The simulation: the 22 players and what moves with them.
+void BuildSimulation(plat::Engine& engine, const MatchManagers& m, const ContentBootstrap* content,
+                     GameSceneObjects& out) {
+    PlayersManager& players = *m.players;
+    PlayerBuilder::BuildTeams(engine, players, RequiredPlayersController(engine, *m.match));
+    players.homeSideline = PlayerBuilder::BuildSideline(engine, "Home Sideline", kSidelineExtras);
+    players.awaySideline = PlayerBuilder::BuildSideline(engine, "Away Sideline", kSidelineExtras);
+    PlaceSideline(*players.homeSideline, -1.0f);
+    PlaceSideline(*players.awaySideline, 1.0f);
+    out.cheerleaders = BuildCheerleaderSquad(engine);
+    if (content) PlayerBuilder::WireSharedArt(players, *content);
+    plat::Object* circle = engine.CreateObject("Pass Circle");
+    circle->AddComponent<plat::MeshRenderer>();
+    players.passCircle = circle;
+    players.passCircleTrans = circle;
+    players.recTarget = engine.CreateObject("RecTarget");
+    BuildBlockZone(engine, players);
+}
+
+void WireMatch(const MatchManagers& m, const MatchScreens& s, HashIDs* ids, BallScript* ball,
+               KickControlScript* kick, LandingSpots spots) {
+    MatchManager* mm = m.mm;
+    mm->playManager = m.play;
+    mm->playersManager = m.players;
+    mm->matchUIManager = s.hud;
+    mm->matchStatsManager = m.stats;
+    mm->fieldObjectsManager = m.field;
+    mm->mobileControllerManager = m.mobile;
+    mm->kickScript = kick;
+    mm->announcerScript = s.announcer;
+    mm->qbAudioScript = s.qbAudio;
+    mm->ballScript = ball;
+    mm->landingSpot = spots.kick;
+    mm->landingSpotScript = spots.pass;
+    if (auto* ballAnimator = ball->object()->GetComponent<plat::Animator>()) mm->ballAnim = ballAnimator;
+    mm->cameraScript = s.camera;
+    mm->hash = ids;
+    mm->playsSelection = s.p1Panel;
+    mm->playsSelectionP2 = s.p2Panel;
+    mm->playLog = m.log;
+    s.p2Panel->player = 2;
+    s.hud->matchManager = mm;
+    s.hud->playManager = m.play;
+    m.field->matchManager = mm;
+    m.field->ballScript = ball;
+    m.players->matchManager = mm;
+    m.players->ballScript = ball;
+}
+
+void FillSceneObjects(GameSceneObjects& out, const MatchManagers& m, const MatchScreens& s, BallScript* ball,
+                      KickControlScript* kick, HeatMapManager* heat) {
+    out.match = m.mm;
+    out.play = m.play;
+    out.players = m.players;
+    out.stats = m.stats;
+    out.field = m.field;
+    out.playLog = m.log;
+    out.ball = ball;
+    out.kick = kick;
+    if (heat) out.heatMap = heat;
+    out.hud = s.hud;
+    out.gui = s.gui;
+    out.camera = s.camera;
+}
+
+// The set-up given to the scene, else the record's (a record made in this load still holds a
+// new record's values).
+MatchSetup SetupToPlay(const GameSceneOptions& options) {
+    if (options.setup) return *options.setup;
+    if (const PersistentData* record = PersistentData::pd.get()) return MatchSetup::FromRecord(*record);
+    return MatchSetup::FromRecord(PersistentData{});
+}
+
 }  // namespace
 
 GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& options) {
@@ -141,140 +323,29 @@ GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& op
     // The match manager fades the scene in at its creation: the fader registers first.
     ScreenFader::Build(engine);
 
-    // The match's managers.
     auto* ids = engine.CreateObject("HashIDs")->AddComponent<HashIDs>();
-    plat::Object* m = engine.CreateObject("Match");
-    auto* players = m->AddComponent<PlayersManager>();
-    auto* mm = m->AddComponent<MatchManager>();
-    mm->driveMatch = true;
-    auto* play = m->AddComponent<PlayManager>();
-    auto* stats = m->AddComponent<MatchStatsManager>();
-    auto* field = m->AddComponent<FieldObjectsManager>();
-    m->AddComponent<FatigueManager>();
-    auto* mobile = m->AddComponent<MobileControllerManager>();
-    m->AddComponent<ControllerNotificationCenter>();
-    m->AddComponent<ControllerManagerGame>();
-    m->AddComponent<InputController>();
-    m->AddComponent<MobileTutorialManager>();
-    auto* log = m->AddComponent<PlayLog>();
-
+    const MatchManagers m = BuildMatchManagers(engine, SetupToPlay(options));
     // The step callbacks after the match manager's, in their order.
     BallScript* ball = BuildBall(engine);
     KickControlScript* kick = BuildKickMeter(engine);
     HeatMapManager* heat = options.heatMap ? engine.CreateObject("HeatMap")->AddComponent<HeatMapManager>() : nullptr;
-
-    // HUD, windows, camera, sound and services.
-    auto* gui = engine.CreateObject("GUI")->AddComponent<GUIManager>();
-    gui->BuildDefaultWidgets();
-    gui->BuildMatchFlowWidgets();
-    gui->seasonHandOver = [&engine] { FoldReturnedMatch(engine); };
-    auto* hud = engine.CreateObject("HUD")->AddComponent<MatchUIManager>();
-    hud->BuildDefaultWidgets();
-    auto* hotRoutes = engine.CreateObject("HotRoutes", hud->object())->AddComponent<HotRouteScript>();
-    hotRoutes->BuildDefaultWidgets();
-    hud->hotRouteScript = hotRoutes;
-    engine.CreateObject("Message")->AddComponent<ShowMessageScript>();
-    auto* camera = engine.CreateObject("Main Camera")->AddComponent<CameraMovement>();
-    plat::Object* announcerObject = engine.CreateObject("Announcer");
-    auto* announcer = announcerObject->AddComponent<AnnouncerScript>();
-    announcer->audioSource = announcerObject->AddComponent<plat::AudioSource>();
-    plat::Object* qbObject = engine.CreateObject("QBAudio");
-    auto* qbAudio = qbObject->AddComponent<QBAudioScript>();
-    qbAudio->aud = qbObject->AddComponent<plat::AudioSource>();
-    auto* p1Panel = engine.CreateObject("PlaysSelection")->AddComponent<PlaybookManager>();
-    p1Panel->BuildDefaultWidgets();
-    auto* p2Panel = engine.CreateObject("PlaysSelectionP2")->AddComponent<PlaybookManager>();
-    p2Panel->BuildDefaultWidgets();
-    engine.CreateObject("ADManager")->AddComponent<ADManager>()->voice = announcer;
-    engine.CreateObject("GamePlayAnalyticsManager")->AddComponent<GamePlayAnalyticsManager>();
-
-    // Field markers.
-    field->tee = engine.CreateObject("Tee");
-    field->tee->SetActive(false);
-    field->lineOfScrimmage = engine.CreateObject("LineOfScrimmage");
-    field->lineOfScrimTrans = field->lineOfScrimmage;
-    field->firstDownLine = engine.CreateObject("FirstDownLine");
-    field->firstDownTrans = field->firstDownLine;
-    plat::Object* landing = engine.CreateObject("Kick Landing Spot");
-    landing->SetActive(false);
-    plat::Object* passSpot = engine.CreateObject("Pass Landing Spot");
-    auto* passLanding = passSpot->AddComponent<LandingSpotScript>();
-    passLanding->mat = std::make_shared<plat::Material>("Landing");
-    passLanding->trans = passSpot;
-
-    // The simulation: the 22 players and what moves with them.
-    PlayerBuilder::BuildTeams(engine, *players, RequiredPlayersController(engine, *m));
-    players->homeSideline = PlayerBuilder::BuildSideline(engine, "Home Sideline", kSidelineExtras);
-    players->awaySideline = PlayerBuilder::BuildSideline(engine, "Away Sideline", kSidelineExtras);
-    PlaceSideline(*players->homeSideline, -1.0f);
-    PlaceSideline(*players->awaySideline, 1.0f);
-    out.cheerleaders = BuildCheerleaderSquad(engine);
-    if (content) PlayerBuilder::WireSharedArt(*players, *content);
-    plat::Object* circle = engine.CreateObject("Pass Circle");
-    circle->AddComponent<plat::MeshRenderer>();
-    players->passCircle = circle;
-    players->passCircleTrans = circle;
-    players->recTarget = engine.CreateObject("RecTarget");
-    plat::Object* zoneParent = engine.CreateObject("BlockZoneParent");
-    plat::Object* formation = engine.CreateObject("BlockFormation", zoneParent);
-    auto* zone = formation->AddComponent<BlockZoneScript>();
-    for (int i = 0; i < BlockZoneScript::kSlots; ++i) {
-        plat::Object* slot = engine.CreateObject("Slot " + std::to_string(i), formation);
-        slot->localPosition = kBlockSlots[i];
-        zone->blockPos[static_cast<size_t>(i)] = slot;
-    }
-    players->blockZoneParent = zoneParent;
-    players->blockZone = formation;
-    players->blockFormation = formation;
-    players->blockScript = zone;
-
-    // Wiring.
-    mm->playManager = play;
-    mm->playersManager = players;
-    mm->matchUIManager = hud;
-    mm->matchStatsManager = stats;
-    mm->fieldObjectsManager = field;
-    mm->mobileControllerManager = mobile;
-    mm->kickScript = kick;
-    mm->announcerScript = announcer;
-    mm->qbAudioScript = qbAudio;
-    mm->ballScript = ball;
-    mm->landingSpot = landing;
-    mm->landingSpotScript = passLanding;
-    if (auto* ballAnimator = ball->object()->GetComponent<plat::Animator>()) mm->ballAnim = ballAnimator;
-    mm->cameraScript = camera;
-    mm->hash = ids;
-    mm->playsSelection = p1Panel;
-    mm->playsSelectionP2 = p2Panel;
-    mm->playLog = log;
-    p2Panel->player = 2;
-    hud->matchManager = mm;
-    hud->playManager = play;
-    field->matchManager = mm;
-    field->ballScript = ball;
-    players->matchManager = mm;
-    players->ballScript = ball;
-
-    WireSubstitutionScreen(*gui, p1Panel, p2Panel, content);
-    out.match = mm;
-    out.play = play;
-    out.players = players;
-    out.stats = stats;
-    out.field = field;
-    out.playLog = log;
-    out.ball = ball;
-    out.kick = kick;
-    if (heat) out.heatMap = heat;
-    out.hud = hud;
-    out.gui = gui;
-    out.camera = camera;
+    const MatchScreens screens = BuildScreensAndSound(engine);
+    const LandingSpots spots = BuildFieldMarkers(engine, *m.field);
+    BuildSimulation(engine, m, content, out);
+    WireMatch(m, screens, ids, ball, kick, spots);
+    WireSubstitutionScreen(*screens.gui, screens.p1Panel, screens.p2Panel, content);
+    FillSceneObjects(out, m, screens, ball, kick, heat);
     BuildGamePresentation(engine, out);
     engine.EndBatch();
     return out;
 }
 
 void RegisterGameScene(plat::Engine& engine, GameSceneOptions options) {
-    engine.RegisterScene(kGameScene, [options](plat::Engine& e) { BuildGameScene(e, options); });
+    engine.RegisterScene(kGameScene, [options](plat::Engine& e) {
+        BuildGameScene(e, options);
+        // A set-up given here is this load's: later loads (the menus', the season's) play the record's.
+        if (options.setup) RegisterGameScene(e, {.heatMap = options.heatMap});
+    });
 }
 
 }  // namespace kestrune

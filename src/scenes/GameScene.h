@@ -15,10 +15,12 @@
 //   5. the 22 players, their sidelines, the pass circle, block zone and landing spot: the
 //      simulation, whose step callbacks follow the match's, then physics and its contacts;
 //   6. the presentation (BuildGamePresentation).
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "data/SceneNames.h"
+#include "match/MatchSetup.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -45,6 +47,9 @@ class PlayersManager;
 
 struct GameSceneOptions {
     bool heatMap = false;  // the debug heat map writes 58 log lines every 101 steps
+    // The match to play at the next load; without one, and at every later load, the match
+    // record's (the menus and the season write it).
+    std::optional<MatchSetup> setup = std::nullopt;
 };
 
 // What the builder made, for the presentation and for tests.

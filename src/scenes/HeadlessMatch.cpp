@@ -16,6 +16,7 @@
 #include "data/TeamAttributes.h"
 #include "match/BallScript.h"
 #include "match/MatchManager.h"
+#include "match/MatchSetup.h"
 #include "match/MatchStatsManager.h"
 #include "match/PlayLog.h"
 #include "match/PlayManager.h"
@@ -217,16 +218,17 @@ void PrepareComputerMatch(plat::Engine& engine, const HeadlessMatchOptions& o) {
 }
 
 void PrepareMatch(plat::Engine& engine, const HeadlessMatchOptions& o, QuickMatchType kind) {
+    const MatchSetup setup{.userTeamIndex = o.home,
+                           .compTeamIndex = o.away,
+                           .userIsHome = true,
+                           .difficulty = o.difficulty,
+                           .quarterLength = o.quarters,
+                           .kind = kind};
     PersistentData* record = PersistentData::pd.get();
     if (!record) record = engine.CreateObject("PersistentData")->AddComponent<PersistentData>();
-    record->quickMatchType = kind;
+    setup.WriteTo(*record);
     record->gameType = GameType::QuickMatch;
-    record->userTeamIndex = o.home;
-    record->compTeamIndex = o.away;
-    record->userIsHome = true;
-    record->difficulty = o.difficulty;
-    record->quarterLength = o.quarters;
-    if (!engine.HasScene(kGameScene)) RegisterGameScene(engine, {.heatMap = o.heatMap});
+    RegisterGameScene(engine, {.heatMap = o.heatMap, .setup = setup});
     engine.LoadScene(kGameScene);
 }
 

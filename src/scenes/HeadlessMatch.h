@@ -135,8 +135,8 @@ private:
 };
 
 HeadlessMatchResult PlayHeadlessMatch(const HeadlessMatchOptions& options);
-// The match record of a match of `kind` with these options, then the Game scene's load (it
-// applies at the next frame). Shared by the headless run and the window.
+// The set-up of a match of `kind` with these options, written to the match record and handed to
+// the Game scene's load (it applies at the next frame). Shared by the headless run and the window.
 void PrepareMatch(plat::Engine& engine, const HeadlessMatchOptions& options, QuickMatchType kind);
 void PrepareComputerMatch(plat::Engine& engine, const HeadlessMatchOptions& options);
 

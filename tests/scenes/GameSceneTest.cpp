@@ -230,3 +230,36 @@ TEST_F(GameScene, ComputerMatchStartsWithTheUserSideReceiving) {
 }
 
 }  // namespace
+
+// A set-up handed to the scene reaches the match's clock and teams at that load, whatever the
+// record says; a later load (a quick match from the menus after the command line's) plays the
+// record's again.
+TEST(GameSceneSetup, GivenSetupPlaysItsLoadAndTheRecordTheNext) {
+    test::TestEngine t;
+    auto* record = t->CreateObject("PersistentData")->AddComponent<PersistentData>();
+    record->quickMatchType = QuickMatchType::AIVsAI;
+    record->userTeamIndex = 3;
+    record->compTeamIndex = 8;
+    record->quarterLength = 2;
+    RegisterGameScene(*t, {.setup = MatchSetup{.userTeamIndex = 5,
+                                               .compTeamIndex = 9,
+                                               .userIsHome = false,
+                                               .difficulty = 4,
+                                               .quarterLength = 0,
+                                               .kind = QuickMatchType::AIVsAI}});
+    const struct {
+        int user, comp, gameLength;
+        bool userIsHome;
+    } loads[] = {{5, 9, 180, false}, {3, 8, 600, true}};
+    for (const auto& l : loads) {
+        t->LoadScene(kGameScene);
+        t->RunFrame();
+        const MatchManager* mm = MatchManager::instance.get();
+        ASSERT_NE(mm, nullptr);
+        EXPECT_EQ(mm->userTeamIndex, l.user);
+        EXPECT_EQ(mm->compTeamIndex, l.comp);
+        EXPECT_EQ(mm->userIsHomeTeam, l.userIsHome);
+        EXPECT_EQ(mm->gameLength, l.gameLength);
+    }
+    EXPECT_EQ(record->quarterLength, 2) << "the scene leaves the record as the menus wrote it";
+}

@@ -119,12 +119,117 @@ Status AnimatorController::CheckCondition(AnimatorCondition& c) const {
     return {};
 }
 
+namespace {
+
+Status SortAndCheckEvents(AnimationClip& c, const std::string& where) {
+    std::stable_sort(c.events.begin(), c.events.end(),
+                     [](const AnimationEvent& x, const AnimationEvent& y) { return x.time < y.time; });
+    for (const AnimationEvent& e : c.events) {
+        if (e.function.empty()) return Error{where + " has an event without an operation"};
+        if (!Finite(e.time) || e.time < 0.0f || e.time > 1.0f)
+            return Error{where + ": event " + e.function + " lies outside normalised time 0..1"};
+    }
+    return {};
+}
+
+Status CheckRootMotion(const AnimationClip& c, const std::string& where) {
+    for (size_t k = 0; k < c.rootMotion.size(); ++k) {
+        const RootMotionKey& key = c.rootMotion[k];
+        if (!Finite(key.blend) || !Finite(key.velocity.x) || !Finite(key.velocity.y) || !Finite(key.velocity.z))
+            return Error{where + " has a root-motion key that is not finite"};
+        if (k > 0 && key.blend <= c.rootMotion[k - 1].blend)
+            return Error{where + ": root-motion keys must rise in the blend parameter"};
+    }
+    return {};
+}
+
+Status CheckCurveKeys(const FloatCurve& curve, const std::string& where, const std::string& parameter) {
+    if (curve.keys.empty()) return Error{where + ": curve \"" + parameter + "\" has no keys"};
+    for (size_t k = 0; k < curve.keys.size(); ++k) {
+        const CurveKey& key = curve.keys[k];
+        if (!Finite(key.time) || !Finite(key.value) || key.time < 0.0f || key.time > 1.0f)
+            return Error{where + ": curve \"" + parameter + "\" has a key outside 0..1"};
+        if (k > 0 && key.time <= curve.keys[k - 1].time)
+            return Error{where + ": curve \"" + parameter + "\" keys must rise in time"};
+    }
+    return {};
+}
+
+// Names, full paths and their ids; the transition lists are rebuilt after.
+Status CheckStates(AnimatorLayer& l, const std::string& where, std::vector<int>& pathHashes) {
+    for (size_t si = 0; si < l.states.size(); ++si) {
+        AnimatorState& s = l.states[si];
+        if (s.name.empty()) return Error{where + " has a state without a name"};
+        for (size_t j = 0; j < si; ++j)
+            if (l.states[j].name == s.name) return Error{where + ": state \"" + s.name + "\" is declared twice"};
+        s.fullPath = l.name + "." + s.name;
+        s.fullPathHash = Animator::StringToHash(s.fullPath);
+        s.shortNameHash = Animator::StringToHash(s.name);
+        if (std::find(pathHashes.begin(), pathHashes.end(), s.fullPathHash) != pathHashes.end())
+            return Error{"state \"" + s.fullPath + "\" hashes to the id of another state"};
+        pathHashes.push_back(s.fullPathHash);
+        if (!Finite(s.speed) || s.speed < 0.0f) return Error{"state \"" + s.fullPath + "\" needs a speed of 0 or more"};
+        s.transitions.clear();
+    }
+    return {};
+}
+
+Status CheckTransitionTiming(const AnimatorTransition& t, const std::string& tw) {
+    if (!Finite(t.duration) || t.duration < 0.0f) return Error{tw + " needs a duration of 0 or more"};
+    if (!Finite(t.offset) || t.offset < 0.0f || t.offset > 1.0f) return Error{tw + " needs an offset in 0..1"};
+    if (t.hasExitTime && (!Finite(t.exitTime) || t.exitTime < 0.0f)) return Error{tw + " needs an exit time of 0 or more"};
+    // Neither a condition nor an exit time: it would fire on every evaluation.
+    if (t.conditions.empty() && !t.hasExitTime) return Error{tw + " has neither a condition nor an exit time"};
+    if (t.from == AnimatorTransition::kAnyState && t.hasExitTime)
+        return Error{tw + ": transitions from any state take no exit time"};
+    if (t.from != AnimatorTransition::kAnyState && t.interrupts) return Error{tw + ": only transitions from any state interrupt"};
+    return {};
+}
+
+// What each state's transition test reads, so an evaluation can skip it when none changed.
+void RecordTransitionReads(AnimatorLayer& l) {
+    uint64_t any = 0;
+    l.interruptReads = 0;
+    l.anyStateReads.clear();
+    for (int ti : l.anyStateTransitions) {
+        l.anyStateReads.push_back(l.transitions[ti].reads);
+        any |= l.transitions[ti].reads;
+        if (l.transitions[ti].interrupts) l.interruptReads |= l.transitions[ti].reads;
+    }
+    for (AnimatorState& st : l.states) {
+        st.reads = any;
+        st.hasExitTimes = false;
+        for (int ti : st.transitions) {
+            if (l.transitions[ti].hasExitTime)
+                st.hasExitTimes = true;
+            else
+                st.reads |= l.transitions[ti].reads;
+        }
+    }
+}
+
+}  // namespace
+
 // Error{...} rather than Fail(...) below: the member Fail records a fault while building.
 Status AnimatorController::Finish() {
     if (finished_) return {};
     if (!error_.empty()) return Error{error_};
+    if (Status s = FinishParameters(); !s) return s;
+    BuildIdTable();
+    if (Status s = FinishAttachments(); !s) return s;
+    if (Status s = FinishClips(); !s) return s;
+    if (Status s = FinishLayers(); !s) return s;
+    for (AnimatorLayer& l : layers_) RecordTransitionReads(l);
+    if (Status s = ResolveStateClips(); !s) return s;
+    BuildEvaluationTables();
+    finished_ = true;
+    static std::atomic<uint64_t> serials{0};
+    serial_ = ++serials;
+    return {};
+}
 
-    // Parameters: unique ids, slots by kind.
+// Unique ids, slots by kind, and the ids in ascending order for lookups.
+Status AnimatorController::FinishParameters() {
     floatCount_ = intCount_ = 0;
     for (AnimatorParameter& p : parameters_) {
         if (p.name.empty()) return Error{"a parameter has no name"};
@@ -142,8 +247,7 @@ Status AnimatorController::Finish() {
     }
     std::vector<int> order(parameters_.size());
     std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(),
-              [&](int a, int b) { return parameters_[a].id < parameters_[b].id; });
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return parameters_[a].id < parameters_[b].id; });
     sortedIds_.clear();
     sortedIndex_.clear();
     for (size_t i = 0; i < order.size(); ++i) {
@@ -156,8 +260,10 @@ Status AnimatorController::Finish() {
         sortedIds_.push_back(p.id);
         sortedIndex_.push_back(order[i]);
     }
-    BuildIdTable();
+    return {};
+}
 
+Status AnimatorController::FinishAttachments() {
     for (size_t i = 0; i < attachments_.size(); ++i) {
         AttachmentPoint& a = attachments_[i];
         if (a.name.empty()) return Error{"an attachment point has no name"};
@@ -165,8 +271,10 @@ Status AnimatorController::Finish() {
         for (size_t j = 0; j < i; ++j)
             if (attachments_[j].id == a.id) return Error{"attachment point \"" + a.name + "\" is declared twice"};
     }
+    return {};
+}
 
-    // Clips.
+Status AnimatorController::FinishClips() {
     curveParameters_.clear();
     hasRootMotion_ = false;
     for (size_t ci = 0; ci < clips_.size(); ++ci) {
@@ -176,13 +284,7 @@ Status AnimatorController::Finish() {
         for (size_t j = 0; j < ci; ++j)
             if (clips_[j].name == c.name) return Error{where + " is declared twice"};
         if (!Finite(c.length) || c.length <= 0.0f) return Error{where + " needs a length above 0"};
-        std::stable_sort(c.events.begin(), c.events.end(),
-                         [](const AnimationEvent& x, const AnimationEvent& y) { return x.time < y.time; });
-        for (const AnimationEvent& e : c.events) {
-            if (e.function.empty()) return Error{where + " has an event without an operation"};
-            if (!Finite(e.time) || e.time < 0.0f || e.time > 1.0f)
-                return Error{where + ": event " + e.function + " lies outside normalised time 0..1"};
-        }
+        if (Status s = SortAndCheckEvents(c, where); !s) return s;
         if (c.hasBlendParameter()) {
             const int bp = FindParameter(c.blendParameter);
             if (bp < 0) return Error{where + ": unknown blend parameter \"" + c.blendParameter + "\""};
@@ -191,34 +293,8 @@ Status AnimatorController::Finish() {
             c.blendParameterId = parameters_[bp].id;
         }
         if (!c.rootMotion.empty()) hasRootMotion_ = true;
-        for (size_t k = 0; k < c.rootMotion.size(); ++k) {
-            const RootMotionKey& key = c.rootMotion[k];
-            if (!Finite(key.blend) || !Finite(key.velocity.x) || !Finite(key.velocity.y) ||
-                !Finite(key.velocity.z))
-                return Error{where + " has a root-motion key that is not finite"};
-            if (k > 0 && key.blend <= c.rootMotion[k - 1].blend)
-                return Error{where + ": root-motion keys must rise in the blend parameter"};
-        }
-        for (FloatCurve& curve : c.curves) {
-            const int pi = FindParameter(curve.parameter);
-            if (pi < 0) return Error{where + ": curve of unknown parameter \"" + curve.parameter + "\""};
-            AnimatorParameter& p = parameters_[pi];
-            if (p.type != AnimatorParameterType::Float)
-                return Error{where + ": curve parameter \"" + p.name + "\" must be a float"};
-            if (curve.keys.empty()) return Error{where + ": curve \"" + p.name + "\" has no keys"};
-            for (size_t k = 0; k < curve.keys.size(); ++k) {
-                const CurveKey& key = curve.keys[k];
-                if (!Finite(key.time) || !Finite(key.value) || key.time < 0.0f || key.time > 1.0f)
-                    return Error{where + ": curve \"" + p.name + "\" has a key outside 0..1"};
-                if (k > 0 && key.time <= curve.keys[k - 1].time)
-                    return Error{where + ": curve \"" + p.name + "\" keys must rise in time"};
-            }
-            curve.parameterId = p.id;
-            if (!p.curve) {
-                p.curve = true;
-                curveParameters_.push_back(pi);
-            }
-        }
+        if (Status s = CheckRootMotion(c, where); !s) return s;
+        if (Status s = FinishClipCurves(c, where); !s) return s;
         for (AttachmentPose& pose : c.poses) {
             const int id = Animator::StringToHash(pose.attachment);
             if (FindAttachment(id) < 0)
@@ -226,89 +302,72 @@ Status AnimatorController::Finish() {
             pose.attachmentId = id;
         }
     }
+    return {};
+}
 
-    // Layers and states.
+// Each curve drives a float parameter; the parameters driven by any curve are listed once.
+Status AnimatorController::FinishClipCurves(AnimationClip& c, const std::string& where) {
+    for (FloatCurve& curve : c.curves) {
+        const int pi = FindParameter(curve.parameter);
+        if (pi < 0) return Error{where + ": curve of unknown parameter \"" + curve.parameter + "\""};
+        AnimatorParameter& p = parameters_[pi];
+        if (p.type != AnimatorParameterType::Float)
+            return Error{where + ": curve parameter \"" + p.name + "\" must be a float"};
+        if (Status s = CheckCurveKeys(curve, where, p.name); !s) return s;
+        curve.parameterId = p.id;
+        if (!p.curve) {
+            p.curve = true;
+            curveParameters_.push_back(pi);
+        }
+    }
+    return {};
+}
+
+Status AnimatorController::FinishLayers() {
     if (layers_.empty()) return Error{"the controller has no layer"};
-    size_t added = 0;
     std::vector<int> pathHashes;
-    for (size_t li = 0; li < layers_.size(); ++li) {
-        AnimatorLayer& l = layers_[li];
+    for (AnimatorLayer& l : layers_) {
         const std::string where = "layer \"" + l.name + "\"";
         if (l.name.empty()) return Error{"a layer has no name"};
         if (!Finite(l.defaultWeight)) return Error{where + " has no finite weight"};
         if (l.states.empty()) return Error{where + " has no state"};
         if (l.entryState < 0 || l.entryState >= static_cast<int>(l.states.size()))
             return Error{where + " has no valid entry state"};
-        for (size_t si = 0; si < l.states.size(); ++si) {
-            AnimatorState& s = l.states[si];
-            if (s.name.empty()) return Error{where + " has a state without a name"};
-            for (size_t j = 0; j < si; ++j)
-                if (l.states[j].name == s.name) return Error{where + ": state \"" + s.name + "\" is declared twice"};
-            s.fullPath = l.name + "." + s.name;
-            s.fullPathHash = Animator::StringToHash(s.fullPath);
-            s.shortNameHash = Animator::StringToHash(s.name);
-            if (std::find(pathHashes.begin(), pathHashes.end(), s.fullPathHash) != pathHashes.end())
-                return Error{"state \"" + s.fullPath + "\" hashes to the id of another state"};
-            pathHashes.push_back(s.fullPathHash);
-            if (!Finite(s.speed) || s.speed < 0.0f)
-                return Error{"state \"" + s.fullPath + "\" needs a speed of 0 or more"};
-            s.transitions.clear();
-        }
-        l.anyStateTransitions.clear();
-        for (size_t ti = 0; ti < l.transitions.size(); ++ti) {
-            AnimatorTransition& t = l.transitions[ti];
-            const int n = static_cast<int>(l.states.size());
-            if (t.to < 0 || t.to >= n) return Error{where + ": a transition leads to a state that does not exist"};
-            if (t.from != AnimatorTransition::kAnyState && (t.from < 0 || t.from >= n))
-                return Error{where + ": a transition leaves a state that does not exist"};
-            const std::string tw = where + ": transition " +
-                                   (t.from == AnimatorTransition::kAnyState ? std::string("any")
-                                                                             : l.states[t.from].name) +
-                                   " -> " + l.states[t.to].name;
-            if (!Finite(t.duration) || t.duration < 0.0f) return Error{tw + " needs a duration of 0 or more"};
-            if (!Finite(t.offset) || t.offset < 0.0f || t.offset > 1.0f) return Error{tw + " needs an offset in 0..1"};
-            if (t.hasExitTime && (!Finite(t.exitTime) || t.exitTime < 0.0f))
-                return Error{tw + " needs an exit time of 0 or more"};
-            // Neither a condition nor an exit time: it would fire on every evaluation.
-            if (t.conditions.empty() && !t.hasExitTime) return Error{tw + " has neither a condition nor an exit time"};
-            if (t.from == AnimatorTransition::kAnyState && t.hasExitTime)
-                return Error{tw + ": transitions from any state take no exit time"};
-            if (t.from != AnimatorTransition::kAnyState && t.interrupts)
-                return Error{tw + ": only transitions from any state interrupt"};
-            t.reads = 0;
-            for (AnimatorCondition& c : t.conditions) {
-                if (Status checked = CheckCondition(c); !checked)
-                    return Error{tw + ": " + checked.error()};
-                t.reads |= ValueBit(c.slot, c.onFloat);
-            }
-            if (t.from == AnimatorTransition::kAnyState)
-                l.anyStateTransitions.push_back(static_cast<int>(ti));
-            else
-                l.states[t.from].transitions.push_back(static_cast<int>(ti));
-        }
+        if (Status s = CheckStates(l, where, pathHashes); !s) return s;
+        if (Status s = FinishTransitions(l, where); !s) return s;
     }
-    // What each state's transition test reads, so an evaluation can skip it when none changed.
-    for (AnimatorLayer& l : layers_) {
-        uint64_t any = 0;
-        l.interruptReads = 0;
-        l.anyStateReads.clear();
-        for (int ti : l.anyStateTransitions) {
-            l.anyStateReads.push_back(l.transitions[ti].reads);
-            any |= l.transitions[ti].reads;
-            if (l.transitions[ti].interrupts) l.interruptReads |= l.transitions[ti].reads;
+    return {};
+}
+
+// Checks each transition and files it under the state it leaves (or under any state).
+Status AnimatorController::FinishTransitions(AnimatorLayer& l, const std::string& where) {
+    l.anyStateTransitions.clear();
+    for (size_t ti = 0; ti < l.transitions.size(); ++ti) {
+        AnimatorTransition& t = l.transitions[ti];
+        const int n = static_cast<int>(l.states.size());
+        if (t.to < 0 || t.to >= n) return Error{where + ": a transition leads to a state that does not exist"};
+        if (t.from != AnimatorTransition::kAnyState && (t.from < 0 || t.from >= n))
+            return Error{where + ": a transition leaves a state that does not exist"};
+        const std::string tw = where + ": transition " +
+                               (t.from == AnimatorTransition::kAnyState ? std::string("any") : l.states[t.from].name) +
+                               " -> " + l.states[t.to].name;
+        if (Status s = CheckTransitionTiming(t, tw); !s) return s;
+        t.reads = 0;
+        for (AnimatorCondition& c : t.conditions) {
+            if (Status checked = CheckCondition(c); !checked) return Error{tw + ": " + checked.error()};
+            t.reads |= ValueBit(c.slot, c.onFloat);
         }
-        for (AnimatorState& st : l.states) {
-            st.reads = any;
-            st.hasExitTimes = false;
-            for (int ti : st.transitions) {
-                if (l.transitions[ti].hasExitTime)
-                    st.hasExitTimes = true;
-                else
-                    st.reads |= l.transitions[ti].reads;
-            }
-        }
+        if (t.from == AnimatorTransition::kAnyState)
+            l.anyStateTransitions.push_back(static_cast<int>(ti));
+        else
+            l.states[t.from].transitions.push_back(static_cast<int>(ti));
     }
-    // Clip names of the states, in the order they were added.
+    return {};
+}
+
+// Clip names of the states, in the order they were added.
+Status AnimatorController::ResolveStateClips() {
+    size_t added = 0;
     for (const auto& [li, si] : stateOrder_) {
         AnimatorState& s = layers_[li].states[si];
         const int clip = FindClip(stateClips_[added]);
@@ -316,8 +375,10 @@ Status AnimatorController::Finish() {
         s.clip = clip;
         ++added;
     }
+    return {};
+}
 
-    // Evaluation tables.
+void AnimatorController::BuildEvaluationTables() {
     const size_t nc = clips_.size();
     clipCurves_.assign(nc * curveParameters_.size(), nullptr);
     clipPoses_.assign(nc * attachments_.size(), nullptr);
@@ -330,10 +391,6 @@ Status AnimatorController::Finish() {
             clipPoses_[ci * attachments_.size() + a] = c.FindPose(attachments_[a].id);
         if (c.hasBlendParameter()) clipBlendSlots_[ci] = parameters_[FindParameter(c.blendParameter)].slot;
     }
-    finished_ = true;
-    static std::atomic<uint64_t> serials{0};
-    serial_ = ++serials;
-    return {};
 }
 
 namespace {

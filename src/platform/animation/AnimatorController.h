@@ -163,6 +163,15 @@ public:
 private:
     void Fail(std::string message);
     Status CheckCondition(AnimatorCondition& c) const;
+    // The steps of Finish, in its order; each returns the first fault it finds.
+    Status FinishParameters();
+    Status FinishAttachments();
+    Status FinishClips();
+    Status FinishClipCurves(AnimationClip& c, const std::string& where);
+    Status FinishLayers();
+    Status FinishTransitions(AnimatorLayer& l, const std::string& where);
+    Status ResolveStateClips();
+    void BuildEvaluationTables();
 
     std::string name_;
     std::vector<AnimatorParameter> parameters_;
