@@ -54,6 +54,13 @@ protected:
         if (!display.ok()) GTEST_SKIP() << "no X display: " << display.reason();
     }
 
+    // Receive in the matchup window, and the first return the panel offers.
+    static void ReceiveTheKickoff(test::WindowPerson& person) {
+        ASSERT_TRUE(person.Click("matchupWindow/panel/receiveButton"));
+        ASSERT_TRUE(person.m.Until([&] { return person.m.panel().open(); }, 600));
+        ASSERT_TRUE(person.Click(test::PlayerMatch::PanelPath("play0")));
+    }
+
     static constexpr const char* kPowerTrack = "kickMeterCanvas/kickMeter/powerTrack";
     static constexpr const char* kAimTrack = "kickMeterCanvas/kickMeter/aimTrack";
 
@@ -90,9 +97,7 @@ TEST_F(NewPlayer, KicksATwentyFiveYardFieldGoalOnTheFirstTry) {
     test::PlayerMatch m;
     test::WindowPerson person(m, kWidth, kHeight);
     ASSERT_TRUE(person.ok);
-    ASSERT_TRUE(person.Click("matchupWindow/panel/receiveButton"));
-    ASSERT_TRUE(m.Until([&] { return m.panel().open(); }, 600));
-    ASSERT_TRUE(person.Click(test::PlayerMatch::PanelPath("play0")));
+    ASSERT_NO_FATAL_FAILURE(ReceiveTheKickoff(person));
     ASSERT_TRUE(m.Until([&] { return m.panel().open() && m.mm->IsUserOnOffense() && m.play().playOver; }, 60 * 60));
 
     // Fourth down in the middle of the field, 25 yards from the posts.
@@ -162,9 +167,7 @@ TEST_F(NewPlayer, TellsWhichPlayerHeSteersInEveryPhase) {
     test::PlayerMatch m;
     test::WindowPerson person(m, kWidth, kHeight);
     ASSERT_TRUE(person.ok);
-    ASSERT_TRUE(person.Click("matchupWindow/panel/receiveButton"));
-    ASSERT_TRUE(m.Until([&] { return m.panel().open(); }, 600));
-    ASSERT_TRUE(person.Click(test::PlayerMatch::PanelPath("play0")));
+    ASSERT_NO_FATAL_FAILURE(ReceiveTheKickoff(person));
     PlayersManager& players = *m.mm->playersManager;
     ASSERT_TRUE(m.Until([&] { return m.play().playActive && players.ballThrown; }, 60 * 20));
     // The returner, steered from the kick, once he holds the ball.
