@@ -119,6 +119,14 @@ const std::shared_ptr<plat::Texture2D>& SelectionRingTexture() {
     return ring;
 }
 
+bool FullyOpaque(const plat::Texture2D* t) {
+    if (!t) return false;
+    for (int y = 0; y < t->height(); ++y)
+        for (int x = 0; x < t->width(); ++x)
+            if (t->GetPixel(x, y).a < 255) return false;
+    return true;
+}
+
 void Paint(const std::shared_ptr<plat::Material>& m, const ArtRef& art) {
     if (m && art && !m->mainTexture) m->mainTexture = art->Texture();
 }
@@ -170,7 +178,9 @@ void BuildField(plat::Engine& e, Object* root, FieldObjectsManager* fom, int hom
     // End zones and the midfield logo in the home team's art.
     auto endZone = shared(slot(&FieldObjectsManager::endZoneGraphic), "end zone", {1, 1, 1, 0.99f});
     if (teams) Paint(endZone, teams->LoadEndzoneGraphic(home));
-    endZone->color.a = 0.99f;
+    // Solid art is drawn with the solids: blended, a whole end zone sorts as one point and
+    // covers the selection ring of a player standing on it whenever that point is nearer.
+    endZone->color.a = FullyOpaque(endZone->mainTexture.get()) ? 1.0f : 0.99f;
     Mesh(e, root, "End Zone Near", PrimitiveType::Plane, endZone,
          {0.0f, 0.005f, -field::kEndZone * 0.5f}, {field::kSideline * 2.0f - 0.4f, 1.0f, field::kEndZone - 0.4f},
          Quaternion::Euler(0.0f, 180.0f, 0.0f));
