@@ -15,6 +15,7 @@
 #include "match/FieldObjectsManager.h"
 #include "match/MatchManager.h"
 #include "match/MatchSetUpManager.h"
+#include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/render/Camera.h"
@@ -23,6 +24,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/Texture2D.h"
 #include "match/players/PlayerAI.h"
 #include "match/players/PlayersManager.h"
 #include "match/players/SidelineManager.h"
@@ -119,6 +121,31 @@ const std::shared_ptr<plat::Texture2D>& SelectionRingTexture() {
     return ring;
 }
 
+bool FullyOpaque(const plat::Texture2D* t) {
+    if (!t) return false;
+    for (int y = 0; y < t->height(); ++y)
+        for (int x = 0; x < t->width(); ++x)
+            if (t->GetPixel(x, y).a < 255) return false;
+    return true;
+}
+
+// Solid art is drawn with the solids: blended, a whole end zone sorts as one point and covers
+// the selection ring of a player standing on it whenever that point is nearer the camera. Art
+// with see-through parts (the title's wordmark, a mod's picture) stays blended; the art can be
+// replaced after the field is built, so it is looked at again whenever it changes.
+class SolidWhenOpaque : public plat::Component {
+public:
+    std::shared_ptr<plat::Material> material;
+    void OnLateFrame() override {
+        if (!material || !material->mainTexture || material->mainTexture == seen_) return;
+        seen_ = material->mainTexture;
+        material->color.a = FullyOpaque(seen_.get()) ? 1.0f : 0.99f;
+    }
+
+private:
+    std::shared_ptr<plat::Texture2D> seen_;
+};
+
 void Paint(const std::shared_ptr<plat::Material>& m, const ArtRef& art) {
     if (m && art && !m->mainTexture) m->mainTexture = art->Texture();
 }
@@ -171,6 +198,7 @@ void BuildField(plat::Engine& e, Object* root, FieldObjectsManager* fom, int hom
     auto endZone = shared(slot(&FieldObjectsManager::endZoneGraphic), "end zone", {1, 1, 1, 0.99f});
     if (teams) Paint(endZone, teams->LoadEndzoneGraphic(home));
     endZone->color.a = 0.99f;
+    root->AddComponent<SolidWhenOpaque>()->material = endZone;
     Mesh(e, root, "End Zone Near", PrimitiveType::Plane, endZone,
          {0.0f, 0.005f, -field::kEndZone * 0.5f}, {field::kSideline * 2.0f - 0.4f, 1.0f, field::kEndZone - 0.4f},
          Quaternion::Euler(0.0f, 180.0f, 0.0f));

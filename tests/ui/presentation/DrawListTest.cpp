@@ -61,6 +61,20 @@ TEST(MatchDrawList, MidPlayShowsTheTwentyTwoPlayersAndTheBall) {
     EXPECT_TRUE(list.particles.empty()) << "clear weather";
 }
 
+// Blended meshes are drawn after the solids, each sorted by its centre alone: a blended end zone
+// whose centre is nearer the camera than a player on it would cover his selection ring.
+TEST(MatchDrawList, TheEndZoneArtIsSolidSoTheRingsOnItShow) {
+    test::MatchScene m(0, 0);
+    const DrawList& list = m.Frame();
+    for (const char* name : {"End Zone Near", "End Zone Far"}) {
+        const plat::DrawMesh* zone = Find(list, name);
+        ASSERT_TRUE(zone) << name;
+        EXPECT_TRUE(zone->texture) << name;
+        EXPECT_GE(zone->colour.a, 0.999f) << name << " is drawn with the solids";
+        EXPECT_FALSE(zone->blend) << name;
+    }
+}
+
 // A yard number reads upright from its own sideline: its top (the texture's up, the plane's
 // +z) points into the field, and its left-to-right (+x) runs to the right of a reader there.
 TEST(MatchDrawList, YardNumbersReadUprightFromTheirOwnSideline) {
