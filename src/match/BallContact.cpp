@@ -61,7 +61,7 @@ void BallScript::TouchedBy(PlayerAI* t) {
     const bool userOffence = mm->IsUserOnOffense();
     auto takes = [&] { players->SetBallHolder(t->object(), t->onUserTeam); };
     const PlayType type = play->playType;
-    MatchStatsManager* stats = mm->matchStatsManager ? mm->matchStatsManager.get() : MatchStatsManager::instance.get();
+    MatchStatsManager* stats = mm->matchStatsManager.get();
 
     // 1. An onside kick: the kicking side always keeps it; the receivers fumble it now and then.
     if (mm->onsideKick && !play->playOver) {

@@ -55,7 +55,7 @@ void FieldObjectsManager::SetFieldGoalsActive(bool active) {
 }
 
 void FieldObjectsManager::SetBallOnTee() {
-    MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
+    MatchManager* mm = matchManager.get();
     if (!mm) return;
     ballOnTee = true;
     if (tee) {
@@ -66,7 +66,7 @@ void FieldObjectsManager::SetBallOnTee() {
 }
 
 void FieldObjectsManager::SetFirstDown() {
-    MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
+    MatchManager* mm = matchManager.get();
     if (!mm) return;
     mm->down = 1;
     mm->firstDown = mm->ballOn + field::kTenYards;
@@ -98,7 +98,7 @@ std::string FieldObjectsManager::DownAndDistanceText(int down, const std::string
 }
 
 void FieldObjectsManager::SetYardline() {
-    MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
+    MatchManager* mm = matchManager.get();
     MatchWindows* gui = MatchWindows::self.get();
     if (!mm || !gui) return;
     if (gui->ballOnTxt) gui->ballOnTxt->text = std::to_string(BallOnNumber(mm->ballOn));

@@ -58,7 +58,7 @@ void MatchManager::SnapBall(plat::Vector2 inputPosition) {
 
     if (!watching) {
         MobileControllerManager* mcm =
-            mobileControllerManager ? mobileControllerManager.get() : MobileControllerManager::instance.get();
+            mobileControllerManager.get();
         if (mcm) mcm->ShowOnScreenControls(true);
     }
     if (MatchWindows* gui = MatchWindows::self.get(); gui && MatchWindows::Shown(gui->formationSubs)) gui->HideFormationSubs();
@@ -172,7 +172,7 @@ void MatchManager::SnapBall(plat::Vector2 inputPosition) {
             for (const auto& p : {players->curUserScriptRef[i], players->curCompScriptRef[i]})
                 if (p) p->setPlayActive(true);
     if (type != PlayType::Kickoff)
-        if (BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get()) ball->snapBall();
+        if (BallScript* ball = ballScript.get()) ball->snapBall();
     allowSnap = false;
 }
 

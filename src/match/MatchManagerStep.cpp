@@ -137,7 +137,7 @@ void MatchManager::AfterPlayStep() {
 
 void MatchManager::SpotBall() {
     PlayManager* pm = playManager.get();
-    BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get();
+    BallScript* ball = ballScript.get();
     if (!ball || !fieldObjectsManager) return;
     const plat::Vector3 at = ball->Transform()->position();
     const float line = ballOn;
@@ -191,7 +191,7 @@ void MatchManager::ScoringStats(bool offenceScored) {
 void MatchManager::LivePlayStep() {
     PlayManager* pm = playManager.get();
     PlayersManager* players = playersManager.get();
-    BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get();
+    BallScript* ball = ballScript.get();
     if (!players || !ball) return;
     const QuickMatchType kind = MatchKind();
     const bool humanAttack = kind == QuickMatchType::PlayerVsPlayer ||
@@ -230,10 +230,10 @@ void MatchManager::LivePlayStep() {
     }
 
     // 2-4. Hand-off, human passing, the throw's release.
-    if (const HashIDs* ids = hash ? hash.get() : HashIDs::self.get()) players->CheckForHandOffInit(*ids);
+    if (const HashIDs* ids = hash.get()) players->CheckForHandOffInit(*ids);
     if (humanAttack) players->UsePassCircleToThrow();
     carrier = players->ballHolderScript.get();
-    const HashIDs* ids = hash ? hash.get() : HashIDs::self.get();
+    const HashIDs* ids = hash.get();
     if (pm->playType == PlayType::Pass && players->throwStarted && carrier && carrier->anim && ids &&
         carrier->anim->GetCurrentStateInfo(0).fullPathHash == ids->qbThrowEndState && !players->ballThrown &&
         carrier->anim->GetInteger(ids->tackleTypeInt) == 0)
@@ -290,7 +290,7 @@ void MatchManager::LivePlayStep() {
 void MatchManager::LiveKickChecks() {
     PlayManager* pm = playManager.get();
     PlayersManager* players = playersManager.get();
-    BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get();
+    BallScript* ball = ballScript.get();
     plat::Object* b = ball->Transform();
     plat::Vector3 at = b->position();
     switch (pm->playType) {
@@ -357,7 +357,7 @@ void MatchManager::LiveKickChecks() {
 
 void MatchManager::QuarterbackPastLine() {
     PlayersManager* players = playersManager.get();
-    BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get();
+    BallScript* ball = ballScript.get();
     PlayerAI* carrier = players->ballHolderScript.get();
     if (players->convergeOnBall || !carrier || ball->Transform()->position().z <= ballOn) return;
     if (carrier != players->curUserScriptRef[kQuarterbackSlot].get() &&
@@ -371,7 +371,7 @@ void MatchManager::QuarterbackPastLine() {
         if (d) d->detectHandoff();
     players->ResetPlayerCollisions();
     if (announcerScript) announcerScript->PlayQbSccrambling();
-    const HashIDs* ids = hash ? hash.get() : HashIDs::self.get();
+    const HashIDs* ids = hash.get();
     if (carrier->anim && ids) carrier->anim->SetInteger(ids->stanceInt, 0);
     const QuickMatchType kind = MatchKind();
     if (IsUserOnOffense()) players->EnableAllBlockers(players->curUserScriptRef);
@@ -409,7 +409,7 @@ void MatchManager::ThinkStep() {
 void MatchManager::BallCarrierChecks() {
     PlayersManager* players = playersManager.get();
     PlayManager* pm = playManager.get();
-    BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get();
+    BallScript* ball = ballScript.get();
     PlayerAI* carrier = players->ballHolderScript.get();
     if (!carrier || !carrier->trans) return;
     plat::Object* b = ball->Transform();
@@ -446,7 +446,7 @@ void MatchManager::BallCarrierChecks() {
 
 void MatchManager::EndHungPlay() {
     PlayersManager* players = playersManager.get();
-    BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get();
+    BallScript* ball = ballScript.get();
     const float z = ball->Transform()->position().z;
     ++hungPlays;
     hungSpot_ = true;

@@ -32,13 +32,13 @@ void MatchStatsManager::OnStart() {
 }
 
 MatchManager* MatchStatsManager::Match() const {
-    return matchManager ? matchManager.get() : MatchManager::instance.get();
+    return matchManager.get();
 }
 PlayManager* MatchStatsManager::Play() const {
-    return playManager ? playManager.get() : PlayManager::instance.get();
+    return playManager.get();
 }
 PlayersManager* MatchStatsManager::Players() const {
-    return playersManager ? playersManager.get() : PlayersManager::instance.get();
+    return playersManager.get();
 }
 
 void MatchStatsManager::ResetStats() {

@@ -107,7 +107,7 @@ View ViewOf(const MatchManager& mm, const MatchStatsManager* stats) {
 }  // namespace
 
 PlayDataOff* PlayManager::GetOffPlay() {
-    MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
+    MatchManager* mm = matchManager.get();
     Plays* lib = Plays::self.get();
     if (!mm || !lib) return nullptr;
     const MatchStatsManager* stats = matchStatsManager ? matchStatsManager.get() : mm->matchStatsManager.get();
@@ -148,7 +148,7 @@ PlayDataOff* PlayManager::GetOffPlay() {
 }
 
 PlayDataDef* PlayManager::GetDefPlay() {
-    MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
+    MatchManager* mm = matchManager.get();
     Plays* lib = Plays::self.get();
     if (!mm || !lib) return nullptr;
     const MatchStatsManager* stats = matchStatsManager ? matchStatsManager.get() : mm->matchStatsManager.get();
@@ -168,7 +168,7 @@ PlayDataDef* PlayManager::GetDefPlay() {
 }
 
 void PlayManager::PickNextAIPlay(bool kickoff) {
-    MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
+    MatchManager* mm = matchManager.get();
     Plays* lib = Plays::self.get();
     if (!mm || !lib) return;
     plat::Random& random = engine().Gameplay();
@@ -188,7 +188,7 @@ void PlayManager::PickNextAIPlay(bool kickoff) {
 }
 
 void PlayManager::ShowKickoffPlays() {
-    MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
+    MatchManager* mm = matchManager.get();
     if (!mm) return;
     if (PlayCallPanel* p1 = mm->playsSelection.get()) p1->init(1);
     mm->SetCurrentMatchState(MatchManager::MatchState::userOnOffense);
@@ -208,7 +208,7 @@ void PlayManager::ShowKickoffPlays() {
 }
 
 void PlayManager::ShowKickReturnPlays() {
-    MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
+    MatchManager* mm = matchManager.get();
     if (!mm) return;
     if (PlayCallPanel* p1 = mm->playsSelection.get()) p1->init(1);
     mm->SetCurrentMatchState(MatchManager::MatchState::userOnDefense);

@@ -264,7 +264,7 @@ void ForceSpecialTeamsPage(PlayCleanUp& c) {
 
 void PlayManager::CleanUpPlay() {
     ++cleanUps;
-    MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
+    MatchManager* mm = matchManager.get();
     if (!mm) return;
     const QuickMatchType kind = MatchManager::MatchKind();
     const bool pvp = kind == QuickMatchType::PlayerVsPlayer;
@@ -273,7 +273,7 @@ void PlayManager::CleanUpPlay() {
                   playersManager ? playersManager.get() : mm->playersManager.get(),
                   matchUIManager ? matchUIManager.get() : mm->matchUIManager.get(),
                   fieldObjectsManager ? fieldObjectsManager.get() : mm->fieldObjectsManager.get(),
-                  ballScript ? ballScript.get() : (mm->ballScript ? mm->ballScript.get() : BallScript::self.get()),
+                  ballScript ? ballScript.get() : mm->ballScript.get(),
                   mm->announcerScript.get(),
                   kind,
                   pvp,

@@ -88,7 +88,7 @@ bool IsRunOrPass(int code) { return code == 1 || code == 2; }
 }  // namespace
 
 void PlayManager::SetPlay(PlayData* userPlay, bool flip, bool audible, bool offensivePlay) {
-    MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
+    MatchManager* mm = matchManager.get();
     if (!mm || !userPlay) return;
     static const PlayDataOff kNoOffence;
     const PlayDataOff* data = dynamic_cast<const PlayDataOff*>(userPlay);
@@ -524,8 +524,8 @@ void ShowTheKickersName(PlaySetUp& s) {
 }  // namespace
 
 void PlayManager::SetupPlay(PlayDataOff* play, PlayDataDef* defPlay, bool flip, bool audible) {
-    MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
-    PlayersManager* players = playersManager ? playersManager.get() : PlayersManager::instance.get();
+    MatchManager* mm = matchManager.get();
+    PlayersManager* players = playersManager.get();
     Plays* lib = Plays::self.get();
     // The computer's kickoff is chosen below, so its offence may still be missing here.
     if (!mm || !players || !lib || !defPlay) return;
@@ -536,7 +536,7 @@ void PlayManager::SetupPlay(PlayDataOff* play, PlayDataDef* defPlay, bool flip, 
                 matchUIManager ? matchUIManager.get() : mm->matchUIManager.get(),
                 matchStatsManager ? matchStatsManager.get() : mm->matchStatsManager.get(),
                 fieldObjectsManager ? fieldObjectsManager.get() : mm->fieldObjectsManager.get(),
-                ballScript ? ballScript.get() : (mm->ballScript ? mm->ballScript.get() : BallScript::self.get()),
+                ballScript ? ballScript.get() : mm->ballScript.get(),
                 mm->announcerScript.get(),
                 engine().GetSystem<plat::PhysicsWorld>(),
                 engine().Gameplay(),

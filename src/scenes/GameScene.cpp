@@ -250,6 +250,7 @@ GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& op
     p2Panel->player = 2;
     hud->matchManager = mm;
     hud->playManager = play;
+    hud->playersManager = players;
     field->matchManager = mm;
     field->ballScript = ball;
     players->matchManager = mm;

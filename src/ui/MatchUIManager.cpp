@@ -71,9 +71,6 @@ void MatchUIManager::ShowHotRouteChooser(bool show) {
 bool MatchUIManager::SelectingHotRouteReceiver() const { return hotRouteScript && hotRouteScript->selectingHTRec; }
 
 void MatchUIManager::OnStart() {
-    if (!matchManager) matchManager = MatchManager::instance;
-    if (!playManager) playManager = PlayManager::instance;
-    if (!playersManager) playersManager = PlayersManager::instance;
     HideSnapButton();
     AimWorldCanvases();
 }
@@ -113,7 +110,7 @@ void MatchUIManager::HideOnScreenButtons() {
 }
 
 void MatchUIManager::RunClock(float clockTimer) {
-    MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
+    MatchManager* mm = matchManager.get();
     if (!mm) return;
     PlayManager* pm = playManager ? playManager.get() : mm->playManager.get();
     const bool playActive = pm && pm->playActive;

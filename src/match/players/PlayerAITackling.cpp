@@ -23,7 +23,7 @@ namespace {
 constexpr float kBeginTackleDistance = 1.2f;
 
 plat::Collider* BallCollider(const PlayersManager& pm) {
-    const BallScript* ball = pm.ballScript ? pm.ballScript.get() : BallScript::self.get();
+    const BallScript* ball = pm.ballScript.get();
     return ball && ball->ballCollider ? ball->ballCollider.get() : nullptr;
 }
 
@@ -122,7 +122,7 @@ bool PlayerAI::checkForApplyTackle() {
     c->SetTackleType(carrierType);
 
     if (!checkForFumble(c->fumbling)) {
-        MatchStatsManager* stats = matchStatsManager ? matchStatsManager.get() : MatchStatsManager::instance.get();
+        MatchStatsManager* stats = matchStatsManager.get();
         // A returner of a fumble or interception runs the other way: bringing him down is no sack.
         const bool sack = players::CurrentPlayType(*this) == PlayType::Pass && !pm->ballThrown &&
                           players::Pos(*c).z < mm->ballOn && !mm->turnover;
@@ -153,7 +153,7 @@ bool PlayerAI::checkForApplyTackle() {
 
     // Fumble: the ball comes out and lies loose near where it was.
     mm->fumbleOccured = true;
-    BallScript* ball = pm->ballScript ? pm->ballScript.get() : BallScript::self.get();
+    BallScript* ball = pm->ballScript.get();
     if (ball && ball->ballCollider) ball->ballCollider->radius = 0.2f;
     if (announcer) announcer->PlayFumble();
     if (mm->IsUserOnOffense())

@@ -28,7 +28,7 @@ constexpr float kPoseSpeed = 0.1f;
 }  // namespace
 
 void PlayersManager::CheckForHandOffInit(const HashIDs& hash) {
-    const PlayManager* play = playManager ? playManager.get() : PlayManager::instance.get();
+    const PlayManager* play = playManager.get();
     if (!play || play->playType != PlayType::Run || ballThrown || !ballHolder || !ballHolderScript) return;
     PlayerAI* q = ballHolderScript.get();
     PlayerAI* r = play->handOffTarget.get();
@@ -47,7 +47,7 @@ void PlayersManager::CheckForHandOffInit(const HashIDs& hash) {
     if (dist < kPrimeRange && r->anim) r->anim->SetBool(hash.takeHandoffBool, true);
     if (dist < kExchangeRange) {
         // The right-hand finger serves hand-offs to either side.
-        BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get();
+        BallScript* ball = ballScript.get();
         if (ball && q->rightHandFinger) ball->Transform()->SetParent(q->rightHandFinger.get(), true);
         q->anim->SetBool(hash.handBallBool, true);
         q->reachedGoal = true;
@@ -56,8 +56,8 @@ void PlayersManager::CheckForHandOffInit(const HashIDs& hash) {
 }
 
 void PlayersManager::HandOffBall(bool toss) {
-    MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
-    PlayManager* play = playManager ? playManager.get() : PlayManager::instance.get();
+    MatchManager* mm = matchManager.get();
+    PlayManager* play = playManager.get();
     if (!mm || !play) return;
     const bool userOffence = mm->IsUserOnOffense();
     PlayerAI* q = OffenceList()[5].get();
@@ -65,8 +65,8 @@ void PlayersManager::HandOffBall(bool toss) {
     // Only the quarterback still holding the ball in a live play hands it over: an event that
     // comes after a fumble, a sack or the end of the play books nothing.
     if (!q || !r || !play->playActive || ballThrown || ballHolderScript.get() != q || !ballHolder) return;
-    const HashIDs* ids = mm->hash ? mm->hash.get() : HashIDs::self.get();
-    BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get();
+    const HashIDs* ids = mm->hash.get();
+    BallScript* ball = ballScript.get();
 
     auto* world = engine().GetSystem<plat::PhysicsWorld>();
     if (world && ball && ball->ballCollider && q->capCollider)
@@ -74,7 +74,7 @@ void PlayersManager::HandOffBall(bool toss) {
     q->reachedGoal = true;
     if (q->circle) q->circle->SetActive(false);
 
-    if (MatchStatsManager* stats = matchStatsManager ? matchStatsManager.get() : MatchStatsManager::instance.get())
+    if (MatchStatsManager* stats = matchStatsManager.get())
         TeamStats::Add((userOffence ? stats->userTeamStats : stats->compTeamStats).rushes, r->indexOnTeam, 1);
     const bool handOff = q->anim && ids && std::abs(q->anim->GetInteger(ids->handoffDirection)) == 2;
     if (mm->announcerScript) {
@@ -106,9 +106,9 @@ void PlayersManager::HandOffBall(bool toss) {
 void PlayersManager::UpdateBallHolder() {
     if (!ballHolder || !ballHolderScript) return;
     PlayerAI* c = ballHolderScript.get();
-    BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get();
-    const MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
-    const HashIDs* ids = mm && mm->hash ? mm->hash.get() : HashIDs::self.get();
+    BallScript* ball = ballScript.get();
+    const MatchManager* mm = matchManager.get();
+    const HashIDs* ids = mm ? mm->hash.get() : nullptr;
     if (!ball || !c->anim || !ids || !c->trans) return;
     plat::Object* b = ball->Transform();
     const float speed = c->anim->GetFloat(ids->speedFloat);

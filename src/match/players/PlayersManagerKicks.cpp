@@ -41,8 +41,8 @@ void PlaceUnderPunt(PlayerAI& returner, plat::Vector3 t) {
 }  // namespace
 
 void PlayersManager::ExecuteKick() {
-    MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
-    PlayManager* play = playManager ? playManager.get() : PlayManager::instance.get();
+    MatchManager* mm = matchManager.get();
+    PlayManager* play = playManager.get();
     // Once per kick, during the play.
     if (!mm || !play || !play->playActive || ballThrown) return;
     const bool userKicks = mm->IsUserOnOffense();
@@ -54,11 +54,11 @@ void PlayersManager::ExecuteKick() {
     Side& k = OffenceList();
     Side& receivers = DefenceList();
     plat::Random& random = engine().Gameplay();
-    const HashIDs* ids = mm->hash ? mm->hash.get() : HashIDs::self.get();
+    const HashIDs* ids = mm->hash.get();
     KickControlScript* meter = mm->kickScript.get();
 
     // 1.
-    if (FieldObjectsManager* field = fieldObjectsManager ? fieldObjectsManager.get() : FieldObjectsManager::instance.get())
+    if (FieldObjectsManager* field = fieldObjectsManager.get())
         field->ballOnTee = false;
     mm->SetBallState(BallState::Kicked);
     ballThrown = true;
@@ -92,7 +92,7 @@ void PlayersManager::ExecuteKick() {
     }
     if (k[5] && k[5]->anim && ids) k[5]->anim->SetBool(ids->hasBallBool, false);
     if (!humanKicks) {
-        if (MatchHud* ui = matchUIManager ? matchUIManager.get() : MatchHud::instance.get()) {
+        if (MatchHud* ui = matchUIManager.get()) {
             if (ui->playerTxtP2) ui->playerTxtP2->text.clear();
             if (kind == QuickMatchType::PlayerVsAI && ui->playerTxt) ui->playerTxt->text.clear();
         }
@@ -160,13 +160,13 @@ void PlayersManager::ExecuteKick() {
     // 6. The kicker never touches his own kick: the ball leaves from inside his reach, and the
     // collisions enabled again above would hand it straight back to him.
     if (auto* world = engine().GetSystem<plat::PhysicsWorld>()) {
-        BallScript* b = ballScript ? ballScript.get() : BallScript::self.get();
+        BallScript* b = ballScript.get();
         if (b && b->ballCollider && k[6] && k[6]->capCollider)
             world->IgnoreCollision(b->ballCollider.get(), k[6]->capCollider.get(), true);
     }
     ballHolder = nullptr;
     ballHolderScript = nullptr;
-    if (BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get()) ball->kickBall(t);
+    if (BallScript* ball = ballScript.get()) ball->kickBall(t);
     if (meter) meter->Deactivate();
 
     // 7. Coverage runs to the landing depth (onto the spot for an onside kick).

@@ -32,7 +32,7 @@ const HashIDs* Ids(const MatchManager* mm) {
 }
 
 BallScript* Ball(const PlayersManager& pm) {
-    return pm.ballScript ? pm.ballScript.get() : BallScript::self.get();
+    return pm.ballScript.get();
 }
 
 }  // namespace
@@ -52,8 +52,8 @@ void PlayersManager::SetBallHolder(plat::Object* go, bool onUserTeam) {
 }
 
 void PlayersManager::SetBallHolder(int index, bool onUserTeam) {
-    MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
-    PlayManager* play = playManager ? playManager.get() : PlayManager::instance.get();
+    MatchManager* mm = matchManager.get();
+    PlayManager* play = playManager.get();
     BallScript* ball = Ball(*this);
     if (!mm || !play) return;
     const bool userOffence = mm->IsUserOnOffense();
@@ -88,7 +88,7 @@ void PlayersManager::SetBallHolder(int index, bool onUserTeam) {
     ballHolderScript = c;
     if (!onUserTeam && c->circle) c->circle->SetActive(true);
 
-    MatchStatsManager* stats = matchStatsManager ? matchStatsManager.get() : MatchStatsManager::instance.get();
+    MatchStatsManager* stats = matchStatsManager.get();
     if (mm->ballState == BallState::PassInAir && cOnOffence && stats) {
         TeamStats& sheet = userOffence ? stats->userTeamStats : stats->compTeamStats;
         if (const PlayerAI* qb = OffenceList()[5].get()) TeamStats::Add(sheet.qbComp, qb->indexOnTeam, 1);
@@ -96,7 +96,7 @@ void PlayersManager::SetBallHolder(int index, bool onUserTeam) {
     }
     FatigueManager::CatchBall(c);
 
-    MatchHud* ui = matchUIManager ? matchUIManager.get() : MatchHud::instance.get();
+    MatchHud* ui = matchUIManager.get();
     if (ui && ui->playerTxtP2 && ((!userOffence && !mm->turnover) || (userOffence && mm->turnover))) {
         const PlayerAI* kicker = curCompScriptRef[6].get();
         ui->playerTxtP2->text = play->playType == PlayType::FG && kicker ? kicker->playerName : c->playerName;
@@ -128,7 +128,7 @@ void PlayersManager::SetBallHolder(int index, bool onUserTeam) {
             body->angularVelocity = {};
         }
         // A ball taken off the tee is in the hand now: the tee must not put it back.
-        FieldObjectsManager* field = fieldObjectsManager ? fieldObjectsManager.get() : FieldObjectsManager::instance.get();
+        FieldObjectsManager* field = fieldObjectsManager.get();
         if (field) field->ballOnTee = false;
         plat::Object* hand = (play->playType == PlayType::FG ? c->leftHandFinger : c->rightHandFinger).get();
         plat::Object* b = ball->Transform();
@@ -184,11 +184,11 @@ void PlayersManager::SetBallHolder(int index, bool onUserTeam) {
 }
 
 void PlayersManager::SetTurnover() {
-    MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
-    PlayManager* play = playManager ? playManager.get() : PlayManager::instance.get();
+    MatchManager* mm = matchManager.get();
+    PlayManager* play = playManager.get();
     if (!mm) return;
     mm->turnover = true;
-    MatchStatsManager* stats = matchStatsManager ? matchStatsManager.get() : MatchStatsManager::instance.get();
+    MatchStatsManager* stats = matchStatsManager.get();
     if (play && stats && (play->playType == PlayType::Run || play->playType == PlayType::Pass)) {
         if (mm->IsUserOnOffense())
             ++stats->uTurnovers;
@@ -245,7 +245,7 @@ void PlayersManager::SetBlockZone() {
     if (blockZoneParent) blockZoneParent->SetPosition(carrier->position());
     if (blockZone) blockZone->SetRotation(carrier->rotation());
     const float x = carrier->position().x;
-    const MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
+    const MatchManager* mm = matchManager.get();
     const float h = mm && mm->turnover ? x / 12.6f * 20.0f + 180.0f : x / 12.6f * -20.0f;
     if (blockFormation) blockFormation->SetRotation(plat::Quaternion::Euler(0.0f, h, 0.0f));
 }
