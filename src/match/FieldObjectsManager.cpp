@@ -11,6 +11,7 @@
 #include "platform/math/Mathf.h"
 #include "match/MatchWindows.h"
 #include "platform/core/NumberText.h"
+#include "platform/core/Guard.h"
 
 namespace kestrune {
 
@@ -56,7 +57,7 @@ void FieldObjectsManager::SetFieldGoalsActive(bool active) {
 
 void FieldObjectsManager::SetBallOnTee() {
     MatchManager* mm = matchManager.get();
-    if (!mm) return;
+    KESTRUNE_GUARD(mm);
     ballOnTee = true;
     if (tee) {
         tee->SetActive(true);
@@ -67,7 +68,7 @@ void FieldObjectsManager::SetBallOnTee() {
 
 void FieldObjectsManager::SetFirstDown() {
     MatchManager* mm = matchManager.get();
-    if (!mm) return;
+    KESTRUNE_GUARD(mm);
     mm->down = 1;
     mm->firstDown = mm->ballOn + field::kTenYards;
     plat::Object* line = firstDownTrans ? firstDownTrans.get() : firstDownLine.get();
@@ -100,7 +101,7 @@ std::string FieldObjectsManager::DownAndDistanceText(int down, const std::string
 void FieldObjectsManager::SetYardline() {
     MatchManager* mm = matchManager.get();
     MatchWindows* gui = MatchWindows::self.get();
-    if (!mm || !gui) return;
+    KESTRUNE_GUARD(mm && gui);
     if (gui->ballOnTxt) gui->ballOnTxt->text = std::to_string(BallOnNumber(mm->ballOn));
     if (gui->ballOnArrow)
         gui->ballOnArrow->localScale = mm->ballOn < 24.0f ? plat::Vector3{1, 1, 1} : plat::Vector3{1, -1, 1};

@@ -16,6 +16,7 @@
 #include "match/MatchWindows.h"
 #include "match/MatchHud.h"
 #include "platform/core/NumberText.h"
+#include "platform/core/Guard.h"
 
 namespace kestrune {
 
@@ -115,7 +116,7 @@ void MatchManager::EndPlay(PlayEndType type) {
         if ((players->ballHolder || kickOut) && ball) fieldObjectsManager->tempBallPos = ball->Transform()->position().z;
     }
 
-    if (!players) return;
+    KESTRUNE_GUARD(players);
     const HashIDs* ids = hash.get();
     for (size_t i = 0; i < PlayersManager::kSlots; ++i) {
         for (PlayerAI* p : {players->curUserScriptRef[i].get(), players->curCompScriptRef[i].get()}) {
@@ -136,7 +137,7 @@ void MatchManager::EndPlay(PlayEndType type) {
 
 void MatchManager::ShowScores() {
     MatchWindows* gui = MatchWindows::self.get();
-    if (!gui) return;
+    KESTRUNE_GUARD(gui);
     plat::Text* userTxt = userIsHomeTeam ? gui->homeScoreTxt.get() : gui->awayScoreTxt.get();
     plat::Text* compTxt = userIsHomeTeam ? gui->awayScoreTxt.get() : gui->homeScoreTxt.get();
     if (userTxt) userTxt->text = std::to_string(userScore);

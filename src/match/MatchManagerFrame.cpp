@@ -31,6 +31,7 @@
 #include "match/MatchHud.h"
 #include "match/PlayCallPanel.h"
 #include "match/MatchSounds.h"
+#include "platform/core/Guard.h"
 
 namespace kestrune {
 
@@ -202,7 +203,7 @@ plat::Routine MatchManager::StartGameIntro() {
 }
 
 void MatchManager::StartAIVsAIGame() {
-    if (!playsSelection) return;
+    KESTRUNE_GUARD(playsSelection);
     playsSelection->init(1);
     currentMatchState = MatchState::userOnDefense;
     playsSelection->SetToDefense();
@@ -254,7 +255,7 @@ void MatchManager::OnFrame() {
     // 6. Between plays.
     const HashIDs* ids = hash.get();
     if (players && ids) players->UpdatePlayersShift(IsUserOnOffense(), *ids);
-    if (!hud) return;
+    KESTRUNE_GUARD(hud);
     if (hud->visibleTimer <= 98) ++hud->visibleTimer;
     if (hud->visibleTimer == 20 && allowSnap && soundOn && pm &&
         (pm->playType == PlayType::Run || pm->playType == PlayType::Pass) && qbAudioScript)

@@ -31,6 +31,7 @@
 #include "platform/core/NumberText.h"
 #include "match/MatchSounds.h"
 #include "match/MatchBanner.h"
+#include "platform/core/Guard.h"
 
 namespace kestrune {
 
@@ -76,7 +77,7 @@ void MatchManager::OnStep() {
     PlayManager* pm = playManager.get();
     PlayersManager* players = playersManager.get();
     MatchHud* hud = matchUIManager.get();
-    if (!pm) return;
+    KESTRUNE_GUARD(pm);
 
     if (hud) hud->SetKickerName(IsUserOnOffense());
     if (players) {
@@ -138,7 +139,7 @@ void MatchManager::AfterPlayStep() {
 void MatchManager::SpotBall() {
     PlayManager* pm = playManager.get();
     BallScript* ball = ballScript.get();
-    if (!ball || !fieldObjectsManager) return;
+    KESTRUNE_GUARD(ball && fieldObjectsManager);
     const plat::Vector3 at = ball->Transform()->position();
     const float line = ballOn;
     const float temp = fieldObjectsManager->tempBallPos;
@@ -192,7 +193,7 @@ void MatchManager::LivePlayStep() {
     PlayManager* pm = playManager.get();
     PlayersManager* players = playersManager.get();
     BallScript* ball = ballScript.get();
-    if (!players || !ball) return;
+    KESTRUNE_GUARD(players && ball);
     const QuickMatchType kind = MatchKind();
     const bool humanAttack = kind == QuickMatchType::PlayerVsPlayer ||
                              (kind == QuickMatchType::PlayerVsAI && IsUserOnOffense());

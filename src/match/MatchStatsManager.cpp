@@ -10,6 +10,7 @@
 #include "match/players/PlayerAI.h"
 #include "match/players/PlayersManager.h"
 #include "match/MatchAnnouncer.h"
+#include "platform/core/Guard.h"
 
 namespace kestrune {
 
@@ -58,7 +59,7 @@ void MatchStatsManager::UpdateStats(bool userOnOffense, float savedLineOfScrim) 
     MatchManager* mm = Match();
     PlayManager* pm = Play();
     PlayersManager* players = Players();
-    if (!mm || !pm || !players) return;
+    KESTRUNE_GUARD(mm && pm && players);
     if (mm->turnover || mm->fumbleOccured) return;
     if (pm->playType != PlayType::Run && pm->playType != PlayType::Pass) return;
 

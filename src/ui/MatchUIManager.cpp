@@ -11,6 +11,7 @@
 #include "match/players/PlayersManager.h"
 #include "ui/GUIManager.h"
 #include "ui/PlaybookManager.h"
+#include "platform/core/Guard.h"
 
 namespace kestrune {
 
@@ -111,7 +112,7 @@ void MatchUIManager::HideOnScreenButtons() {
 
 void MatchUIManager::RunClock(float clockTimer) {
     MatchManager* mm = matchManager.get();
-    if (!mm) return;
+    KESTRUNE_GUARD(mm);
     PlayManager* pm = playManager ? playManager.get() : mm->playManager.get();
     const bool playActive = pm && pm->playActive;
 

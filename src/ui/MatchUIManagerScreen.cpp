@@ -21,6 +21,7 @@
 #include "ui/MatchUIManager.h"
 #include "platform/core/NumberText.h"
 #include "ui/PlaybookManager.h"
+#include "platform/core/Guard.h"
 
 namespace kestrune {
 
@@ -171,7 +172,8 @@ bool MatchUIManager::WindowBlocksSnap() const {
 bool MatchUIManager::SnapButtonGateOpen() const {
     const MatchManager* mm = matchManager.get();
     const PlayManager* pm = playManager ? playManager.get() : (mm ? mm->playManager.get() : nullptr);
-    if (!mm || !pm || pm->playActive || !mm->allowSnap || visibleTimer < 1) return false;
+    KESTRUNE_GUARD_OR(mm && pm, false);
+    if (pm->playActive || !mm->allowSnap || visibleTimer < 1) return false;
     const QuickMatchType kind = MatchManager::MatchKind();
     if (kind == QuickMatchType::AIVsAI || kind == QuickMatchType::CoachMode) return false;
     if (WindowBlocksSnap()) return false;
@@ -212,7 +214,7 @@ void MatchUIManager::SetKickerName(bool userOnOffense) {
     const MatchManager* mm = matchManager.get();
     const PlayManager* pm = playManager ? playManager.get() : (mm ? mm->playManager.get() : nullptr);
     const PlayersManager* players = playersManager ? playersManager.get() : (mm ? mm->playersManager.get() : nullptr);
-    if (!mm || !pm || !players) return;
+    KESTRUNE_GUARD(mm && pm && players);
     if ((pm->playType == PlayType::FG || pm->playType == PlayType::Kickoff) && !players->ballThrown) {
         if (userOnOffense) {
             PlaceTag(0, players->curUserScriptRef[kKicker].get());
@@ -232,7 +234,7 @@ void MatchUIManager::SetKickerName(bool userOnOffense) {
 
 void MatchUIManager::SetPlayerName() {
     const PlayersManager* players = playersManager.get();
-    if (!players) return;
+    KESTRUNE_GUARD(players);
     if (players->userPlayer) PlaceTag(0, players->userPlayerScript.get());
     if (MatchManager::MatchKind() == QuickMatchType::PlayerVsPlayer && players->userPlayerP2)
         PlaceTag(1, players->userPlayerScriptP2.get());

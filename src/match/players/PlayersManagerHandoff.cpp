@@ -15,6 +15,7 @@
 #include "match/players/PlayerMath.h"
 #include "match/players/PlayersManager.h"
 #include "match/MatchAnnouncer.h"
+#include "platform/core/Guard.h"
 
 namespace kestrune {
 
@@ -29,7 +30,8 @@ constexpr float kPoseSpeed = 0.1f;
 
 void PlayersManager::CheckForHandOffInit(const HashIDs& hash) {
     const PlayManager* play = playManager.get();
-    if (!play || play->playType != PlayType::Run || ballThrown || !ballHolder || !ballHolderScript) return;
+    KESTRUNE_GUARD(play);
+    if (play->playType != PlayType::Run || ballThrown || !ballHolder || !ballHolderScript) return;
     PlayerAI* q = ballHolderScript.get();
     PlayerAI* r = play->handOffTarget.get();
     if (!q->anim || !q->trans || !r || !r->trans || r == q) return;
@@ -58,7 +60,7 @@ void PlayersManager::CheckForHandOffInit(const HashIDs& hash) {
 void PlayersManager::HandOffBall(bool toss) {
     MatchManager* mm = matchManager.get();
     PlayManager* play = playManager.get();
-    if (!mm || !play) return;
+    KESTRUNE_GUARD(mm && play);
     const bool userOffence = mm->IsUserOnOffense();
     PlayerAI* q = OffenceList()[5].get();
     PlayerAI* r = play->handOffTarget.get();

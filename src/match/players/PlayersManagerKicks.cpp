@@ -21,6 +21,7 @@
 #include "match/players/PossessionHooks.h"
 #include "match/MatchAnnouncer.h"
 #include "match/MatchHud.h"
+#include "platform/core/Guard.h"
 
 namespace kestrune {
 
@@ -44,7 +45,8 @@ void PlayersManager::ExecuteKick() {
     MatchManager* mm = matchManager.get();
     PlayManager* play = playManager.get();
     // Once per kick, during the play.
-    if (!mm || !play || !play->playActive || ballThrown) return;
+    KESTRUNE_GUARD(mm && play);
+    if (!play->playActive || ballThrown) return;
     const bool userKicks = mm->IsUserOnOffense();
     const QuickMatchType kind = MatchManager::MatchKind();
     const bool pvp = kind == QuickMatchType::PlayerVsPlayer;

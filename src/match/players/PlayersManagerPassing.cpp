@@ -27,6 +27,7 @@
 #include "match/MatchCamera.h"
 #include "match/MatchWindows.h"
 #include "match/MatchHud.h"
+#include "platform/core/Guard.h"
 
 namespace kestrune {
 
@@ -107,7 +108,8 @@ void PlayersManager::MovePassCirclePreSnap(bool userOnOffense, bool buttonPassin
 void PlayersManager::UsePassCircleToThrow() {
     const PlayManager* play = playManager.get();
     const MatchManager* mm = matchManager.get();
-    if (!play || !mm || play->playType != PlayType::Pass || !ballHolder || !ballHolderScript || ballThrown) return;
+    KESTRUNE_GUARD(play && mm);
+    if (play->playType != PlayType::Pass || !ballHolder || !ballHolderScript || ballThrown) return;
     const PlayerAI* carrier = ballHolderScript.get();
     plat::Object* circle = (passCircleTrans ? passCircleTrans : passCircle).get();
     if (CircleShown(circle) && carrier->trans) {
@@ -156,7 +158,8 @@ void PlayersManager::ThrowBallTo(int i) {
 void PlayersManager::InitThrow() {
     MatchManager* mm = matchManager.get();
     BallScript* ball = ballScript.get();
-    if (!mm || !ball || !ballHolderScript || !ballHolderScript->trans) return;
+    KESTRUNE_GUARD(mm);
+    if (!ball || !ballHolderScript || !ballHolderScript->trans) return;
     // No pass from beyond the line: the request waits until the passer is back behind it.
     if (ball->Transform()->position().z >= mm->ballOn) return;
     const bool userOffence = mm->IsUserOnOffense();
@@ -217,7 +220,8 @@ void PlayersManager::ExecuteThrow() {
     BallScript* ball = ballScript.get();
     // A release after the play, after the ball has gone or from a passer who lost it books
     // nothing and leaves the carrier as he is.
-    if (!mm || !play || !ball || !play->playActive || ballThrown || !ballHolder || !ballHolderScript) return;
+    KESTRUNE_GUARD(mm && play);
+    if (!ball || !play->playActive || ballThrown || !ballHolder || !ballHolderScript) return;
     const bool userOffence = mm->IsUserOnOffense();
     PlayerAI* carrier = ballHolderScript.get();
 

@@ -21,6 +21,7 @@
 #include "match/players/PossessionHooks.h"
 #include "match/MatchAnnouncer.h"
 #include "match/MatchHud.h"
+#include "platform/core/Guard.h"
 
 namespace kestrune {
 
@@ -55,7 +56,7 @@ void PlayersManager::SetBallHolder(int index, bool onUserTeam) {
     MatchManager* mm = matchManager.get();
     PlayManager* play = playManager.get();
     BallScript* ball = Ball(*this);
-    if (!mm || !play) return;
+    KESTRUNE_GUARD(mm && play);
     const bool userOffence = mm->IsUserOnOffense();
     const bool cOnOffence = onUserTeam == userOffence;
     PlayerAI* c = index >= 0 && index < kSlots ? (onUserTeam ? curUserScriptRef : curCompScriptRef)[index].get() : nullptr;
@@ -186,7 +187,7 @@ void PlayersManager::SetBallHolder(int index, bool onUserTeam) {
 void PlayersManager::SetTurnover() {
     MatchManager* mm = matchManager.get();
     PlayManager* play = playManager.get();
-    if (!mm) return;
+    KESTRUNE_GUARD(mm);
     mm->turnover = true;
     MatchStatsManager* stats = matchStatsManager.get();
     if (play && stats && (play->playType == PlayType::Run || play->playType == PlayType::Pass)) {
