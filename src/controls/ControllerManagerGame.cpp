@@ -15,6 +15,7 @@
 #include "ui/GUIManager.h"
 #include "ui/MatchUIManager.h"
 #include "ui/PlaybookManager.h"
+#include "platform/core/Guard.h"
 
 namespace kestrune {
 
@@ -74,7 +75,7 @@ void ControllerManagerGame::SetupUsingController() {
     allowFormSwitchP2 = true;
 
     GUIManager* gui = GUIManager::self.get();
-    if (!gui) return;
+    KESTRUNE_GUARD(gui);
     // A damaged stored value leaves the slider as the scene set it; the slider keeps its range.
     const plat::Settings& settings = engine().settings;
     auto restore = [&](const char* key, const plat::Ref<plat::Slider>& slider) {

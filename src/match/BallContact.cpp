@@ -10,6 +10,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Collision.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Guard.h"
 #include "platform/physics/Collider.h"
 #include "match/players/HashIDs.h"
 #include "match/players/PlayerAI.h"
@@ -36,7 +37,8 @@ void BallScript::OnContactBegin(const plat::Collision& collision) {
 
 bool BallScript::determineCatch(PlayerAI* recScript, int pType, int side) {
     MatchManager* mm = Match();
-    if (!recScript || !mm) return false;
+    if (!recScript) return false;
+    KESTRUNE_GUARD_OR(mm, false);
     const plat::Vector3 pos = Transform()->position();
     if (pos.z > 52.5f || std::fabs(pos.x) > 13.1f) return false;
     if (mm->runningPat && ((pType == 2 && mm->IsUserOnOffense()) || (pType == 1 && mm->IsUserOnDefense())))
@@ -57,11 +59,12 @@ void BallScript::TouchedBy(PlayerAI* t) {
     MatchManager* mm = Match();
     PlayersManager* players = Players();
     PlayManager* play = Play();
-    if (!t || !mm || !players || !play) return;
+    if (!t) return;
+    KESTRUNE_GUARD(mm && players && play);
     const bool userOffence = mm->IsUserOnOffense();
     auto takes = [&] { players->SetBallHolder(t->object(), t->onUserTeam); };
     const PlayType type = play->playType;
-    MatchStatsManager* stats = mm->matchStatsManager ? mm->matchStatsManager.get() : MatchStatsManager::instance.get();
+    MatchStatsManager* stats = mm->matchStatsManager.get();
 
     // 1. An onside kick: the kicking side always keeps it; the receivers fumble it now and then.
     if (mm->onsideKick && !play->playOver) {

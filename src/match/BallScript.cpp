@@ -17,6 +17,7 @@
 #include "match/players/PlayerAI.h"
 #include "match/players/PlayerMath.h"
 #include "match/players/PlayersManager.h"
+#include "platform/core/Guard.h"
 
 namespace kestrune {
 
@@ -73,7 +74,8 @@ void BallScript::PlaceAtRest(plat::Vector3 position, plat::Vector3 euler) {
 
 void BallScript::PlayBallSound(int i) {
     MatchManager* mm = Match();
-    if (!mm || !mm->soundOn || !aud) return;
+    KESTRUNE_GUARD(mm);
+    if (!mm->soundOn || !aud) return;
     const AudioPool::ClipList* list = nullptr;
     if (AudioPool* pool = audioPool.get()) {
         if (i == 0) list = &pool->ballHitsGround;
@@ -92,7 +94,7 @@ void BallScript::PlayBallSound(int i) {
 
 void BallScript::OnStep() {
     MatchManager* mm = Match();
-    if (!mm) return;
+    KESTRUNE_GUARD(mm);
     plat::Object* t = Transform();
     if (mm->ballState == BallState::PassInAir) {
         // The nose points above the target at the release and sinks onto it as the ball arrives.

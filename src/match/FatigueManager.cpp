@@ -8,6 +8,7 @@
 #include "platform/core/Singleton.h"
 #include "match/players/PlayerAI.h"
 #include "match/players/PlayersManager.h"
+#include "platform/core/Guard.h"
 
 namespace kestrune {
 
@@ -18,7 +19,7 @@ void FatigueManager::OnCreate() {
 
 void FatigueManager::AddFatigue(bool onUserTeam, int index, float amt) {
     PlayersManager* pm = PlayersManager::instance.get();
-    if (!pm) return;
+    KESTRUNE_GUARD(pm);
     TeamAttributes* team = onUserTeam ? pm->userTeamAtt.get() : pm->compTeamAtt.get();
     if (!team || index < 0 || index >= TeamAttributes::playersOnRoster) return;
     const size_t i = static_cast<size_t>(index);
@@ -28,7 +29,7 @@ void FatigueManager::AddFatigue(bool onUserTeam, int index, float amt) {
 
 void FatigueManager::RecoverAllPlayers() {
     PlayersManager* pm = PlayersManager::instance.get();
-    if (!pm) return;
+    KESTRUNE_GUARD(pm);
     const int rows = std::min(pm->playersOnRoster, TeamAttributes::playersOnRoster);
     for (bool user : {true, false})
         for (int i = 0; i < rows; ++i) AddFatigue(user, i, playRecoveryAmt);

@@ -11,6 +11,7 @@
 #include "platform/math/Mathf.h"
 #include "match/MatchWindows.h"
 #include "platform/core/NumberText.h"
+#include "platform/core/Guard.h"
 
 namespace kestrune {
 
@@ -55,8 +56,8 @@ void FieldObjectsManager::SetFieldGoalsActive(bool active) {
 }
 
 void FieldObjectsManager::SetBallOnTee() {
-    MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
-    if (!mm) return;
+    MatchManager* mm = matchManager.get();
+    KESTRUNE_GUARD(mm);
     ballOnTee = true;
     if (tee) {
         tee->SetActive(true);
@@ -66,8 +67,8 @@ void FieldObjectsManager::SetBallOnTee() {
 }
 
 void FieldObjectsManager::SetFirstDown() {
-    MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
-    if (!mm) return;
+    MatchManager* mm = matchManager.get();
+    KESTRUNE_GUARD(mm);
     mm->down = 1;
     mm->firstDown = mm->ballOn + field::kTenYards;
     plat::Object* line = firstDownTrans ? firstDownTrans.get() : firstDownLine.get();
@@ -98,9 +99,9 @@ std::string FieldObjectsManager::DownAndDistanceText(int down, const std::string
 }
 
 void FieldObjectsManager::SetYardline() {
-    MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
+    MatchManager* mm = matchManager.get();
     MatchWindows* gui = MatchWindows::self.get();
-    if (!mm || !gui) return;
+    KESTRUNE_GUARD(mm && gui);
     if (gui->ballOnTxt) gui->ballOnTxt->text = std::to_string(BallOnNumber(mm->ballOn));
     if (gui->ballOnArrow)
         gui->ballOnArrow->localScale = mm->ballOn < 24.0f ? plat::Vector3{1, 1, 1} : plat::Vector3{1, -1, 1};

@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "match/players/PlayerAI.h"
 #include "match/players/PlayersManager.h"
+#include "platform/core/Guard.h"
 
 namespace kestrune {
 
@@ -66,7 +67,7 @@ void HeatMapManager::AddCell(int row, int column, int value, int number) {
 void HeatMapManager::Rebuild() {
     for (auto& row : heatMap) std::fill(row.begin(), row.end(), 0);
     PlayersManager* players = PlayersManager::instance.get();
-    if (!players) return;
+    KESTRUNE_GUARD(players);
     for (const plat::Ref<PlayerAI>& p : players->curCompScriptRef) {
         if (!p) continue;
         const plat::Vector3 at = (p->trans ? p->trans.get() : p->object())->position();

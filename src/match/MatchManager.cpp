@@ -60,7 +60,7 @@ namespace kestrune {
 void MatchManager::SetBallState(int newBallState) {
     ballState = newBallState;
     if (!ballAnim) return;
-    const HashIDs* ids = hash ? hash.get() : HashIDs::self.get();
+    const HashIDs* ids = hash.get();
     ballAnim->SetInteger(ids ? ids->ballStateInt : plat::Animator::StringToHash("BallState"), newBallState);
 }
 
@@ -97,12 +97,12 @@ void MatchManager::HideOnScreenControlsForHumans() {
     const QuickMatchType kind = MatchKind();
     if (kind == QuickMatchType::CoachMode || kind == QuickMatchType::AIVsAI) return;
     MobileControllerManager* mcm =
-        mobileControllerManager ? mobileControllerManager.get() : MobileControllerManager::instance.get();
+        mobileControllerManager.get();
     if (mcm) mcm->ShowOnScreenControls(false);
 }
 
 void MatchManager::PlaceBallOnTee() {
-    BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get();
+    BallScript* ball = ballScript.get();
     if (ball) ball->PlaceAtRest({-0.2f, 0.1485f, ballOn - 0.197f}, {70.0f, 0.0f, 0.0f});
 }
 

@@ -16,6 +16,7 @@
 #include "match/MatchWindows.h"
 #include "match/MatchHud.h"
 #include "platform/core/NumberText.h"
+#include "platform/core/Guard.h"
 
 namespace kestrune {
 
@@ -48,7 +49,7 @@ void MatchManager::TackleCall() {
             else a->PlayNormalTackle();
         }
     }
-    const HashIDs* ids = hash ? hash.get() : HashIDs::self.get();
+    const HashIDs* ids = hash.get();
     if (carrier->anim && ids) carrier->anim->SetFloat(ids->speedFloat, 0.0f);
 }
 
@@ -111,12 +112,12 @@ void MatchManager::EndPlay(PlayEndType type) {
         // A kick out of bounds is marked where it went out, not where the last play ended.
         const bool kickOut = type == PlayEndType::OOB && pm &&
                              (pm->playType == PlayType::Punt || pm->playType == PlayType::Kickoff);
-        BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get();
+        BallScript* ball = ballScript.get();
         if ((players->ballHolder || kickOut) && ball) fieldObjectsManager->tempBallPos = ball->Transform()->position().z;
     }
 
-    if (!players) return;
-    const HashIDs* ids = hash ? hash.get() : HashIDs::self.get();
+    KESTRUNE_GUARD(players);
+    const HashIDs* ids = hash.get();
     for (size_t i = 0; i < PlayersManager::kSlots; ++i) {
         for (PlayerAI* p : {players->curUserScriptRef[i].get(), players->curCompScriptRef[i].get()}) {
             if (!p || !p->anim || !ids) continue;
@@ -136,7 +137,7 @@ void MatchManager::EndPlay(PlayEndType type) {
 
 void MatchManager::ShowScores() {
     MatchWindows* gui = MatchWindows::self.get();
-    if (!gui) return;
+    KESTRUNE_GUARD(gui);
     plat::Text* userTxt = userIsHomeTeam ? gui->homeScoreTxt.get() : gui->awayScoreTxt.get();
     plat::Text* compTxt = userIsHomeTeam ? gui->awayScoreTxt.get() : gui->homeScoreTxt.get();
     if (userTxt) userTxt->text = std::to_string(userScore);

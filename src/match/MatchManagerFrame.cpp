@@ -31,6 +31,7 @@
 #include "match/MatchHud.h"
 #include "match/PlayCallPanel.h"
 #include "match/MatchSounds.h"
+#include "platform/core/Guard.h"
 
 namespace kestrune {
 
@@ -96,7 +97,7 @@ void MatchManager::CreateMatch() {
     hungPlays = 0;
     matchEndedBySafetyNet = false;
 
-    BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get();
+    BallScript* ball = ballScript.get();
     if (ball) ball->Transform()->SetPosition({ballOnHash, 0.0f, ballOn + 0.5f});
     if (cameraScript) {
         cameraScript->init();
@@ -116,12 +117,6 @@ void MatchManager::CreateMatch() {
 
 void MatchManager::OnStart() {
     if (!driveMatch || instance.get() != this) return;
-    if (!matchUIManager) matchUIManager = MatchHud::instance;
-    if (!matchStatsManager) matchStatsManager = MatchStatsManager::instance;
-    if (!playersManager) playersManager = PlayersManager::instance;
-    if (!fieldObjectsManager) fieldObjectsManager = FieldObjectsManager::instance;
-    if (!playManager) playManager = PlayManager::instance;
-    if (!mobileControllerManager) mobileControllerManager = MobileControllerManager::instance;
     SubscribeToTouches(*this, true);
     if (cameraScript) cameraScript->BeginIntroPan();
 
@@ -211,7 +206,7 @@ plat::Routine MatchManager::StartGameIntro() {
 }
 
 void MatchManager::StartAIVsAIGame() {
-    if (!playsSelection) return;
+    KESTRUNE_GUARD(playsSelection);
     playsSelection->init(1);
     currentMatchState = MatchState::userOnDefense;
     playsSelection->SetToDefense();
@@ -261,9 +256,9 @@ void MatchManager::OnFrame() {
     }
 
     // 6. Between plays.
-    const HashIDs* ids = hash ? hash.get() : HashIDs::self.get();
+    const HashIDs* ids = hash.get();
     if (players && ids) players->UpdatePlayersShift(IsUserOnOffense(), *ids);
-    if (!hud) return;
+    KESTRUNE_GUARD(hud);
     if (hud->visibleTimer <= 98) ++hud->visibleTimer;
     if (hud->visibleTimer == 20 && allowSnap && soundOn && pm &&
         (pm->playType == PlayType::Run || pm->playType == PlayType::Pass) && qbAudioScript)
@@ -375,7 +370,7 @@ void MatchManager::EndOfPeriod() {
             // The score bug's spot and arrow follow the ball to the second half's kickoff.
             if (fieldObjectsManager) fieldObjectsManager->SetYardline();
             if (gui) SetText(gui->downAndDistTxt, "1st & 10");
-            if (BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get())
+            if (BallScript* ball = ballScript.get())
                 ball->Transform()->SetPosition({0.0f, 0.1f, field::kKickoffSpot});
             if (playersManager) playersManager->AISnapBall();
             break;

@@ -173,7 +173,7 @@ void MatchManager::SnapBall(plat::Vector2 inputPosition) {
 
     if (!watching) {
         MobileControllerManager* mcm =
-            mobileControllerManager ? mobileControllerManager.get() : MobileControllerManager::instance.get();
+            mobileControllerManager.get();
         if (mcm) mcm->ShowOnScreenControls(true);
     }
     if (MatchWindows* gui = MatchWindows::self.get(); gui && MatchWindows::Shown(gui->formationSubs)) gui->HideFormationSubs();
@@ -196,7 +196,7 @@ void MatchManager::SnapBall(plat::Vector2 inputPosition) {
     if (hud) HideButtonsButArmedReceivers(*hud, buttonsShown);
     MakePlayLive(pm, players);
     if (type != PlayType::Kickoff)
-        if (BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get()) ball->snapBall();
+        if (BallScript* ball = ballScript.get()) ball->snapBall();
     allowSnap = false;
 }
 

@@ -31,6 +31,7 @@
 #include "platform/core/NumberText.h"
 #include "match/MatchSounds.h"
 #include "match/MatchBanner.h"
+#include "platform/core/Guard.h"
 
 namespace kestrune {
 
@@ -76,7 +77,7 @@ void MatchManager::OnStep() {
     PlayManager* pm = playManager.get();
     PlayersManager* players = playersManager.get();
     MatchHud* hud = matchUIManager.get();
-    if (!pm) return;
+    KESTRUNE_GUARD(pm);
 
     if (hud) hud->SetKickerName(IsUserOnOffense());
     if (players) {
@@ -139,8 +140,8 @@ void MatchManager::AfterPlayStep() {
 
 void MatchManager::SpotBall() {
     PlayManager* pm = playManager.get();
-    BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get();
-    if (!ball || !fieldObjectsManager) return;
+    BallScript* ball = ballScript.get();
+    KESTRUNE_GUARD(ball && fieldObjectsManager);
     const plat::Vector3 at = ball->Transform()->position();
     const float line = ballOn;
     const float temp = fieldObjectsManager->tempBallPos;
@@ -193,8 +194,8 @@ void MatchManager::ScoringStats(bool offenceScored) {
 void MatchManager::LivePlayStep() {
     PlayManager* pm = playManager.get();
     PlayersManager* players = playersManager.get();
-    BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get();
-    if (!players || !ball) return;
+    BallScript* ball = ballScript.get();
+    KESTRUNE_GUARD(players && ball);
     const QuickMatchType kind = MatchKind();
     const bool humanAttack = kind == QuickMatchType::PlayerVsPlayer ||
                              (kind == QuickMatchType::PlayerVsAI && IsUserOnOffense());
@@ -232,12 +233,12 @@ void MatchManager::LivePlayStep() {
     }
 
     // 2-4. Hand-off, human passing, the throw's release.
-    if (const HashIDs* ids = hash ? hash.get() : HashIDs::self.get()) players->CheckForHandOffInit(*ids);
+    if (const HashIDs* ids = hash.get()) players->CheckForHandOffInit(*ids);
     if (humanAttack) players->UsePassCircleToThrow();
     carrier = players->ballHolderScript.get();
     if (pm->playType == PlayType::Run && carrier && carrier == pm->handOffTarget.get() && !isQuarterback(carrier))
         NoteHandoff();
-    const HashIDs* ids = hash ? hash.get() : HashIDs::self.get();
+    const HashIDs* ids = hash.get();
     if (pm->playType == PlayType::Pass && players->throwStarted && carrier && carrier->anim && ids &&
         carrier->anim->GetCurrentStateInfo(0).fullPathHash == ids->qbThrowEndState && !players->ballThrown &&
         carrier->anim->GetInteger(ids->tackleTypeInt) == 0)
@@ -302,7 +303,7 @@ void MatchManager::NoteHandoff() {
 void MatchManager::LiveKickChecks() {
     PlayManager* pm = playManager.get();
     PlayersManager* players = playersManager.get();
-    BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get();
+    BallScript* ball = ballScript.get();
     plat::Object* b = ball->Transform();
     plat::Vector3 at = b->position();
     switch (pm->playType) {
@@ -369,7 +370,7 @@ void MatchManager::LiveKickChecks() {
 
 void MatchManager::QuarterbackPastLine() {
     PlayersManager* players = playersManager.get();
-    BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get();
+    BallScript* ball = ballScript.get();
     PlayerAI* carrier = players->ballHolderScript.get();
     if (players->convergeOnBall || !carrier || ball->Transform()->position().z <= ballOn) return;
     if (carrier != players->curUserScriptRef[kQuarterbackSlot].get() &&
@@ -383,7 +384,7 @@ void MatchManager::QuarterbackPastLine() {
         if (d) d->detectHandoff();
     players->ResetPlayerCollisions();
     if (announcerScript) announcerScript->PlayQbSccrambling();
-    const HashIDs* ids = hash ? hash.get() : HashIDs::self.get();
+    const HashIDs* ids = hash.get();
     if (carrier->anim && ids) carrier->anim->SetInteger(ids->stanceInt, 0);
     const QuickMatchType kind = MatchKind();
     if (IsUserOnOffense()) players->EnableAllBlockers(players->curUserScriptRef);
@@ -421,7 +422,7 @@ void MatchManager::ThinkStep() {
 void MatchManager::BallCarrierChecks() {
     PlayersManager* players = playersManager.get();
     PlayManager* pm = playManager.get();
-    BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get();
+    BallScript* ball = ballScript.get();
     PlayerAI* carrier = players->ballHolderScript.get();
     if (!carrier || !carrier->trans) return;
     plat::Object* b = ball->Transform();
@@ -458,7 +459,7 @@ void MatchManager::BallCarrierChecks() {
 
 void MatchManager::EndHungPlay() {
     PlayersManager* players = playersManager.get();
-    BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get();
+    BallScript* ball = ballScript.get();
     const float z = ball->Transform()->position().z;
     ++hungPlays;
     hungSpot_ = true;

@@ -155,7 +155,7 @@ plat::Routine MatchManager::ForceQBToScramble() {
 plat::Routine MatchManager::DelayPlayOver(plat::Ref<plat::Animator> a) {
     const float wait = engine().Gameplay().Range(0.0f, 0.5f);
     co_await plat::WaitGame(wait);
-    const HashIDs* ids = hash ? hash.get() : HashIDs::self.get();
+    const HashIDs* ids = hash.get();
     if (a && ids) a->SetBool(ids->playOverBool, true);
 }
 

@@ -10,6 +10,7 @@
 #include "match/players/PlayerAI.h"
 #include "match/players/PlayersManager.h"
 #include "match/MatchAnnouncer.h"
+#include "platform/core/Guard.h"
 
 namespace kestrune {
 
@@ -32,13 +33,13 @@ void MatchStatsManager::OnStart() {
 }
 
 MatchManager* MatchStatsManager::Match() const {
-    return matchManager ? matchManager.get() : MatchManager::instance.get();
+    return matchManager.get();
 }
 PlayManager* MatchStatsManager::Play() const {
-    return playManager ? playManager.get() : PlayManager::instance.get();
+    return playManager.get();
 }
 PlayersManager* MatchStatsManager::Players() const {
-    return playersManager ? playersManager.get() : PlayersManager::instance.get();
+    return playersManager.get();
 }
 
 void MatchStatsManager::ResetStats() {
@@ -58,7 +59,7 @@ void MatchStatsManager::UpdateStats(bool userOnOffense, float savedLineOfScrim) 
     MatchManager* mm = Match();
     PlayManager* pm = Play();
     PlayersManager* players = Players();
-    if (!mm || !pm || !players) return;
+    KESTRUNE_GUARD(mm && pm && players);
     if (mm->turnover || mm->fumbleOccured) return;
     if (pm->playType != PlayType::Run && pm->playType != PlayType::Pass) return;
 

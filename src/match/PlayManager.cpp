@@ -2,6 +2,7 @@
 
 #include "match/MatchManager.h"
 #include "platform/core/Singleton.h"
+#include "platform/core/Guard.h"
 
 namespace kestrune {
 
@@ -17,7 +18,7 @@ void PlayManager::OnCreate() {
 
 void PlayManager::OnStart() {
     matchManager = MatchManager::instance;
-    if (!matchManager) return;
+    KESTRUNE_GUARD(matchManager);
     matchUIManager = matchManager->matchUIManager;
     matchStatsManager = matchManager->matchStatsManager;
     playersManager = matchManager->playersManager;

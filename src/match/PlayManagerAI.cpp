@@ -16,6 +16,7 @@
 #include "platform/core/Engine.h"
 #include "match/MatchHud.h"
 #include "match/PlayCallPanel.h"
+#include "platform/core/Guard.h"
 
 namespace kestrune {
 
@@ -122,9 +123,10 @@ View ViewOf(const MatchManager& mm, const MatchStatsManager* stats) {
 }  // namespace
 
 PlayDataOff* PlayManager::GetOffPlay() {
-    MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
+    MatchManager* mm = matchManager.get();
     Plays* lib = Plays::self.get();
-    if (!mm || !lib) return nullptr;
+    KESTRUNE_GUARD_OR(mm, nullptr);
+    if (!lib) return nullptr;
     const MatchStatsManager* stats = matchStatsManager ? matchStatsManager.get() : mm->matchStatsManager.get();
     const MatchHud* hud = matchUIManager ? matchUIManager.get() : mm->matchUIManager.get();
     plat::Random& random = engine().Gameplay();
@@ -163,9 +165,10 @@ PlayDataOff* PlayManager::GetOffPlay() {
 }
 
 PlayDataDef* PlayManager::GetDefPlay() {
-    MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
+    MatchManager* mm = matchManager.get();
     Plays* lib = Plays::self.get();
-    if (!mm || !lib) return nullptr;
+    KESTRUNE_GUARD_OR(mm, nullptr);
+    if (!lib) return nullptr;
     const MatchStatsManager* stats = matchStatsManager ? matchStatsManager.get() : mm->matchStatsManager.get();
     plat::Random& random = engine().Gameplay();
 
@@ -185,9 +188,10 @@ PlayDataDef* PlayManager::GetDefPlay() {
 }
 
 void PlayManager::PickNextAIPlay(bool kickoff) {
-    MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
+    MatchManager* mm = matchManager.get();
     Plays* lib = Plays::self.get();
-    if (!mm || !lib) return;
+    KESTRUNE_GUARD(mm);
+    if (!lib) return;
     plat::Random& random = engine().Gameplay();
     const int a = random.Range(0, 4);
     PlayDataOff* off = GetOffPlay();
@@ -205,8 +209,8 @@ void PlayManager::PickNextAIPlay(bool kickoff) {
 }
 
 void PlayManager::ShowKickoffPlays() {
-    MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
-    if (!mm) return;
+    MatchManager* mm = matchManager.get();
+    KESTRUNE_GUARD(mm);
     if (PlayCallPanel* p1 = mm->playsSelection.get()) p1->init(1);
     mm->SetCurrentMatchState(MatchManager::MatchState::userOnOffense);
     if (PlayCallPanel* p1 = mm->playsSelection.get()) {
@@ -225,8 +229,8 @@ void PlayManager::ShowKickoffPlays() {
 }
 
 void PlayManager::ShowKickReturnPlays() {
-    MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
-    if (!mm) return;
+    MatchManager* mm = matchManager.get();
+    KESTRUNE_GUARD(mm);
     if (PlayCallPanel* p1 = mm->playsSelection.get()) p1->init(1);
     mm->SetCurrentMatchState(MatchManager::MatchState::userOnDefense);
     if (PlayCallPanel* p1 = mm->playsSelection.get()) {

@@ -23,6 +23,7 @@
 #include "match/MatchWindows.h"
 #include "match/MatchHud.h"
 #include "match/PlayCallPanel.h"
+#include "platform/core/Guard.h"
 
 namespace kestrune {
 
@@ -67,7 +68,7 @@ void ClearThePicks(PlayCleanUp& c) {
 
 // The hand-off target collides with both quarterbacks again.
 void RestoreHandOffCollisions(PlayCleanUp& c) {
-    if (!c.players) return;
+    KESTRUNE_GUARD(c.players);
     const plat::Ref<PlayerAI>& target = c.pm.handOffTarget;
     auto* world = c.pm.engine().GetSystem<plat::PhysicsWorld>();
     if (!world || !target || !target->capCollider) return;
@@ -225,7 +226,7 @@ void PickTheComputersOffence(PlayCleanUp& c) {
     if (!c.mm.IsUserOnDefense() || c.pvp) return;
     c.pm.savedOffPlay = c.pm.GetOffPlay();
     MatchWindows* gui = MatchWindows::self.get();
-    if (!gui) return;
+    KESTRUNE_GUARD(gui);
     const FormationPositions* layout = c.pm.savedOffPlay ? c.pm.savedOffPlay->GetFormation() : nullptr;
     if (c.kind != QuickMatchType::AIVsAI && layout && layout->GetPlayerConfig())
         gui->SetFormationText(*layout->GetPlayerConfig());
@@ -264,8 +265,8 @@ void ForceSpecialTeamsPage(PlayCleanUp& c) {
 
 void PlayManager::CleanUpPlay() {
     ++cleanUps;
-    MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
-    if (!mm) return;
+    MatchManager* mm = matchManager.get();
+    KESTRUNE_GUARD(mm);
     const QuickMatchType kind = MatchManager::MatchKind();
     const bool pvp = kind == QuickMatchType::PlayerVsPlayer;
     PlayCleanUp c{*this,
@@ -273,7 +274,7 @@ void PlayManager::CleanUpPlay() {
                   playersManager ? playersManager.get() : mm->playersManager.get(),
                   matchUIManager ? matchUIManager.get() : mm->matchUIManager.get(),
                   fieldObjectsManager ? fieldObjectsManager.get() : mm->fieldObjectsManager.get(),
-                  ballScript ? ballScript.get() : (mm->ballScript ? mm->ballScript.get() : BallScript::self.get()),
+                  ballScript ? ballScript.get() : mm->ballScript.get(),
                   mm->announcerScript.get(),
                   kind,
                   pvp,

@@ -36,6 +36,7 @@
 #include "match/MatchHud.h"
 #include "match/PlayCallPanel.h"
 #include "match/MatchSounds.h"
+#include "platform/core/Guard.h"
 
 namespace kestrune {
 
@@ -60,7 +61,7 @@ plat::Collider* Capsule(PlayerAI* p) { return p && p->capCollider ? p->capCollid
 int16_t At(const FormationPositions::ShortArray& a, size_t i) { return a && i < a->size() ? (*a)[i] : 0; }
 
 void PlaceBall(BallScript* ball, float x, float z) {
-    if (!ball) return;
+    KESTRUNE_GUARD(ball);
     ball->Transform()->SetPosition({x, 0.0f, z});
     if (ball->rigidbd) ball->rigidbd->SetPosition({x, 0.0f, z});
 }
@@ -88,8 +89,9 @@ bool IsRunOrPass(int code) { return code == 1 || code == 2; }
 }  // namespace
 
 void PlayManager::SetPlay(PlayData* userPlay, bool flip, bool audible, bool offensivePlay) {
-    MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
-    if (!mm || !userPlay) return;
+    MatchManager* mm = matchManager.get();
+    KESTRUNE_GUARD(mm);
+    if (!userPlay) return;
     static const PlayDataOff kNoOffence;
     const PlayDataOff* data = dynamic_cast<const PlayDataOff*>(userPlay);
     if (!data) data = &kNoOffence;
@@ -335,7 +337,7 @@ void PlaceThePlayers(PlaySetUp& s) {
 // The side's run and pass counters for the computer's play-calling.
 void CountThePlayCall(PlaySetUp& s, bool run) {
     MatchStatsManager* stats = s.stats;
-    if (!stats) return;
+    KESTRUNE_GUARD(stats);
     const bool u = s.userAttacks;
     int& conseqRun = u ? stats->conseqRunPlays : stats->compConseqRunPlays;
     int& conseqPass = u ? stats->conseqPassPlays : stats->compConseqPassPlays;
@@ -481,7 +483,8 @@ void ResetForThePlay(PlaySetUp& s) {
 // The ball passes through the offence, except the players the play gives it to.
 void SetBallCollisions(PlaySetUp& s) {
     BallScript* ball = s.ball;
-    if (!ball || !ball->ballCollider || !s.world) return;
+    KESTRUNE_GUARD(ball);
+    if (!ball->ballCollider || !s.world) return;
     const PlayType playType = s.pm.playType;
     plat::Collider* b = ball->ballCollider.get();
     for (size_t i = 0; i < PlayersManager::kSlots; ++i)
@@ -512,7 +515,8 @@ void ChooseControlledPlayers(PlaySetUp& s) {
 void ShowTheKickersName(PlaySetUp& s) {
     MatchHud* hud = s.hud;
     const PlayType playType = s.pm.playType;
-    if (!hud || (playType != PlayType::FG && playType != PlayType::Kickoff)) return;
+    KESTRUNE_GUARD(hud);
+    if (playType != PlayType::FG && playType != PlayType::Kickoff) return;
     PlayersManager& players = s.players;
     if (s.userAttacks) {
         if (hud->playerTxt && players.curUserScriptRef[kKicker]) hud->playerTxt->text = players.curUserScriptRef[kKicker]->playerName;
@@ -524,11 +528,12 @@ void ShowTheKickersName(PlaySetUp& s) {
 }  // namespace
 
 void PlayManager::SetupPlay(PlayDataOff* play, PlayDataDef* defPlay, bool flip, bool audible) {
-    MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
-    PlayersManager* players = playersManager ? playersManager.get() : PlayersManager::instance.get();
+    MatchManager* mm = matchManager.get();
+    PlayersManager* players = playersManager.get();
     Plays* lib = Plays::self.get();
     // The computer's kickoff is chosen below, so its offence may still be missing here.
-    if (!mm || !players || !lib || !defPlay) return;
+    KESTRUNE_GUARD(mm && players && lib);
+    if (!defPlay) return;
     PlaySetUp s{*this,
                 *mm,
                 *players,
@@ -536,7 +541,7 @@ void PlayManager::SetupPlay(PlayDataOff* play, PlayDataDef* defPlay, bool flip, 
                 matchUIManager ? matchUIManager.get() : mm->matchUIManager.get(),
                 matchStatsManager ? matchStatsManager.get() : mm->matchStatsManager.get(),
                 fieldObjectsManager ? fieldObjectsManager.get() : mm->fieldObjectsManager.get(),
-                ballScript ? ballScript.get() : (mm->ballScript ? mm->ballScript.get() : BallScript::self.get()),
+                ballScript ? ballScript.get() : mm->ballScript.get(),
                 mm->announcerScript.get(),
                 engine().GetSystem<plat::PhysicsWorld>(),
                 engine().Gameplay(),

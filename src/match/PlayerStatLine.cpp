@@ -8,6 +8,7 @@
 #include "match/MatchStatsManager.h"
 #include "match/players/PlayersManager.h"
 #include "match/MatchWindows.h"
+#include "platform/core/Guard.h"
 
 namespace kestrune {
 
@@ -75,7 +76,7 @@ std::vector<std::string> PlayerStatLine::Cells(playerType type, const TeamAttrib
 void PlayerStatLine::SetStats() {
     MatchStatsManager* stats = MatchStatsManager::instance.get();
     PlayersManager* players = PlayersManager::instance.get();
-    if (!stats || !players) return;
+    KESTRUNE_GUARD(stats && players);
     const bool user = !MatchWindows::self || MatchWindows::self->showingUserTeam;
     const TeamAttributes* roster = user ? players->userTeamAtt.get() : players->compTeamAtt.get();
     if (!roster) return;

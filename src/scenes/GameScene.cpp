@@ -279,6 +279,7 @@ void WireMatch(const MatchManagers& m, const MatchScreens& s, HashIDs* ids, Ball
     s.p2Panel->player = 2;
     s.hud->matchManager = mm;
     s.hud->playManager = m.play;
+    s.hud->playersManager = m.players;
     m.field->matchManager = mm;
     m.field->ballScript = ball;
     m.players->matchManager = mm;

@@ -6,6 +6,7 @@
 #include "title/TeamSelectPanel.h"
 #include "title/TitleScreenScript.h"
 #include "title/TitleStyle.h"
+#include "platform/core/Guard.h"
 
 namespace kestrune {
 
@@ -71,7 +72,7 @@ void QuickMatchTypesPanel::SelectAIvAI() { Choose(QuickMatchType::AIVsAI, "CPU",
 
 void QuickMatchTypesPanel::Choose(QuickMatchType kind, const std::string& home, const std::string& away) {
     if (PersistentData* pd = PersistentData::pd.get()) pd->quickMatchType = kind;
-    if (!teamSelect) return;
+    KESTRUNE_GUARD(teamSelect);
     teamSelect->SetPlayers(home, away);
     teamSelect->ProceedToTeamSelect();
 }

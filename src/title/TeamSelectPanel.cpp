@@ -7,6 +7,7 @@
 #include "title/GameSetupPanel.h"
 #include "title/TitleScreenScript.h"
 #include "title/TitleStyle.h"
+#include "platform/core/Guard.h"
 
 namespace kestrune {
 
@@ -93,7 +94,7 @@ void TeamSelectPanel::SetPlayers(const std::string& home, const std::string& awa
 }
 
 void TeamSelectPanel::ProceedToTeamSelect() {
-    if (!main) return;
+    KESTRUNE_GUARD(main);
     main->HideAllMenus();
     main->Open(*this);
 }
@@ -114,7 +115,7 @@ void TeamSelectPanel::Opened() {
 
 // Back to the match types; a pad that had moved on to the away column starts again at home.
 bool TeamSelectPanel::StepBack() {
-    if (!main) return false;
+    KESTRUNE_GUARD_OR(main, false);
     if (main->controller) main->controller->selectComp = false;
     main->HideAllMenus();
     main->ShowQuickMatchTypes();
@@ -127,7 +128,7 @@ int TeamSelectPanel::TeamCount() const {
 }
 
 void TeamSelectPanel::ShowHomeTeam() {
-    if (!main) return;
+    KESTRUNE_GUARD(main);
     const int i = main->homeIndex;
     if (homeTeamImg) homeTeamImg->sprite = main->GetHelmetGraphic(i);
     if (homeTeamName) homeTeamName->text = main->GetTeamCity(i) + " " + main->GetTeamName(i);
@@ -138,7 +139,7 @@ void TeamSelectPanel::ShowHomeTeam() {
 }
 
 void TeamSelectPanel::ShowAwayTeam() {
-    if (!main) return;
+    KESTRUNE_GUARD(main);
     const int i = main->awayIndex;
     std::shared_ptr<plat::Sprite> right = main->GetHelmetGraphicR(i);
     if (awayTeamImg) awayTeamImg->sprite = right ? right : main->GetHelmetGraphic(i);
@@ -150,25 +151,25 @@ void TeamSelectPanel::ShowAwayTeam() {
 }
 
 void TeamSelectPanel::HomeTeamUp() {
-    if (!main) return;
+    KESTRUNE_GUARD(main);
     main->homeIndex = main->homeIndex <= 0 ? TeamCount() - 1 : main->homeIndex - 1;
     ShowHomeTeam();
 }
 
 void TeamSelectPanel::HomeTeamDown() {
-    if (!main) return;
+    KESTRUNE_GUARD(main);
     main->homeIndex = main->homeIndex >= TeamCount() - 1 ? 0 : main->homeIndex + 1;
     ShowHomeTeam();
 }
 
 void TeamSelectPanel::AwayTeamUp() {
-    if (!main) return;
+    KESTRUNE_GUARD(main);
     main->awayIndex = main->awayIndex <= 0 ? TeamCount() - 1 : main->awayIndex - 1;
     ShowAwayTeam();
 }
 
 void TeamSelectPanel::AwayTeamDown() {
-    if (!main) return;
+    KESTRUNE_GUARD(main);
     main->awayIndex = main->awayIndex >= TeamCount() - 1 ? 0 : main->awayIndex + 1;
     ShowAwayTeam();
 }
@@ -179,7 +180,7 @@ void TeamSelectPanel::SwitchHomeTeam() {
 }
 
 void TeamSelectPanel::ProceedToGameSetup() {
-    if (!main || !gameSetup) return;
+    KESTRUNE_GUARD(main && gameSetup);
     if (PersistentData* pd = PersistentData::pd.get()) pd->gameType = GameType::QuickMatch;
     DecideSides();
     main->HideAllMenus();

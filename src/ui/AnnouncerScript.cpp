@@ -8,6 +8,7 @@
 #include "match/MatchManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/NumberText.h"
+#include "platform/core/Guard.h"
 
 namespace kestrune {
 
@@ -55,7 +56,7 @@ void AnnouncerScript::PlayPlayoffIntro(int round) {
 
 void AnnouncerScript::PlayDownAndDist() {
     MatchManager* mm = MatchManager::instance.get();
-    if (!mm) return;
+    KESTRUNE_GUARD(mm);
     const float y = (mm->firstDown - mm->ballOn) / field::kUnitsPerShownYard;
     FieldObjectsManager* fo = FieldObjectsManager::instance.get();
     const bool lineShown = fo && fo->firstDownLine && fo->firstDownLine->activeSelf();

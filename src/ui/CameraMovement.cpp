@@ -18,6 +18,7 @@
 #include "ui/HotRouteScript.h"
 #include "ui/MatchPresentation.h"
 #include "ui/MatchUIManager.h"
+#include "platform/core/Guard.h"
 
 namespace kestrune {
 
@@ -141,7 +142,7 @@ void CameraMovement::BeginHalfTimePan() {
 void CameraMovement::resetCamera() {
     if (cameraType != CameraType::Normal) return;
     MatchManager* mm = MatchManager::instance.get();
-    if (!mm) return;
+    KESTRUNE_GUARD(mm);
     Trans()->SetPosition(InFrontOfTheNearPost({mm->ballOnHash, 8.2f, mm->ballOn - 7.0f}));
 }
 

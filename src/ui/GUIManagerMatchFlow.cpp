@@ -17,6 +17,7 @@
 #include "ui/MatchStyle.h"
 #include "ui/PauseController.h"
 #include "ui/PlaybookManager.h"
+#include "platform/core/Guard.h"
 
 namespace kestrune {
 
@@ -118,7 +119,7 @@ void GUIManager::HideMatchupWindow() { Show(matchupWindow, false); }
 
 void GUIManager::SelectKickoff() {
     MatchManager* mm = MatchManager::instance.get();
-    if (!mm) return;
+    KESTRUNE_GUARD(mm);
     if (Watching(MatchManager::MatchKind())) {
         Show(cameraTypeButton, true);
         CoachCameraAtKickoff(*mm, true);
@@ -132,7 +133,7 @@ void GUIManager::SelectKickoff() {
 
 void GUIManager::SelectKickReturn() {
     MatchManager* mm = MatchManager::instance.get();
-    if (!mm) return;
+    KESTRUNE_GUARD(mm);
     if (Watching(MatchManager::MatchKind())) {
         Show(cameraTypeButton, true);
         CoachCameraAtKickoff(*mm, false);
@@ -199,7 +200,7 @@ void GUIManager::StartSecondHalf() {
             Show(panel->playbookBG, true);
         }
     }
-    if (!mm) return;
+    KESTRUNE_GUARD(mm);
     mm->clockTimer = 0.0f;
     if (mm->playManager) {
         if (mm->getBallAtHalf) mm->playManager->ShowKickReturnPlays();

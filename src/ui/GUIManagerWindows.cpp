@@ -16,6 +16,7 @@
 #include "ui/CameraMovement.h"
 #include "ui/FormationSubs.h"
 #include "ui/GUIManager.h"
+#include "platform/core/Guard.h"
 
 namespace kestrune {
 
@@ -204,7 +205,8 @@ void GUIManager::ShowGameStats() {
         if (gswHomeColumn_) gswHomeColumn_->text = pd->homeTeamAbbrev.empty() ? "HOME" : pd->homeTeamAbbrev;
         if (gswAwayColumn_) gswAwayColumn_->text = pd->awayTeamAbbrev.empty() ? "AWAY" : pd->awayTeamAbbrev;
     }
-    if (!mm || !s) return;
+    KESTRUNE_GUARD(mm);
+    if (!s) return;
     const int user[9] = {mm->userScore,
                          s->totalRunPlays + s->totalPassPlays,
                          s->totalRunPlays,

@@ -21,6 +21,7 @@
 #include "ui/MatchStyle.h"
 #include "ui/MatchUIManager.h"
 #include "match/MatchSounds.h"
+#include "platform/core/Guard.h"
 
 namespace kestrune {
 
@@ -42,7 +43,7 @@ plat::Vector3 At(const PlayerAI& p) { return p.trans ? p.trans->position() : p.o
 const std::array<plat::Ref<PlayerAI>, PlayersManager::kSlots>* OffenceList() {
     PlayersManager* pm = PlayersManager::instance.get();
     MatchManager* mm = MatchManager::instance.get();
-    if (!pm) return nullptr;
+    KESTRUNE_GUARD_OR(pm, nullptr);
     return mm && !mm->IsUserOnOffense() ? &pm->curCompScriptRef : &pm->curUserScriptRef;
 }
 
@@ -167,7 +168,7 @@ void HotRouteScript::DisallowSnap() {
 
 void HotRouteScript::ShowAudibleAndSnap(bool show) {
     MatchUIManager* ui = MatchUIManager::instance.get();
-    if (!ui) return;
+    KESTRUNE_GUARD(ui);
     if (ui->audibleSelection) {
         if (show) ui->audibleSelection->ShowAudibleBtn();
         else ui->audibleSelection->HideAudibleBtn();
@@ -289,7 +290,8 @@ void HotRouteScript::SelectHotRoute(int i) {
         }
     }
     const PlayManager* play = PlayManager::instance.get();
-    if (!play || play->playType != PlayType::Pass) return;
+    KESTRUNE_GUARD(play);
+    if (play->playType != PlayType::Pass) return;
     // The labels of a receiver on the right were swapped; the path code mirrors his route.
     if (At(rec).x > 0.0f) {
         static constexpr int kMirror[] = {2, 1, 0, 5, 4, 3, 6};

@@ -212,7 +212,8 @@ void BuildField(plat::Engine& e, Object* root, FieldObjectsManager* fom, int hom
          {0.0f, 0.008f, field::kGoalLine * 0.5f}, {4.6f, 1.0f, 4.6f});
 }
 
-void BuildPosts(plat::Engine& e, Object* root, FieldObjectsManager* fom, int stadium) {
+// Returns the stadium manager the posts were hung on (the scene's, or one made on the root).
+StadiumManager* BuildPosts(plat::Engine& e, Object* root, FieldObjectsManager* fom, int stadium) {
     const StadiumAssetManager* stadiums =
         AssetManager::instance ? AssetManager::instance->stadiumAssetManager.get() : nullptr;
     Object* uprights = e.CreateObject("FG Uprights", root);
@@ -247,6 +248,7 @@ void BuildPosts(plat::Engine& e, Object* root, FieldObjectsManager* fom, int sta
     }
     sm->fgUprights = uprights;
     sm->fgNets = nets;
+    return sm;
 }
 
 void BuildStands(plat::Engine& e, Object* root, FieldObjectsManager* fom, int home, int stadium) {
@@ -420,9 +422,9 @@ void MatchPresentation::DressFigure(Object* model) {
 }
 
 MatchSetUpManager* MatchPresentation::Build(plat::Engine& e, Parts parts) {
-    MatchManager* mm = parts.match ? parts.match : MatchManager::instance.get();
-    PlayersManager* pm = parts.players ? parts.players : PlayersManager::instance.get();
-    FieldObjectsManager* fom = parts.field ? parts.field : FieldObjectsManager::instance.get();
+    MatchManager* mm = parts.match;
+    PlayersManager* pm = parts.players;
+    FieldObjectsManager* fom = parts.field;
     const PersistentData* pd = PersistentData::pd.get();
     int home = 0;
     if (mm) home = mm->userIsHomeTeam ? mm->userTeamIndex : mm->compTeamIndex;
@@ -431,11 +433,9 @@ MatchSetUpManager* MatchPresentation::Build(plat::Engine& e, Parts parts) {
     RegisterLightingScenes(e);
     Object* root = e.CreateObject("Stadium");
     BuildField(e, root, fom, home, stadium);
-    BuildPosts(e, root, fom, stadium);
+    StadiumManager* sm = BuildPosts(e, root, fom, stadium);
     BuildStands(e, root, fom, home, stadium);
-    if (auto* sm = StadiumManager::instance ? StadiumManager::instance.get() : root->GetComponent<StadiumManager>();
-        sm && !sm->audioSrc)
-        StadiumSound::Build(e, root, *sm);
+    if (!sm->audioSrc) StadiumSound::Build(e, root, *sm);
 
     // The lighting class loads its scene at creation: everything it switches is wired first.
     e.BeginBatch();

@@ -22,9 +22,10 @@ class PlayersManager;
 class MatchPresentation {
 public:
     struct Parts {
-        MatchManager* match = nullptr;          // else MatchManager::instance
-        PlayersManager* players = nullptr;      // else PlayersManager::instance
-        FieldObjectsManager* field = nullptr;   // else FieldObjectsManager::instance
+        // All null in the title scene, which shows the stadium without a match.
+        MatchManager* match = nullptr;
+        PlayersManager* players = nullptr;
+        FieldObjectsManager* field = nullptr;
     };
 
     // Builds the stadium and lighting, dresses the match objects; returns the lighting class.

@@ -11,6 +11,7 @@
 #include "match/players/PlayersManager.h"
 #include "ui/GUIManager.h"
 #include "ui/PlaybookManager.h"
+#include "platform/core/Guard.h"
 
 namespace kestrune {
 
@@ -71,9 +72,6 @@ void MatchUIManager::ShowHotRouteChooser(bool show) {
 bool MatchUIManager::SelectingHotRouteReceiver() const { return hotRouteScript && hotRouteScript->selectingHTRec; }
 
 void MatchUIManager::OnStart() {
-    if (!matchManager) matchManager = MatchManager::instance;
-    if (!playManager) playManager = PlayManager::instance;
-    if (!playersManager) playersManager = PlayersManager::instance;
     HideSnapButton();
     AimWorldCanvases();
 }
@@ -113,8 +111,8 @@ void MatchUIManager::HideOnScreenButtons() {
 }
 
 void MatchUIManager::RunClock(float clockTimer) {
-    MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
-    if (!mm) return;
+    MatchManager* mm = matchManager.get();
+    KESTRUNE_GUARD(mm);
     PlayManager* pm = playManager ? playManager.get() : mm->playManager.get();
     const bool playActive = pm && pm->playActive;
 

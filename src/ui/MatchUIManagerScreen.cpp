@@ -21,6 +21,7 @@
 #include "ui/MatchUIManager.h"
 #include "platform/core/NumberText.h"
 #include "ui/PlaybookManager.h"
+#include "platform/core/Guard.h"
 
 namespace kestrune {
 
@@ -150,7 +151,7 @@ void MatchUIManager::BuildDefaultWidgets() {
         plat::Object* face = Rect(b, "button", kReceiverSize);
         Control(face, std::to_string(i + 1), 36, {0.10f, 0.30f, 0.62f, 0.90f})->onClick.AddListener([this, i] {
             const ReceiverButton* button = receiverButtons[i].get();
-            PlayersManager* players = playersManager ? playersManager.get() : PlayersManager::instance.get();
+            PlayersManager* players = playersManager.get();
             if (button && button->assignedRec && players) players->ThrowBallTo(static_cast<int>(i));
         });
         b->SetActive(false);
@@ -159,7 +160,7 @@ void MatchUIManager::BuildDefaultWidgets() {
 
 bool MatchUIManager::WindowBlocksSnap() const {
     // The snap key's window gate: a play-call panel, the pause window or a statistics window.
-    const MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
+    const MatchManager* mm = matchManager.get();
     if (mm && ((mm->playsSelection && mm->playsSelection->open()) ||
                (mm->playsSelectionP2 && mm->playsSelectionP2->open())))
         return true;
@@ -169,9 +170,10 @@ bool MatchUIManager::WindowBlocksSnap() const {
 }
 
 bool MatchUIManager::SnapButtonGateOpen() const {
-    const MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
+    const MatchManager* mm = matchManager.get();
     const PlayManager* pm = playManager ? playManager.get() : (mm ? mm->playManager.get() : nullptr);
-    if (!mm || !pm || pm->playActive || !mm->allowSnap || visibleTimer < 1) return false;
+    KESTRUNE_GUARD_OR(mm && pm, false);
+    if (pm->playActive || !mm->allowSnap || visibleTimer < 1) return false;
     const QuickMatchType kind = MatchManager::MatchKind();
     if (kind == QuickMatchType::AIVsAI || kind == QuickMatchType::CoachMode) return false;
     if (WindowBlocksSnap()) return false;
@@ -184,7 +186,7 @@ bool MatchUIManager::SnapButtonGateOpen() const {
 
 void MatchUIManager::PressSnapButton() {
     if (!SnapButtonGateOpen()) return;
-    MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
+    MatchManager* mm = matchManager.get();
     PlayersManager* players = playersManager ? playersManager.get() : mm->playersManager.get();
     if (players && MatchManager::MatchKind() == QuickMatchType::PlayerVsPlayer) {
         if (mm->IsUserOnOffense()) players->savedDefPlayerP2 = players->userPlayerIndexP2;
@@ -199,7 +201,7 @@ void MatchUIManager::PlaceTag(int tag, const PlayerAI* player) const {
     plat::Object* text = (tag == 0 ? playerTxtTrans : playerTxtP2Trans).get();
     const plat::Object* body = player->trans ? player->trans.get() : player->object();
     if (!holder || !body) return;
-    const MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
+    const MatchManager* mm = matchManager.get();
     const CameraMovement* cam = mm ? CameraMovement::Of(mm->cameraScript) : nullptr;
     const float yaw = cam ? cam->GetYRotation() : 0.0f;
     const float pitch = cam ? cam->GetXRotation() : 0.0f;
@@ -209,10 +211,10 @@ void MatchUIManager::PlaceTag(int tag, const PlayerAI* player) const {
 }
 
 void MatchUIManager::SetKickerName(bool userOnOffense) {
-    const MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
+    const MatchManager* mm = matchManager.get();
     const PlayManager* pm = playManager ? playManager.get() : (mm ? mm->playManager.get() : nullptr);
     const PlayersManager* players = playersManager ? playersManager.get() : (mm ? mm->playersManager.get() : nullptr);
-    if (!mm || !pm || !players) return;
+    KESTRUNE_GUARD(mm && pm && players);
     if ((pm->playType == PlayType::FG || pm->playType == PlayType::Kickoff) && !players->ballThrown) {
         if (userOnOffense) {
             PlaceTag(0, players->curUserScriptRef[kKicker].get());
@@ -231,8 +233,8 @@ void MatchUIManager::SetKickerName(bool userOnOffense) {
 }
 
 void MatchUIManager::SetPlayerName() {
-    const PlayersManager* players = playersManager ? playersManager.get() : PlayersManager::instance.get();
-    if (!players) return;
+    const PlayersManager* players = playersManager.get();
+    KESTRUNE_GUARD(players);
     if (players->userPlayer) PlaceTag(0, players->userPlayerScript.get());
     if (MatchManager::MatchKind() == QuickMatchType::PlayerVsPlayer && players->userPlayerP2)
         PlaceTag(1, players->userPlayerScriptP2.get());

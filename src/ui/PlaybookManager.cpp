@@ -16,6 +16,7 @@
 #include "ui/MatchStyle.h"
 #include "ui/MatchUIManager.h"
 #include "platform/core/NumberText.h"
+#include "platform/core/Guard.h"
 
 namespace kestrune {
 
@@ -316,7 +317,8 @@ void PlaybookManager::SelectPlay(int i) {
     PlayManager* pm = PlayManager::instance.get();
     PlayData* picked = formation ? formation->GetPlay(i) : nullptr;
     // A slot the page does not have picks nothing.
-    if (!pm || !picked) return;
+    KESTRUNE_GUARD(pm);
+    if (!picked) return;
     pm->SetPlay(picked, playFlipped, audible, onOffense);
 }
 

@@ -100,6 +100,7 @@ protected:
         mm->hash = hashes;
         hud->matchManager = mm;
         hud->playManager = play;
+        hud->playersManager = players;
         field->matchManager = mm;
         field->ballScript = ball;
         players->matchManager = mm;

@@ -24,9 +24,6 @@ void PlayerAI::SetReferences() {
         ballScript = mm->ballScript;
         if (mm->hash) hash = mm->hash;
     }
-    // A scene whose match has not wired them yet still finds the live manager and table.
-    if (!playersManager) playersManager = PlayersManager::instance;
-    if (!hash) hash = HashIDs::self;
     if (AssetManager* registry = AssetManager::instance.get()) audioPool = registry->GetAudioPool();
 }
 
@@ -36,7 +33,7 @@ void PlayerAI::AllowRotation() {
 }
 
 void PlayerAI::ResetDive() {
-    PlayersManager* pm = playersManager ? playersManager.get() : PlayersManager::instance.get();
+    PlayersManager* pm = playersManager.get();
     if (pm) pm->ResetBallInArm(this);
     isDiving = false;
 }

@@ -32,7 +32,7 @@ bool ClipPlaying(const plat::Animator* a, int layer, int state) {
 }
 
 PlayersManager* Manager(const PlayerAI& p) {
-    return p.playersManager ? p.playersManager.get() : PlayersManager::instance.get();
+    return p.playersManager.get();
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ void PlayerAI::setCatchType(int i) {
         // other types leave the facing alone.
         if (!qb) {
             PlayersManager* pm = Manager(*this);
-            const MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
+            const MatchManager* mm = matchManager.get();
             if (pm && mm) {
                 const PlayerAI* passer =
                     (mm->IsUserOnOffense() ? pm->curUserScriptRef : pm->curCompScriptRef)[5].get();

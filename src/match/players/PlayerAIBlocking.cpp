@@ -33,7 +33,7 @@ void PlayerAI::OnContactBegin(const plat::Collision& collision) {
     if (!other || other == this || !hash || !anim) return;
     const HashIDs& h = *hash;
     if (other->anim && other->anim->GetCurrentStateInfo(0).fullPathHash == h.tackleState) return;
-    const PlayManager* play = playManager ? playManager.get() : PlayManager::instance.get();
+    const PlayManager* play = playManager.get();
     if (play && play->playOver) return;
     PlayersManager* pm = players::Manager(*this);
     MatchManager* mm = players::Match(*this);
@@ -104,7 +104,7 @@ int PlayerAI::getBlockDuration(PlayerAI* defScript) {
     int e = 0;
     if (mm->IsUserOnOffense()) {
         if (q < difficulty - 1) return 5;
-        const MatchStatsManager* st = matchStatsManager ? matchStatsManager.get() : MatchStatsManager::instance.get();
+        const MatchStatsManager* st = matchStatsManager.get();
         const int conseqPass = st ? st->conseqPassPlays : 0;
         const int conseqRun = st ? st->conseqRunPlays : 0;
         const int totalPass = st ? st->totalPassPlays : 0;

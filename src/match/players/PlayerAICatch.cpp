@@ -18,7 +18,7 @@ constexpr float kEndLine = 52.5f;
 constexpr float kBackLine = -4.5f;
 
 const BallScript* Ball(const PlayersManager& pm) {
-    return pm.ballScript ? pm.ballScript.get() : BallScript::self.get();
+    return pm.ballScript.get();
 }
 
 float TanDeg(float degrees) { return std::tan(degrees * plat::Mathf::Deg2Rad); }

@@ -19,7 +19,7 @@ namespace {
 bool IsZero(plat::Vector3 v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }
 
 plat::Vector3 BallPosition(const PlayersManager& pm) {
-    const BallScript* ball = pm.ballScript ? pm.ballScript.get() : BallScript::self.get();
+    const BallScript* ball = pm.ballScript.get();
     return ball ? ball->Transform()->position() : plat::Vector3::zero();
 }
 
@@ -37,7 +37,7 @@ void PlayerAI::detectHandoff() {
     if (players::Pos(*this).z < mm->ballOn + 1.0f) {
         a = 1;
     } else {
-        const MatchStatsManager* st = matchStatsManager ? matchStatsManager.get() : MatchStatsManager::instance.get();
+        const MatchStatsManager* st = matchStatsManager.get();
         const int u = engine().Gameplay().Range(0, 100 - awareness);
         if (onUserTeam)
             a = u + 30 * mm->quarter - (st ? st->cRushYards : 0) + std::min(10, st ? st->compConseqPassPlays : 0);

@@ -14,7 +14,7 @@ namespace {
 
 
 plat::Vector3 BallPosition(const PlayersManager& pm) {
-    const BallScript* ball = pm.ballScript ? pm.ballScript.get() : BallScript::self.get();
+    const BallScript* ball = pm.ballScript.get();
     return ball ? ball->Transform()->position() : plat::Vector3::zero();
 }
 

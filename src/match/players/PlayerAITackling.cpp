@@ -24,7 +24,7 @@ namespace {
 constexpr float kBeginTackleDistance = 1.2f;
 
 plat::Collider* BallCollider(const PlayersManager& pm) {
-    const BallScript* ball = pm.ballScript ? pm.ballScript.get() : BallScript::self.get();
+    const BallScript* ball = pm.ballScript.get();
     return ball && ball->ballCollider ? ball->ballCollider.get() : nullptr;
 }
 
@@ -160,7 +160,7 @@ void BookSack(const PlayerAI& p, const PlayersManager& pm, const MatchManager& m
 
 void BookTheTackle(const PlayerAI& p, const PlayersManager& pm, const MatchManager& mm, const PlayerAI& c,
                    MatchAnnouncer* announcer) {
-    MatchStatsManager* stats = p.matchStatsManager ? p.matchStatsManager.get() : MatchStatsManager::instance.get();
+    MatchStatsManager* stats = p.matchStatsManager.get();
     // A returner of a fumble or interception runs the other way: bringing him down is no sack.
     const bool sack = players::CurrentPlayType(p) == PlayType::Pass && !pm.ballThrown &&
                       players::Pos(c).z < mm.ballOn && !mm.turnover;
@@ -172,7 +172,7 @@ void BookTheTackle(const PlayerAI& p, const PlayersManager& pm, const MatchManag
 void KnockTheBallLoose(PlayerAI& p, const HashIDs& h, PlayersManager& pm, MatchManager& mm, PlayerAI& c,
                        MatchAnnouncer* announcer) {
     mm.fumbleOccured = true;
-    BallScript* ball = pm.ballScript ? pm.ballScript.get() : BallScript::self.get();
+    BallScript* ball = pm.ballScript.get();
     if (ball && ball->ballCollider) ball->ballCollider->radius = 0.2f;
     if (announcer) announcer->PlayFumble();
     if (mm.IsUserOnOffense())

@@ -8,7 +8,7 @@ namespace kestrune::players {
 
 namespace {
 const PlayManager* PlayOf(const PlayerAI& p) {
-    return p.playManager ? p.playManager.get() : PlayManager::instance.get();
+    return p.playManager.get();
 }
 }  // namespace
 

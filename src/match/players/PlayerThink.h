@@ -16,10 +16,10 @@ namespace kestrune::players {
 using Side = std::array<plat::Ref<PlayerAI>, PlayersManager::kSlots>;
 
 inline PlayersManager* Manager(const PlayerAI& p) {
-    return p.playersManager ? p.playersManager.get() : PlayersManager::instance.get();
+    return p.playersManager.get();
 }
 inline MatchManager* Match(const PlayerAI& p) {
-    return p.matchManager ? p.matchManager.get() : MatchManager::instance.get();
+    return p.matchManager.get();
 }
 
 // The player who holds the ball, or null while nobody does (a kick, pass or pitch in the air).

@@ -63,7 +63,6 @@ void PlayersManager::OnStart() {
     matchStatsManager = MatchStatsManager::instance;
     fieldObjectsManager = FieldObjectsManager::instance;
     if (matchManager) ballScript = matchManager->ballScript;
-    if (!ballScript) ballScript = BallScript::self;
     if (passCircle)
         if (auto* r = passCircle->GetComponent<plat::MeshRenderer>()) r->SetEnabled(false);
     if (auto* touch = ControllerNotificationCenter::instance.get()) touch->SubscribeToControllerNotification(this);
@@ -202,7 +201,7 @@ void PlayersManager::DeactivatePlayers() {
 
 void PlayersManager::ResetBallInArm(PlayerAI* p) {
     if (!p || ballHolderScript.get() != p || !p->rightHand) return;
-    BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get();
+    BallScript* ball = ballScript.get();
     if (!ball) return;
     plat::Object* b = ball->Transform();
     b->SetParent(p->rightHand.get(), false);

@@ -15,6 +15,7 @@
 #include "match/players/PlayerMath.h"
 #include "match/players/PlayersManager.h"
 #include "match/MatchAnnouncer.h"
+#include "platform/core/Guard.h"
 
 namespace kestrune {
 
@@ -28,8 +29,9 @@ constexpr float kPoseSpeed = 0.1f;
 }  // namespace
 
 void PlayersManager::CheckForHandOffInit(const HashIDs& hash) {
-    const PlayManager* play = playManager ? playManager.get() : PlayManager::instance.get();
-    if (!play || play->playType != PlayType::Run || ballThrown || !ballHolder || !ballHolderScript) return;
+    const PlayManager* play = playManager.get();
+    KESTRUNE_GUARD(play);
+    if (play->playType != PlayType::Run || ballThrown || !ballHolder || !ballHolderScript) return;
     PlayerAI* q = ballHolderScript.get();
     PlayerAI* r = play->handOffTarget.get();
     if (!q->anim || !q->trans || !r || !r->trans || r == q) return;
@@ -47,7 +49,7 @@ void PlayersManager::CheckForHandOffInit(const HashIDs& hash) {
     if (dist < kPrimeRange && r->anim) r->anim->SetBool(hash.takeHandoffBool, true);
     if (dist < kExchangeRange) {
         // The right-hand finger serves hand-offs to either side.
-        BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get();
+        BallScript* ball = ballScript.get();
         if (ball && q->rightHandFinger) ball->Transform()->SetParent(q->rightHandFinger.get(), true);
         q->anim->SetBool(hash.handBallBool, true);
         q->reachedGoal = true;
@@ -56,17 +58,17 @@ void PlayersManager::CheckForHandOffInit(const HashIDs& hash) {
 }
 
 void PlayersManager::HandOffBall(bool toss) {
-    MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
-    PlayManager* play = playManager ? playManager.get() : PlayManager::instance.get();
-    if (!mm || !play) return;
+    MatchManager* mm = matchManager.get();
+    PlayManager* play = playManager.get();
+    KESTRUNE_GUARD(mm && play);
     const bool userOffence = mm->IsUserOnOffense();
     PlayerAI* q = OffenceList()[5].get();
     PlayerAI* r = play->handOffTarget.get();
     // Only the quarterback still holding the ball in a live play hands it over: an event that
     // comes after a fumble, a sack or the end of the play books nothing.
     if (!q || !r || !play->playActive || ballThrown || ballHolderScript.get() != q || !ballHolder) return;
-    const HashIDs* ids = mm->hash ? mm->hash.get() : HashIDs::self.get();
-    BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get();
+    const HashIDs* ids = mm->hash.get();
+    BallScript* ball = ballScript.get();
 
     auto* world = engine().GetSystem<plat::PhysicsWorld>();
     if (world && ball && ball->ballCollider && q->capCollider)
@@ -74,7 +76,7 @@ void PlayersManager::HandOffBall(bool toss) {
     q->reachedGoal = true;
     if (q->circle) q->circle->SetActive(false);
 
-    if (MatchStatsManager* stats = matchStatsManager ? matchStatsManager.get() : MatchStatsManager::instance.get())
+    if (MatchStatsManager* stats = matchStatsManager.get())
         TeamStats::Add((userOffence ? stats->userTeamStats : stats->compTeamStats).rushes, r->indexOnTeam, 1);
     const bool handOff = q->anim && ids && std::abs(q->anim->GetInteger(ids->handoffDirection)) == 2;
     if (mm->announcerScript) {
@@ -106,9 +108,9 @@ void PlayersManager::HandOffBall(bool toss) {
 void PlayersManager::UpdateBallHolder() {
     if (!ballHolder || !ballHolderScript) return;
     PlayerAI* c = ballHolderScript.get();
-    BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get();
-    const MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
-    const HashIDs* ids = mm && mm->hash ? mm->hash.get() : HashIDs::self.get();
+    BallScript* ball = ballScript.get();
+    const MatchManager* mm = matchManager.get();
+    const HashIDs* ids = mm ? mm->hash.get() : nullptr;
     if (!ball || !c->anim || !ids || !c->trans) return;
     plat::Object* b = ball->Transform();
     const float speed = c->anim->GetFloat(ids->speedFloat);

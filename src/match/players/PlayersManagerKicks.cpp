@@ -15,6 +15,7 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/Text.h"
+#include "platform/core/Guard.h"
 #include "match/players/HashIDs.h"
 #include "match/players/PlayerAI.h"
 #include "match/players/PlayersManager.h"
@@ -79,7 +80,7 @@ KickAim AimForComputer(PlayersManager& pm, const MatchManager& mm, plat::Random&
 }
 
 void ClearKickerNames(PlayersManager& pm, QuickMatchType kind) {
-    MatchHud* ui = pm.matchUIManager ? pm.matchUIManager.get() : MatchHud::instance.get();
+    MatchHud* ui = pm.matchUIManager.get();
     if (!ui) return;
     if (ui->playerTxtP2) ui->playerTxtP2->text.clear();
     if (kind == QuickMatchType::PlayerVsAI && ui->playerTxt) ui->playerTxt->text.clear();
@@ -147,13 +148,13 @@ void KickTheBall(PlayersManager& pm, const PlayersManager::Side& k, plat::Vector
     // The kicker never touches his own kick: the ball leaves from inside his reach, and the
     // collisions enabled again above would hand it straight back to him.
     if (auto* world = pm.engine().GetSystem<plat::PhysicsWorld>()) {
-        BallScript* b = pm.ballScript ? pm.ballScript.get() : BallScript::self.get();
+        BallScript* b = pm.ballScript.get();
         if (b && b->ballCollider && k[6] && k[6]->capCollider)
             world->IgnoreCollision(b->ballCollider.get(), k[6]->capCollider.get(), true);
     }
     pm.ballHolder = nullptr;
     pm.ballHolderScript = nullptr;
-    if (BallScript* ball = pm.ballScript ? pm.ballScript.get() : BallScript::self.get()) ball->kickBall(t);
+    if (BallScript* ball = pm.ballScript.get()) ball->kickBall(t);
 }
 
 // Coverage runs to the landing depth (onto the spot for an onside kick).
@@ -171,10 +172,11 @@ void SendCoverage(PlayersManager& pm, const MatchManager& mm, const PlayersManag
 }  // namespace
 
 void PlayersManager::ExecuteKick() {
-    MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
-    PlayManager* play = playManager ? playManager.get() : PlayManager::instance.get();
+    MatchManager* mm = matchManager.get();
+    PlayManager* play = playManager.get();
     // Once per kick, during the play.
-    if (!mm || !play || !play->playActive || ballThrown) return;
+    KESTRUNE_GUARD(mm && play);
+    if (!play->playActive || ballThrown) return;
     const bool userKicks = mm->IsUserOnOffense();
     const QuickMatchType kind = MatchManager::MatchKind();
     const bool pvp = kind == QuickMatchType::PlayerVsPlayer;
@@ -184,10 +186,10 @@ void PlayersManager::ExecuteKick() {
     Side& k = OffenceList();
     Side& receivers = DefenceList();
     plat::Random& random = engine().Gameplay();
-    const HashIDs* ids = mm->hash ? mm->hash.get() : HashIDs::self.get();
+    const HashIDs* ids = mm->hash.get();
     KickControlScript* meter = mm->kickScript.get();
 
-    if (FieldObjectsManager* field = fieldObjectsManager ? fieldObjectsManager.get() : FieldObjectsManager::instance.get())
+    if (FieldObjectsManager* field = fieldObjectsManager.get())
         field->ballOnTee = false;
     mm->SetBallState(BallState::Kicked);
     ballThrown = true;

@@ -15,6 +15,7 @@
 #include "match/players/HumanInput.h"
 #include "match/players/PlayersManager.h"
 #include "match/MatchHud.h"
+#include "platform/core/Guard.h"
 
 namespace kestrune {
 
@@ -44,7 +45,8 @@ bool IsPvP() { return PersistentData::pd && PersistentData::pd->quickMatchType =
 // throw to, and the quarterback could not throw again that play.
 static bool HasReceiver(const PlayersManager& pm, int k) {
     const MatchHud* ui = pm.matchUIManager.get();
-    if (!ui || k < 0 || k >= kReceivers) return false;
+    KESTRUNE_GUARD_OR(ui, false);
+    if (k < 0 || k >= kReceivers) return false;
     const ReceiverButton* b = ui->receiverButtons[k].get();
     return b && b->assignedRec;
 }
@@ -53,7 +55,7 @@ void PlayersManager::UpdatePlayersForInput(bool userOnOffense, int playTimer) {
     const plat::Engine& e = engine();
     const MatchManager* mm = matchManager.get();
     const PlayManager* play = playManager.get();
-    if (!mm || !play) return;
+    KESTRUNE_GUARD(mm && play);
     const bool pass = play->playType == PlayType::Pass;
     auto requestFirstHeld = [&](auto held) {
         for (int k = 0; k < kReceivers; ++k)
@@ -124,7 +126,7 @@ void PlayersManager::UpdatePlayersForInput(bool userOnOffense, int playTimer) {
 void PlayersManager::InputDown(plat::Vector2 inputPosition) {
     const MatchManager* mm = matchManager.get();
     const PlayManager* play = playManager.get();
-    if (!mm || !play) return;
+    KESTRUNE_GUARD(mm && play);
     const bool pass = play->playType == PlayType::Pass;
     if (MatchPadState::usingController) {
         if (mm->IsUserOnOffense() && pass && !mm->buttonPassing && !human::RightTriggerWasPressed(userOne)) {
@@ -153,7 +155,7 @@ void PlayersManager::OnDisable() {
 
 void PlayersManager::InputUp(plat::Vector2 /*inputPosition*/) {
     const MatchManager* mm = matchManager.get();
-    if (!mm) return;
+    KESTRUNE_GUARD(mm);
     if (MatchPadState::usingController) {
         if (mm->IsUserOnOffense() && throwStarted && !mm->buttonPassing &&
             (mouseToThrow || human::RightTriggerWasReleased(userOne)))

@@ -27,6 +27,7 @@
 #include "match/MatchCamera.h"
 #include "match/MatchWindows.h"
 #include "match/MatchHud.h"
+#include "platform/core/Guard.h"
 
 namespace kestrune {
 
@@ -105,9 +106,10 @@ void PlayersManager::MovePassCirclePreSnap(bool userOnOffense, bool buttonPassin
 }
 
 void PlayersManager::UsePassCircleToThrow() {
-    const PlayManager* play = playManager ? playManager.get() : PlayManager::instance.get();
-    const MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
-    if (!play || !mm || play->playType != PlayType::Pass || !ballHolder || !ballHolderScript || ballThrown) return;
+    const PlayManager* play = playManager.get();
+    const MatchManager* mm = matchManager.get();
+    KESTRUNE_GUARD(play && mm);
+    if (play->playType != PlayType::Pass || !ballHolder || !ballHolderScript || ballThrown) return;
     const PlayerAI* carrier = ballHolderScript.get();
     plat::Object* circle = (passCircleTrans ? passCircleTrans : passCircle).get();
     if (CircleShown(circle) && carrier->trans) {
@@ -117,7 +119,7 @@ void PlayersManager::UsePassCircleToThrow() {
             SteerCircle(*circle, userTwo, true);
         }
         // The circle widens with distance, a running or turned-away passer and a poor arm.
-        const HashIDs* ids = mm->hash ? mm->hash.get() : HashIDs::self.get();
+        const HashIDs* ids = mm->hash.get();
         const float loose = (14.0f - static_cast<float>(mm->difficulty)) * 0.15f;
         float e = 0.5f;
         if (carrier->anim && ids && carrier->anim->GetCurrentStateInfo(0).fullPathHash == ids->locomotionState)
@@ -133,7 +135,7 @@ void PlayersManager::UsePassCircleToThrow() {
             circle->localScale.x += step;
             circle->localScale.z += step;
         }
-    } else if (MatchHud* ui = matchUIManager ? matchUIManager.get() : MatchHud::instance.get()) {
+    } else if (MatchHud* ui = matchUIManager.get()) {
         const MatchCamera* cam = mm->cameraScript.get();
         const float yaw = cam ? cam->GetYRotation() : 0.0f;
         const float pitch = cam ? cam->GetXRotation() : 0.0f;
@@ -154,16 +156,17 @@ void PlayersManager::ThrowBallTo(int i) {
 }
 
 void PlayersManager::InitThrow() {
-    MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
-    BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get();
-    if (!mm || !ball || !ballHolderScript || !ballHolderScript->trans) return;
+    MatchManager* mm = matchManager.get();
+    BallScript* ball = ballScript.get();
+    KESTRUNE_GUARD(mm);
+    if (!ball || !ballHolderScript || !ballHolderScript->trans) return;
     // No pass from beyond the line: the request waits until the passer is back behind it.
     if (ball->Transform()->position().z >= mm->ballOn) return;
     const bool userOffence = mm->IsUserOnOffense();
     const bool pvp = MatchManager::MatchKind() == QuickMatchType::PlayerVsPlayer;
     plat::Object* circle = (passCircleTrans ? passCircleTrans : passCircle).get();
     const bool circleShown = CircleShown(circle);
-    MatchHud* ui = matchUIManager ? matchUIManager.get() : MatchHud::instance.get();
+    MatchHud* ui = matchUIManager.get();
 
     const PlayerAI* buttonReceiver = nullptr;
     const bool byButton = !circleShown && (userOffence || (pvp && mm->buttonPassingP2));
@@ -206,18 +209,19 @@ void PlayersManager::InitThrow() {
     // The steered player's animator; the passer's own when no human steers him.
     plat::Animator* a = userOffence ? anim.get() : (pvp ? animP2.get() : nullptr);
     if (!a) a = ballHolderAnim ? ballHolderAnim.get() : ballHolderScript->anim.get();
-    const HashIDs* ids = mm->hash ? mm->hash.get() : HashIDs::self.get();
+    const HashIDs* ids = mm->hash.get();
     if (a && ids) a->SetBool(ids->throwBallBool, true);
     HideCircle(circle);
 }
 
 void PlayersManager::ExecuteThrow() {
-    MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
-    PlayManager* play = playManager ? playManager.get() : PlayManager::instance.get();
-    BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get();
+    MatchManager* mm = matchManager.get();
+    PlayManager* play = playManager.get();
+    BallScript* ball = ballScript.get();
     // A release after the play, after the ball has gone or from a passer who lost it books
     // nothing and leaves the carrier as he is.
-    if (!mm || !play || !ball || !play->playActive || ballThrown || !ballHolder || !ballHolderScript) return;
+    KESTRUNE_GUARD(mm && play);
+    if (!ball || !play->playActive || ballThrown || !ballHolder || !ballHolderScript) return;
     const bool userOffence = mm->IsUserOnOffense();
     PlayerAI* carrier = ballHolderScript.get();
 
@@ -244,8 +248,8 @@ void PlayersManager::ExecuteThrow() {
     const plat::Vector3 spot(passDestination.x, 0.0f, passDestination.z);
     Side& list = OffenceList();
     PlayerAI* passer = list[5].get();
-    const HashIDs* ids = mm->hash ? mm->hash.get() : HashIDs::self.get();
-    if (MatchStatsManager* stats = matchStatsManager ? matchStatsManager.get() : MatchStatsManager::instance.get())
+    const HashIDs* ids = mm->hash.get();
+    if (MatchStatsManager* stats = matchStatsManager.get())
         if (passer) TeamStats::Add((userOffence ? stats->userTeamStats : stats->compTeamStats).qbAtt, passer->indexOnTeam, 1);
     if (passer && passer->anim && ids) {
         passer->anim->SetBool(ids->hasBallBool, false);
@@ -258,7 +262,7 @@ void PlayersManager::ExecuteThrow() {
         if (MatchManager::MatchKind() == QuickMatchType::PlayerVsPlayer) {
             compReceiver = FindUserReceiver(list);
         } else {
-            if (MatchHud* ui = matchUIManager ? matchUIManager.get() : MatchHud::instance.get())
+            if (MatchHud* ui = matchUIManager.get())
                 if (ui->playerTxtP2) ui->playerTxtP2->text.clear();
             if (passer && passer->circle) passer->circle->SetActive(false);
         }
@@ -280,7 +284,7 @@ void PlayersManager::ExecuteThrow() {
 }
 
 plat::Vector3 PlayersManager::GetPassLocation(plat::Object* receiver) {
-    const MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
+    const MatchManager* mm = matchManager.get();
     if (!receiver) return passDestination;
     const PlayerAI* p = ballHolderScript.get();
     const plat::Object* pt = p && p->trans ? p->trans.get() : nullptr;
@@ -298,7 +302,7 @@ plat::Vector3 PlayersManager::GetPassLocation(plat::Object* receiver) {
     if (spot.z > ballOn && pt) {
         const float u = mm ? static_cast<float>(mm->userDifficulty) : 7.0f;
         const MatchManager* m = mm;
-        const HashIDs* ids = m && m->hash ? m->hash.get() : HashIDs::self.get();
+        const HashIDs* ids = m ? m->hash.get() : nullptr;
         float e = 0.0f;
         if (p->anim && ids && p->anim->GetCurrentStateInfo(0).fullPathHash == ids->locomotionState) e = u * 0.2f + 0.1f;
         if (plat::Vector3::Dot(pt->forward(), rp - pt->position()) < 0.0f) e += u * 0.15f;

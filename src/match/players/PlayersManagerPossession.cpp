@@ -15,6 +15,7 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/Text.h"
+#include "platform/core/Guard.h"
 #include "match/players/HashIDs.h"
 #include "match/players/PlayerAI.h"
 #include "match/players/PlayersManager.h"
@@ -32,7 +33,7 @@ const HashIDs* Ids(const MatchManager* mm) {
 }
 
 BallScript* Ball(const PlayersManager& pm) {
-    return pm.ballScript ? pm.ballScript.get() : BallScript::self.get();
+    return pm.ballScript.get();
 }
 
 }  // namespace
@@ -72,7 +73,7 @@ void TakeOverTheCarrier(PlayersManager& pm, PlayerAI& c, bool onUserTeam) {
 
 // A pass caught by its own side books the completion and the reception.
 void BookReception(PlayersManager& pm, const MatchManager& mm, const PlayerAI& c, bool userOffence, bool cOnOffence) {
-    MatchStatsManager* stats = pm.matchStatsManager ? pm.matchStatsManager.get() : MatchStatsManager::instance.get();
+    MatchStatsManager* stats = pm.matchStatsManager.get();
     if (mm.ballState != BallState::PassInAir || !cOnOffence || !stats) return;
     TeamStats& sheet = userOffence ? stats->userTeamStats : stats->compTeamStats;
     if (const PlayerAI* qb = pm.OffenceList()[5].get()) TeamStats::Add(sheet.qbComp, qb->indexOnTeam, 1);
@@ -82,7 +83,7 @@ void BookReception(PlayersManager& pm, const MatchManager& mm, const PlayerAI& c
 // Player two's name line follows the computer side's ball (its kicker on a field goal).
 void ShowCarrierName(PlayersManager& pm, const MatchManager& mm, const PlayManager& play, const PlayerAI& c,
                      bool userOffence) {
-    MatchHud* ui = pm.matchUIManager ? pm.matchUIManager.get() : MatchHud::instance.get();
+    MatchHud* ui = pm.matchUIManager.get();
     if (ui && ui->playerTxtP2 && ((!userOffence && !mm.turnover) || (userOffence && mm.turnover))) {
         const PlayerAI* kicker = pm.curCompScriptRef[6].get();
         ui->playerTxtP2->text = play.playType == PlayType::FG && kicker ? kicker->playerName : c.playerName;
@@ -121,7 +122,7 @@ void PutBallInHand(PlayersManager& pm, const PlayManager& play, BallScript* ball
         body->angularVelocity = {};
     }
     // A ball taken off the tee is in the hand now: the tee must not put it back.
-    FieldObjectsManager* field = pm.fieldObjectsManager ? pm.fieldObjectsManager.get() : FieldObjectsManager::instance.get();
+    FieldObjectsManager* field = pm.fieldObjectsManager.get();
     if (field) field->ballOnTee = false;
     plat::Object* hand = (play.playType == PlayType::FG ? c.leftHandFinger : c.rightHandFinger).get();
     plat::Object* b = ball->Transform();
@@ -185,10 +186,10 @@ void SendComputerCatchUpfield(const PlayersManager& pm, const PlayManager& play,
 }  // namespace
 
 void PlayersManager::SetBallHolder(int index, bool onUserTeam) {
-    MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
-    PlayManager* play = playManager ? playManager.get() : PlayManager::instance.get();
+    MatchManager* mm = matchManager.get();
+    PlayManager* play = playManager.get();
     BallScript* ball = Ball(*this);
-    if (!mm || !play) return;
+    KESTRUNE_GUARD(mm && play);
     const bool userOffence = mm->IsUserOnOffense();
     const bool cOnOffence = onUserTeam == userOffence;
     PlayerAI* c = index >= 0 && index < kSlots ? (onUserTeam ? curUserScriptRef : curCompScriptRef)[index].get() : nullptr;
@@ -226,11 +227,11 @@ void PlayersManager::SetBallHolder(int index, bool onUserTeam) {
 }
 
 void PlayersManager::SetTurnover() {
-    MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
-    PlayManager* play = playManager ? playManager.get() : PlayManager::instance.get();
-    if (!mm) return;
+    MatchManager* mm = matchManager.get();
+    PlayManager* play = playManager.get();
+    KESTRUNE_GUARD(mm);
     mm->turnover = true;
-    MatchStatsManager* stats = matchStatsManager ? matchStatsManager.get() : MatchStatsManager::instance.get();
+    MatchStatsManager* stats = matchStatsManager.get();
     if (play && stats && (play->playType == PlayType::Run || play->playType == PlayType::Pass)) {
         if (mm->IsUserOnOffense())
             ++stats->uTurnovers;
@@ -287,7 +288,7 @@ void PlayersManager::SetBlockZone() {
     if (blockZoneParent) blockZoneParent->SetPosition(carrier->position());
     if (blockZone) blockZone->SetRotation(carrier->rotation());
     const float x = carrier->position().x;
-    const MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
+    const MatchManager* mm = matchManager.get();
     const float h = mm && mm->turnover ? x / 12.6f * 20.0f + 180.0f : x / 12.6f * -20.0f;
     if (blockFormation) blockFormation->SetRotation(plat::Quaternion::Euler(0.0f, h, 0.0f));
 }

@@ -9,6 +9,7 @@
 #include "match/players/PlayerAI.h"
 #include "match/players/PlayersManager.h"
 #include "match/MatchAnnouncer.h"
+#include "platform/core/Guard.h"
 
 namespace kestrune {
 
@@ -110,7 +111,7 @@ plat::Routine PlayersManager::ResetAudibleRoutine(plat::Ref<plat::Animator> a) {
 }
 
 void PlayersManager::CheckForBlitzers() {
-    if (!matchManager) return;
+    KESTRUNE_GUARD(matchManager);
     const auto& side = matchManager->IsUserOnOffense() ? curCompScriptRef : curUserScriptRef;
     int rushers = 0;
     for (const plat::Ref<PlayerAI>& p : side)

@@ -15,6 +15,7 @@
 #include "match/players/PlayerAI.h"
 #include "match/players/PlayersManager.h"
 #include "match/MatchHud.h"
+#include "platform/core/Guard.h"
 
 namespace kestrune {
 
@@ -108,7 +109,8 @@ void PlayersManager::SetUserPlayerP2(int index) {
 
 void PlayersManager::SetUserPlayerIndex(bool userOfOffense) {
     const PlayManager* play = playManager.get();
-    if (!play || play->playType == PlayType::Kickoff || play->playOver) return;
+    KESTRUNE_GUARD(play);
+    if (play->playType == PlayType::Kickoff || play->playOver) return;
     const plat::Engine& e = engine();
     if (!userOfOffense) {
         int next = userPlayerIndex;
@@ -143,16 +145,20 @@ void PlayersManager::SetUserPlayerIndex(bool userOfOffense) {
 
 void PlayersManager::CycleDefensePlayerRight() {
     const PlayManager* play = playManager.get();
-    if (!play || play->playType == PlayType::Kickoff || play->playOver) return;
-    if (!matchManager || !matchManager->IsUserOnDefense()) return;
+    KESTRUNE_GUARD(play);
+    if (play->playType == PlayType::Kickoff || play->playOver) return;
+    KESTRUNE_GUARD(matchManager);
+    if (!matchManager->IsUserOnDefense()) return;
     userPlayerIndex = NextDefSlot(userPlayerIndex);
     SetUserPlayer(userPlayerIndex);
 }
 
 void PlayersManager::CycleDefensePlayerLeft() {
     const PlayManager* play = playManager.get();
-    if (!play || play->playType == PlayType::Kickoff || play->playOver) return;
-    if (!matchManager || !matchManager->IsUserOnDefense()) return;
+    KESTRUNE_GUARD(play);
+    if (play->playType == PlayType::Kickoff || play->playOver) return;
+    KESTRUNE_GUARD(matchManager);
+    if (!matchManager->IsUserOnDefense()) return;
     userPlayerIndex = PrevDefSlot(userPlayerIndex);
     SetUserPlayer(userPlayerIndex);
 }
