@@ -150,7 +150,12 @@ void SeasonHomePanel::ShowFranchiseHome() {
     ShowWidget(formationSubs, false);
     if (manager) {
         manager->atHomeScreen = true;
-        if (matchType) matchType->SetValueWithoutNotify(manager->matchType);
+        // The slot remembers the last choice played, across matches and restarts.
+        if (matchType) {
+            matchType->SetValueWithoutNotify(manager->Store().GetInt("MatchType"));
+            matchType->RefreshShownValue();
+            manager->matchType = matchType->value();
+        }
     }
     const bool playoffs = manager && manager->showPlayoffs;
     Show(standingsMenu, !playoffs);

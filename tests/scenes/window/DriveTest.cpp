@@ -4,7 +4,6 @@
 // and a pass play thrown by one quick tap of a receiver's key. The screens of the meter, of the
 // ring under the switched defender and of the ring and name tag on the quarterback are compared
 // with references in tests/scenes/reference (KESTRUNE_UPDATE_REFERENCES=1 writes new ones).
-#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -25,6 +24,7 @@
 #include "platform/ui/UISystem.h"
 #include "scenes/PlayerMatch.h"
 #include "scenes/window/ScreenCompare.h"
+#include "scenes/window/WindowPerson.h"
 
 namespace kestrune {
 namespace {
@@ -43,84 +43,14 @@ std::string TempPath(const std::string& name) {
         .string();
 }
 
-// The person at the window: everything he does arrives as SDL events.
-class Person {
+// The person at the window, on the match's engine.
+class Person : public test::WindowPerson {
 public:
-    explicit Person(test::PlayerMatch& match) : m(match) {
-        auto installed = test::InstallTestWindow(m.engine(), kWidth, kHeight);
-        ok = static_cast<bool>(installed);
-        if (!installed) {
-            ADD_FAILURE() << installed.error();
-            return;
-        }
-        sdl = *installed;
-        windowId = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
-    }
+    explicit Person(test::PlayerMatch& match) : WindowPerson(match.engine(), kWidth, kHeight), m(match) {}
 
-    void Key(SDL_Scancode code, bool down) {
-        SDL_Event e{};
-        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.windowID = windowId;
-        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.scancode = code;
-        SDL_PushEvent(&e);
-    }
-    // Down and up before the next frame reads them: the quickest tap there is.
-    void Tap(SDL_Scancode code) {
-        Key(code, true);
-        Key(code, false);
-        m.Frames(1);
-    }
-    void ClickAt(plat::Vector2 screen) {
-        // Window coordinates run down from the top; the screen's up from the bottom.
-        const int x = static_cast<int>(screen.x), y = kHeight - static_cast<int>(screen.y);
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.windowID = windowId;
-        e.motion.x = x;
-        e.motion.y = y;
-        SDL_PushEvent(&e);
-        m.Frames(1);
-        for (bool down : {true, false}) {
-            SDL_Event b{};
-            b.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-            b.button.windowID = windowId;
-            b.button.button = SDL_BUTTON_LEFT;
-            b.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-            b.button.x = x;
-            b.button.y = y;
-            SDL_PushEvent(&b);
-            m.Frames(1);
-        }
-    }
-    // A click in the middle of the named widget, wherever it is drawn.
-    bool Click(const std::string& path) {
-        plat::Object* o = plat::UiTest::Find(m.engine(), path);
-        if (!o || !o->activeInHierarchy()) return false;
-        plat::Canvas* root = nullptr;
-        for (plat::Object* p = o; p; p = p->parent())
-            if (auto* c = p->GetComponent<plat::Canvas>()) root = c;
-        if (!root) return false;
-        m.engine().Use<plat::UISystem>().Layout();
-        plat::Vector2 at;
-        if (!plat::UISystem::WorldToScreen(root, plat::RectTransform::Of(o)->WorldCenter(), at)) return false;
-        ClickAt(at);
-        return true;
-    }
-
-    std::optional<test::Picture> Shoot(const std::string& name) {
-        sdl.renderer->CaptureNextFrame();
-        m.Frames(1);
-        if (!sdl.renderer->hasCapture()) return std::nullopt;
-        (void)sdl.renderer->WriteCapture(TempPath(name + "-full"));
-        return test::Shrink(sdl.renderer->capture(), sdl.renderer->captureWidth(), sdl.renderer->captureHeight(),
-                            kShrink);
-    }
+    std::optional<test::Picture> Shoot(const std::string& name) { return WindowPerson::Shoot(TempPath(name + "-full"), kShrink); }
 
     test::PlayerMatch& m;
-    plat::SdlPlatform sdl;
-    uint32_t windowId = 0;
-    bool ok = false;
 };
 
 // Only the controlled player of that side wears the selection ring.
