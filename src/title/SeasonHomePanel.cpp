@@ -108,6 +108,7 @@ void SeasonHomePanel::BuildBracket() {
 void SeasonHomePanel::BuildButtons() {
     matchType = title::MakeDropdown(object(), "matchType", {-450.0f, -20.0f}, {330.0f, 44.0f});
     matchType->AddOptions(std::vector<std::string>{"PLAY", "COACH", "WATCH", "SIMULATE"});
+    matchType->RefreshShownValue();  // adding options leaves the caption empty
     matchType->onValueChanged.AddListener([this](int v) {
         if (manager) manager->matchType = v;
     });
@@ -154,12 +155,7 @@ void SeasonHomePanel::ShowFranchiseHome() {
     ShowWidget(formationSubs, false);
     if (manager) {
         manager->atHomeScreen = true;
-        // The slot remembers the last choice played, across matches and restarts.
-        if (matchType) {
-            matchType->SetValueWithoutNotify(manager->Store().GetInt("MatchType"));
-            matchType->RefreshShownValue();
-            manager->matchType = matchType->value();
-        }
+        if (matchType) matchType->SetValueWithoutNotify(manager->matchType);
     }
     const bool playoffs = manager && manager->showPlayoffs;
     Show(standingsMenu, !playoffs);
