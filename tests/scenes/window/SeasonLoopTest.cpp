@@ -199,7 +199,8 @@ TEST_F(SeasonLoop, ASimulatedWeekAndACoachedWeekStayFoldedAfterARestart) {
     Game g(folder.path);
     g.OpenTitle();
     g.Click("seasonButton");
-    EXPECT_NE(g.Text("slot1/status").find("WEEK 3"), std::string::npos) << g.Text("slot1/status");
+    const std::string status = g.Text("slot1/status");
+    EXPECT_NE(status.find("WEEK 3\nRECORD " + userRow.wins + "-" + userRow.losses + "\n"), std::string::npos) << status;
     g.Click("slot1/slotButton1");
     ASSERT_TRUE(g.Until([&] { return g.AtSeasonHome(); }, 30));
     EXPECT_EQ(g.Text("playWeekTxt"), "WEEK 3");
@@ -213,7 +214,7 @@ TEST_F(SeasonLoop, ASimulatedWeekAndACoachedWeekStayFoldedAfterARestart) {
     }
     ExpectPicture(g, "season-standings");
 
-    // The user's own team on the substitution screen, and back.
+    // The substitution screen opens from the home screen and closes back to it.
     g.Click("subsButton");
     ASSERT_TRUE(g.Shown("formationSubs"));
     EXPECT_EQ(g.Text("menuTitle"), "PLAYER SUBSTITUTIONS");
