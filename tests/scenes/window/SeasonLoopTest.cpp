@@ -218,6 +218,7 @@ TEST_F(SeasonLoop, ASimulatedWeekAndACoachedWeekStayFoldedAfterARestart) {
     g.Click("subsButton");
     ASSERT_TRUE(g.Shown("formationSubs"));
     EXPECT_EQ(g.Text("menuTitle"), "PLAYER SUBSTITUTIONS");
+    EXPECT_FALSE(g.Shown("standingsMenu")) << "no standings rows under the screen";
     g.Click("subsCloseButton");
     EXPECT_FALSE(g.Shown("formationSubs"));
     EXPECT_EQ(g.Text("menuTitle"), "VORN LEAGUE STANDINGS");
