@@ -22,7 +22,6 @@ namespace kestrune {
 namespace {
 
 constexpr const char* kDefaultDifficulty = "PRO";
-constexpr int kSimulateChoice = 3;
 constexpr int kWatchChoice = 2;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 // A match with no snap for this long cannot go on.
@@ -143,7 +142,7 @@ int HeadlessSeason::DecideWeeks(int weeks) {
         if (options_.watch) {
             if (!WatchWeek()) break;
         } else {
-            manager_->matchType = kSimulateChoice;
+            manager_->matchType = FranchiseManager::kSimulateChoice;
             manager_->PlayWeek();
         }
         ++decided;

@@ -47,7 +47,9 @@ public:
     bool seasonOver = false;
     bool showPlayoffs = false;
     bool atHomeScreen = false;
-    // The home screen's match-type list: 0 play, 1 coach, 2 watch, 3 simulate.
+    // The home screen's match-type list: 0 play, 1 coach, 2 watch, 3 simulate; the slot keeps
+    // the last one played.
+    static constexpr int kSimulateChoice = 3;
     int matchType = 0;
 
     // Every team's ratings, read from the content registry by LoadTeamInfo.

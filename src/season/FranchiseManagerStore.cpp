@@ -207,6 +207,7 @@ plat::Status FranchiseManager::LoadTeamInfo() {
     pd.quarterLength = store.GetInt("Quarters");
     pd.stadiumIndex = store.GetInt("StadiumIndex");
     if (ModManager::self && ModManager::self->uniformManager) ModManager::self->uniformManager->SetFranchiseMode();
+    matchType = std::clamp(store.GetInt("MatchType"), 0, kSimulateChoice);
     pd.homeUniIndex = store.GetInt("HomeUniform");
     pd.awayUniIndex = store.GetInt("AwayUniform");
     LoadTeamStats(store);

@@ -15,7 +15,6 @@ using namespace season;
 
 namespace {
 
-constexpr int kSimulateChoice = 3;
 constexpr QuickMatchType kMatchKinds[] = {QuickMatchType::PlayerVsAI, QuickMatchType::CoachMode,
                                           QuickMatchType::AIVsAI};
 

@@ -116,7 +116,11 @@ void SeasonHomePanel::BuildButtons() {
     });
     playGame = style::MakeButton(object(), "playGameBtn", "PLAY WEEK", {-450.0f, -80.0f}, {330.0f, style::kButtonHeight});
     playGame->onClick.AddListener([this] {
-        if (manager) manager->PlayWeek();
+        if (!manager) return;
+        manager->PlayWeek();
+        // A week decided here (no match on its way) reopens the home screen, so a pad's focus
+        // moves on to the next-season button once the play button has gone.
+        if (PersistentData::pd && !PersistentData::pd->simulateWeek) ShowFranchiseHome();
     });
     nextSeason = style::MakeButton(object(), "nextSeasonBtn", "NEXT SEASON", {-450.0f, -80.0f}, {330.0f, style::kButtonHeight});
     nextSeason->onClick.AddListener([this] {

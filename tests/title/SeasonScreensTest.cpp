@@ -158,5 +158,17 @@ TEST_F(SeasonScreens, TheSubstitutionScreenOpensFromTheHomeScreenForTheUsersTeam
     EXPECT_EQ(Text("menuTitle"), "VORN LEAGUE STANDINGS");
 }
 
+// A pad user who simulates the season to its end finds the next-season button selected, not the
+// play button that has just gone.
+TEST_F(SeasonScreens, APadUserFindsTheNextSeasonButtonOnceASimulatedSeasonEnds) {
+    r.JoinPad();
+    NewFranchise(1, 0);
+    UiTest::Find<plat::Dropdown>(*r.t, "matchType")->SetValue(3);  // simulate
+    for (int week = 1; week <= 15 && r.Shown("playGameBtn"); ++week) Tap("playGameBtn");
+    ASSERT_TRUE(r.Shown("nextSeasonBtn"));
+    r.Frames(30);  // past the home screen's focus delay
+    EXPECT_EQ(r.Selected(), UiTest::Find(*r.t, "nextSeasonBtn"));
+}
+
 }  // namespace
 }  // namespace kestrune

@@ -4,7 +4,6 @@
 // and a pass play thrown by one quick tap of a receiver's key. The screens of the meter, of the
 // ring under the switched defender and of the ring and name tag on the quarterback are compared
 // with references in tests/scenes/reference (KESTRUNE_UPDATE_REFERENCES=1 writes new ones).
-#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -44,16 +43,14 @@ std::string TempPath(const std::string& name) {
         .string();
 }
 
-// The person at the drive's window size; his screenshots are shrunk to the references' size.
+// The person at the window, on the match's engine.
 class Person : public test::WindowPerson {
 public:
-    explicit Person(test::PlayerMatch& match) : WindowPerson(match, kWidth, kHeight) {}
+    explicit Person(test::PlayerMatch& match) : WindowPerson(match.engine(), kWidth, kHeight), m(match) {}
 
-    std::optional<test::Picture> Shoot(const std::string& name) {
-        const std::optional<test::Picture> full = Frame(TempPath(name + "-full"));
-        if (!full) return std::nullopt;
-        return test::Shrink(full->rgba, full->width, full->height, kShrink);
-    }
+    std::optional<test::Picture> Shoot(const std::string& name) { return WindowPerson::Shoot(TempPath(name + "-full"), kShrink); }
+
+    test::PlayerMatch& m;
 };
 
 // Only the controlled player of that side wears the selection ring.

@@ -47,6 +47,13 @@ struct MeterReading {
     bool MarkerInZone() const { return marker >= 0 && zoneFrom >= 0 && marker >= zoneFrom && marker <= zoneTo; }
 };
 
+// The person at the window, on the match's engine.
+class Person : public test::WindowPerson {
+public:
+    Person(test::PlayerMatch& match, int width, int height) : WindowPerson(match.engine(), width, height), m(match) {}
+    test::PlayerMatch& m;
+};
+
 class NewPlayer : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -55,7 +62,7 @@ protected:
     }
 
     // Receive in the matchup window, and the first return the panel offers.
-    static void ReceiveTheKickoff(test::WindowPerson& person) {
+    static void ReceiveTheKickoff(Person& person) {
         ASSERT_TRUE(person.Click("matchupWindow/panel/receiveButton"));
         ASSERT_TRUE(person.m.Until([&] { return person.m.panel().open(); }, 600));
         ASSERT_TRUE(person.Click(test::PlayerMatch::PanelPath("play0")));
@@ -64,7 +71,7 @@ protected:
     static constexpr const char* kPowerTrack = "kickMeterCanvas/kickMeter/powerTrack";
     static constexpr const char* kAimTrack = "kickMeterCanvas/kickMeter/aimTrack";
 
-    static MeterReading Read(test::WindowPerson& person, const test::Picture& shot) {
+    static MeterReading Read(Person& person, const test::Picture& shot) {
         MeterReading r;
         plat::Vector2 lo, hi;
         if (person.ScreenRect(kPowerTrack, lo, hi)) {
@@ -95,7 +102,7 @@ protected:
 // once its fill stands past half way, and the aim while he sees the marker in the green zone.
 TEST_F(NewPlayer, KicksATwentyFiveYardFieldGoalOnTheFirstTry) {
     test::PlayerMatch m;
-    test::WindowPerson person(m, kWidth, kHeight);
+    Person person(m, kWidth, kHeight);
     ASSERT_TRUE(person.ok);
     ASSERT_NO_FATAL_FAILURE(ReceiveTheKickoff(person));
     ASSERT_TRUE(m.Until([&] { return m.panel().open() && m.mm->IsUserOnOffense() && m.play().playOver; }, 60 * 60));
@@ -165,7 +172,7 @@ void ExpectMarked(test::PlayerMatch& m, const char* phase) {
 // he steers is marked (the screenshots of each phase are kept to look at).
 TEST_F(NewPlayer, TellsWhichPlayerHeSteersInEveryPhase) {
     test::PlayerMatch m;
-    test::WindowPerson person(m, kWidth, kHeight);
+    Person person(m, kWidth, kHeight);
     ASSERT_TRUE(person.ok);
     ASSERT_NO_FATAL_FAILURE(ReceiveTheKickoff(person));
     PlayersManager& players = *m.mm->playersManager;
@@ -204,7 +211,7 @@ TEST_F(NewPlayer, SeesBothHelmetsWholeInTheMatchupWindow) {
                              Size{"resized", 1280, 720, 960, 600}}) {
         SCOPED_TRACE(size.name);
         test::PlayerMatch m;
-        test::WindowPerson person(m, size.width, size.height);
+        Person person(m, size.width, size.height);
         ASSERT_TRUE(person.ok);
         if (size.resizedWidth > 0) {
             SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), size.resizedWidth, size.resizedHeight);
@@ -238,7 +245,7 @@ TEST_F(NewPlayer, SwitchesDefendersByClicksOnEitherHalf) {
     test::PlayerMatch m;
     // Small: the kickoff and its return are drawn frame by frame.
     constexpr int kSmallWidth = 640, kSmallHeight = 360;
-    test::WindowPerson person(m, kSmallWidth, kSmallHeight);
+    Person person(m, kSmallWidth, kSmallHeight);
     ASSERT_TRUE(person.ok);
     ASSERT_TRUE(person.Click("matchupWindow/panel/kickButton"));
     ASSERT_TRUE(m.Until([&] { return m.panel().open(); }, 120));
