@@ -27,6 +27,7 @@ void PlayerAI::SetReferences() {
     // A scene whose match has not wired them yet still finds the live manager and table.
     if (!playersManager) playersManager = PlayersManager::instance;
     if (!hash) hash = HashIDs::self;
+    if (HashIDs* ids = hash.get(); ids && anim) ids->ResolveOn(*anim);
     if (AssetManager* registry = AssetManager::instance.get()) audioPool = registry->GetAudioPool();
 }
 
