@@ -573,8 +573,9 @@ void Animator::Evaluate(float dt) {
             l.elapsed += step;
             posesDirty_ = true;  // the blend weight moved
         }
-        if (!FireEvents(li, l.current, budget)) return;
-        if (blending && !FireEvents(li, layers_[li].next, budget)) return;
+        // Most clips have no events: no call for them.
+        if (!l.current.clip->events.empty() && !FireEvents(li, l.current, budget)) return;
+        if (blending && !layers_[li].next.clip->events.empty() && !FireEvents(li, layers_[li].next, budget)) return;
         if (generation != generation_) return;
         if (blending && l.elapsed >= l.duration) {
             l.current = l.next;
@@ -616,6 +617,8 @@ void Animator::UpdateCurves() {
         for (int li = 0; li < layerCount(); ++li) {
             const Layer& l = layers_[li];
             if (l.weight <= 0.0f) continue;
+            // Most clips carry no curve at all: nothing to look up.
+            if (l.current.clip->curves.empty() && (l.next.state < 0 || l.next.clip->curves.empty())) continue;
             const int cc = StateOf(li, l.current).clip;
             const FloatCurve* cur = controller_->ClipCurve(cc, static_cast<int>(k));
             const FloatCurve* nxt = nullptr;
@@ -658,6 +661,7 @@ void Animator::ComputeAttachments() {
         for (int li = 0; li < layerCount(); ++li) {
             const Layer& l = layers_[li];
             if (l.weight <= 0.0f) continue;
+            if (l.current.clip->poses.empty() && (l.next.state < 0 || l.next.clip->poses.empty())) continue;
             const AttachmentPose* cur = controller_->ClipPose(StateOf(li, l.current).clip, static_cast<int>(a));
             const AttachmentPose* nxt =
                 l.next.state >= 0 ? controller_->ClipPose(StateOf(li, l.next).clip, static_cast<int>(a)) : nullptr;
