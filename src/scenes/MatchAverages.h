@@ -11,6 +11,21 @@ namespace kestrune {
 struct PlayLogEntry;
 struct TeamBox;
 
+// What one side's runs (tries left out) looked like: the hand-off and the first contact.
+struct RunTally {
+    int handoffs = 0;
+    double handoffSeconds = 0.0;   // summed from the snap
+    int engagedAtHandoff = 0;      // defenders held by a block, summed
+    int contacts = 0;
+    double contactSeconds = 0.0;   // summed from the snap
+    double contactYards = 0.0;     // summed past the line (behind it counts below 0)
+    int contactsBehindLine = 0;
+    int byLine = 0;
+    int byLinebacker = 0;
+    int byBack = 0;
+    void Add(const RunTally& o);
+};
+
 // One side's counts over one match.
 struct TeamTally {
     int points = 0;
@@ -37,6 +52,7 @@ struct TeamTally {
     int longFieldGoals = 0;
     int extraPointsMade = 0;
     int extraPoints = 0;     // kicked tries
+    RunTally runs;
 };
 
 struct MatchTally {
