@@ -61,7 +61,7 @@ void MatchManager::SetBallState(int newBallState) {
     ballState = newBallState;
     if (!ballAnim) return;
     const HashIDs* ids = hash.get();
-    ballAnim->SetInteger(ids ? ids->ballStateInt : plat::Animator::StringToHash("BallState"), newBallState);
+    ballAnim->SetInteger(HashIDs::Or(ids, &HashIDs::ballStateInt, "BallState"), newBallState);
 }
 
 void MatchManager::SetTimeOut(int player) {

@@ -284,7 +284,7 @@ void HotRouteScript::SelectHotRoute(int i) {
         else if (dx < 0.5f) signal = 7;
         else signal = random.Range(0, 2) == 0 ? 1 : 4;
         if (qb->anim) {
-            const int audible = HashIDs::self ? HashIDs::self->audibleInt : plat::Animator::StringToHash("Audible");
+            const plat::AnimatorParameterHandle audible = HashIDs::Or(HashIDs::self.get(), &HashIDs::audibleInt, "Audible");
             qb->anim->SetInteger(audible, signal);
             if (PlayersManager::instance) PlayersManager::instance->ResetAudible(qb->anim.get());
         }

@@ -9,8 +9,20 @@ void HashIDs::OnCreate() {
     Fill();
 }
 
+namespace {
+
+// A handle by id only, until ResolveOn finds its slot.
+plat::AnimatorParameterHandle Parameter(const char* name) {
+    plat::AnimatorParameterHandle h;
+    h.id = plat::Animator::StringToHash(name);
+    return h;
+}
+
+}  // namespace
+
 void HashIDs::Fill() {
     using plat::Animator;
+    resolvedOn_ = 0;
     linemanBeforePlayState = Animator::StringToHash("Base Layer.LinemanBeforePlay");
     locomotionState = Animator::StringToHash("Base Layer.Locomotion");
     qbBeforePlayState = Animator::StringToHash("Base Layer.QBBeforePlay");
@@ -31,32 +43,50 @@ void HashIDs::Fill() {
     kickBallEnd = Animator::StringToHash("Base Layer.KickBallEnd");
     backpedalState = Animator::StringToHash("Base Layer.Backpedal");
 
-    speedFloat = Animator::StringToHash("Speed");
-    playActiveBool = Animator::StringToHash("PlayActive");
-    hasBallBool = Animator::StringToHash("HasBall");
-    throwBallBool = Animator::StringToHash("ThrowBall");
-    stanceInt = Animator::StringToHash("Stance");
-    catchTypeInt = Animator::StringToHash("CatchType");
-    playTypeInt = Animator::StringToHash("PlayType");
-    handBallBool = Animator::StringToHash("HandBall");
-    isBlockingBool = Animator::StringToHash("IsBlocking");
-    shiftInt = Animator::StringToHash("Shift");
-    tackleTypeInt = Animator::StringToHash("TackleType");
-    defenseTypeInt = Animator::StringToHash("DefenseType");
-    playOverBool = Animator::StringToHash("PlayOver");
-    runnerActionInt = Animator::StringToHash("RunnerAction");
-    handoffDirection = Animator::StringToHash("HandoffDirection");
-    takeHandoffBool = Animator::StringToHash("TakeHandoff");
-    blockTypeInt = Animator::StringToHash("BlockType");
-    audibleInt = Animator::StringToHash("Audible");
-    colliderHeightFloat = Animator::StringToHash("ColliderHeight");
-    ballStateInt = Animator::StringToHash("BallState");
-    cheerActionInt = Animator::StringToHash("Action");
-    indexInFormation = Animator::StringToHash("IndexInFormation");
-    onOffenseBool = Animator::StringToHash("OnOffense");
-    leftSideOfBallBool = Animator::StringToHash("LeftSideOfBall");
-    leftSideOfBlockerBool = Animator::StringToHash("LeftSideOfBlocker");
-    controlledByUser = Animator::StringToHash("ControlledByUser");
+    speedFloat = Parameter("Speed");
+    playActiveBool = Parameter("PlayActive");
+    hasBallBool = Parameter("HasBall");
+    throwBallBool = Parameter("ThrowBall");
+    stanceInt = Parameter("Stance");
+    catchTypeInt = Parameter("CatchType");
+    playTypeInt = Parameter("PlayType");
+    handBallBool = Parameter("HandBall");
+    isBlockingBool = Parameter("IsBlocking");
+    shiftInt = Parameter("Shift");
+    tackleTypeInt = Parameter("TackleType");
+    defenseTypeInt = Parameter("DefenseType");
+    playOverBool = Parameter("PlayOver");
+    runnerActionInt = Parameter("RunnerAction");
+    handoffDirection = Parameter("HandoffDirection");
+    takeHandoffBool = Parameter("TakeHandoff");
+    blockTypeInt = Parameter("BlockType");
+    audibleInt = Parameter("Audible");
+    colliderHeightFloat = Parameter("ColliderHeight");
+    ballStateInt = Parameter("BallState");
+    cheerActionInt = Parameter("Action");
+    indexInFormation = Parameter("IndexInFormation");
+    onOffenseBool = Parameter("OnOffense");
+    leftSideOfBallBool = Parameter("LeftSideOfBall");
+    leftSideOfBlockerBool = Parameter("LeftSideOfBlocker");
+    controlledByUser = Parameter("ControlledByUser");
+}
+
+plat::AnimatorParameterHandle HashIDs::Or(const HashIDs* ids, plat::AnimatorParameterHandle HashIDs::*field,
+                                          const char* name) {
+    return ids ? ids->*field : Parameter(name);
+}
+
+void HashIDs::ResolveOn(const plat::Animator& animator) {
+    const plat::AnimatorController* c = animator.controller();
+    if (!c || c->serial() == resolvedOn_) return;
+    resolvedOn_ = c->serial();
+    for (plat::AnimatorParameterHandle* h :
+         {&speedFloat, &playActiveBool, &hasBallBool, &throwBallBool, &stanceInt, &catchTypeInt, &playTypeInt,
+          &handBallBool, &isBlockingBool, &shiftInt, &tackleTypeInt, &defenseTypeInt, &playOverBool,
+          &runnerActionInt, &handoffDirection, &takeHandoffBool, &blockTypeInt, &audibleInt,
+          &colliderHeightFloat, &ballStateInt, &cheerActionInt, &indexInFormation, &onOffenseBool,
+          &leftSideOfBallBool, &leftSideOfBlockerBool, &controlledByUser})
+        *h = animator.Parameter(h->id);
 }
 
 }  // namespace kestrune

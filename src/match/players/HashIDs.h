@@ -35,37 +35,48 @@ public:
     int kickBallEnd = 0;
     int backpedalState = 0;
 
-    // Parameters.
-    int speedFloat = 0;
-    int playActiveBool = 0;
-    int hasBallBool = 0;
-    int throwBallBool = 0;
-    int stanceInt = 0;
-    int catchTypeInt = 0;
-    int playTypeInt = 0;
-    int handBallBool = 0;
-    int isBlockingBool = 0;
-    int shiftInt = 0;
-    int tackleTypeInt = 0;
-    int defenseTypeInt = 0;
-    int playOverBool = 0;
-    int runnerActionInt = 0;
-    int handoffDirection = 0;
-    int takeHandoffBool = 0;
-    int blockTypeInt = 0;
-    int audibleInt = 0;
-    int colliderHeightFloat = 0;
-    int ballStateInt = 0;      // on the ball's animator
-    int cheerActionInt = 0;    // on the cheerleaders' animators
-    int indexInFormation = 0;
-    int onOffenseBool = 0;
-    int leftSideOfBallBool = 0;
-    int leftSideOfBlockerBool = 0;
-    int controlledByUser = 0;
+    // Parameters: handles, resolved on the players' controller by ResolveOn (each player calls
+    // it as it wires up), so per-step code reaches the value without a search. On any other
+    // animator (the ball's, the cheerleaders') a handle still works through its id.
+    plat::AnimatorParameterHandle speedFloat;
+    plat::AnimatorParameterHandle playActiveBool;
+    plat::AnimatorParameterHandle hasBallBool;
+    plat::AnimatorParameterHandle throwBallBool;
+    plat::AnimatorParameterHandle stanceInt;
+    plat::AnimatorParameterHandle catchTypeInt;
+    plat::AnimatorParameterHandle playTypeInt;
+    plat::AnimatorParameterHandle handBallBool;
+    plat::AnimatorParameterHandle isBlockingBool;
+    plat::AnimatorParameterHandle shiftInt;
+    plat::AnimatorParameterHandle tackleTypeInt;
+    plat::AnimatorParameterHandle defenseTypeInt;
+    plat::AnimatorParameterHandle playOverBool;
+    plat::AnimatorParameterHandle runnerActionInt;
+    plat::AnimatorParameterHandle handoffDirection;
+    plat::AnimatorParameterHandle takeHandoffBool;
+    plat::AnimatorParameterHandle blockTypeInt;
+    plat::AnimatorParameterHandle audibleInt;
+    plat::AnimatorParameterHandle colliderHeightFloat;
+    plat::AnimatorParameterHandle ballStateInt;      // on the ball's animator
+    plat::AnimatorParameterHandle cheerActionInt;    // on the cheerleaders' animators
+    plat::AnimatorParameterHandle indexInFormation;
+    plat::AnimatorParameterHandle onOffenseBool;
+    plat::AnimatorParameterHandle leftSideOfBallBool;
+    plat::AnimatorParameterHandle leftSideOfBlockerBool;
+    plat::AnimatorParameterHandle controlledByUser;
 
     void OnCreate() override;
     // Sets every field from its name (OnCreate calls it; tests and builders may call it early).
     void Fill();
+    // `ids`'s handle, or one by `name` where the scene has no table.
+    static plat::AnimatorParameterHandle Or(const HashIDs* ids, plat::AnimatorParameterHandle HashIDs::*field,
+                                            const char* name);
+    // Resolves the parameter handles on `animator`'s controller; again on the same controller
+    // it does nothing.
+    void ResolveOn(const plat::Animator& animator);
+
+private:
+    uint64_t resolvedOn_ = 0;  // serial of the controller the handles were resolved on
 };
 
 }  // namespace kestrune

@@ -24,6 +24,7 @@ void PlayerAI::SetReferences() {
         ballScript = mm->ballScript;
         if (mm->hash) hash = mm->hash;
     }
+    if (HashIDs* ids = hash.get(); ids && anim) ids->ResolveOn(*anim);
     if (AssetManager* registry = AssetManager::instance.get()) audioPool = registry->GetAudioPool();
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 bool IsPvP() { return PersistentData::pd && PersistentData::pd->quickMatchType == QuickMatchType::PlayerVsPlayer; }
 
-int Id(const char* name, int known) { return known != 0 ? known : plat::Animator::StringToHash(name); }
+using Handle = plat::AnimatorParameterHandle;
 
 // One row of the shift table.
 struct ShiftRow {
@@ -58,7 +58,7 @@ void PlayersManager::UpdatePlayersShift(bool userOnOffense, const HashIDs& hash)
         if (inputs[i]) row = i;
     if (row < 0) return;
     const ShiftRow& r = kRows[row];
-    const int shiftId = Id("Shift", hash.shiftInt);
+    const Handle shiftId = HashIDs::Or(&hash, &HashIDs::shiftInt, "Shift");
     const float ballOn = matchManager ? matchManager->ballOn : 0.0f;
     const auto& side = one ? curUserScriptRef : curCompScriptRef;
     for (int i = 0; i < kSlots; ++i) {
@@ -75,7 +75,7 @@ void PlayersManager::UpdatePlayersShift(bool userOnOffense, const HashIDs& hash)
 
 void PlayersManager::SetPlayerShift(plat::Animator* a, int shift, float minSpd, float maxSpd, float shiftDuration) {
     if (!a) return;
-    const int shiftId = Id("Shift", HashIDs::self ? HashIDs::self->shiftInt : 0);
+    const Handle shiftId = HashIDs::Or(HashIDs::self.get(), &HashIDs::shiftInt, "Shift");
     a->SetInteger(shiftId, shift);
     a->speed = engine().Gameplay().Range(minSpd, maxSpd);
     StartRoutine(ResetShift(plat::Ref<plat::Animator>(a), shiftDuration));
@@ -83,11 +83,11 @@ void PlayersManager::SetPlayerShift(plat::Animator* a, int shift, float minSpd, 
 
 plat::Routine PlayersManager::ResetShift(plat::Ref<plat::Animator> a, float delay) {
     co_await plat::WaitGame(delay);
-    if (a) a->SetInteger(Id("Shift", HashIDs::self ? HashIDs::self->shiftInt : 0), 0);
+    if (a) a->SetInteger(HashIDs::Or(HashIDs::self.get(), &HashIDs::shiftInt, "Shift"), 0);
 }
 
 void PlayersManager::ResetShifts(bool userOnOffense) {
-    const int shiftId = Id("Shift", HashIDs::self ? HashIDs::self->shiftInt : 0);
+    const Handle shiftId = HashIDs::Or(HashIDs::self.get(), &HashIDs::shiftInt, "Shift");
     if (userOnOffense && !IsPvP()) return;
     const auto& side = userOnOffense ? curCompScriptRef : curUserScriptRef;
     for (const plat::Ref<PlayerAI>& p : side)
@@ -107,7 +107,7 @@ void PlayersManager::ResetAudible(plat::Animator* a) {
 
 plat::Routine PlayersManager::ResetAudibleRoutine(plat::Ref<plat::Animator> a) {
     co_await plat::WaitGame(0.1);
-    if (a) a->SetInteger(Id("Audible", HashIDs::self ? HashIDs::self->audibleInt : 0), 0);
+    if (a) a->SetInteger(HashIDs::Or(HashIDs::self.get(), &HashIDs::audibleInt, "Audible"), 0);
 }
 
 void PlayersManager::CheckForBlitzers() {

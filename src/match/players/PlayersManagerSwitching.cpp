@@ -21,8 +21,10 @@ namespace kestrune {
 
 namespace {
 
-int ControlledId() { return HashIDs::self ? HashIDs::self->controlledByUser : plat::Animator::StringToHash("ControlledByUser"); }
-int SpeedId() { return HashIDs::self ? HashIDs::self->speedFloat : plat::Animator::StringToHash("Speed"); }
+plat::AnimatorParameterHandle ControlledId() {
+    return HashIDs::Or(HashIDs::self.get(), &HashIDs::controlledByUser, "ControlledByUser");
+}
+plat::AnimatorParameterHandle SpeedId() { return HashIDs::Or(HashIDs::self.get(), &HashIDs::speedFloat, "Speed"); }
 
 bool IsPvP() { return PersistentData::pd && PersistentData::pd->quickMatchType == QuickMatchType::PlayerVsPlayer; }
 

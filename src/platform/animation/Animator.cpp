@@ -20,6 +20,15 @@ Quaternion BlendRotation(Quaternion a, Quaternion b, float w) {
     return Quaternion::Slerp(a, b, w);
 }
 
+bool ClockOnly(const AnimatorController& c) {
+    if (c.hasRootMotion() || !c.curveParameters().empty() || !c.attachments().empty()) return false;
+    for (const AnimatorLayer& l : c.layers())
+        if (!l.transitions.empty() || !l.anyStateTransitions.empty()) return false;
+    for (const AnimationClip& clip : c.clips())
+        if (!clip.events.empty()) return false;
+    return true;
+}
+
 // Where a clip stands within its pass, for curves and poses.
 float Phase(const AnimationClip& clip, double time) {
     if (clip.loop) return static_cast<float>(time - std::floor(time));
@@ -54,6 +63,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     warned_.clear();
     unheard_.clear();
     warnedLayers_ = 0;
+    clockOnly_ = c && ClockOnly(*c);
     ResetState();
 }
 
@@ -73,7 +83,7 @@ void Animator::ResetState() {
     for (size_t i = 0; i < layers_.size(); ++i) {
         Layer& l = layers_[i];
         l = Layer{};
-        l.current.state = defs[i].entryState;
+        Bind(static_cast<int>(i), defs[i].entryState, l.current);
         l.weight = i == 0 ? 1.0f : Mathf::Clamp01(defs[i].defaultWeight);
     }
     UpdateCurves();
@@ -306,14 +316,16 @@ void Animator::SetLayerWeight(int layer, float weight) {
     if (Store(layers_[layer].weight, Mathf::Clamp01(weight))) posesDirty_ = true;
 }
 
-const AnimatorState& Animator::StateOf(int layer, const Playing& p) const {
-    return controller_->layers()[layer].states[p.state];
+void Animator::Bind(int layer, int state, Playing& p) const {
+    p.state = state;
+    p.def = &controller_->layers()[layer].states[state];
+    p.clip = &controller_->clips()[p.def->clip];
 }
 
 AnimatorStateInfo Animator::InfoOf(int layer, const Playing& p) const {
     AnimatorStateInfo info;
     const AnimatorState& s = StateOf(layer, p);
-    const AnimationClip& clip = controller_->clips()[s.clip];
+    const AnimationClip& clip = *p.clip;
     info.fullPathHash = s.fullPathHash;
     info.shortNameHash = s.shortNameHash;
     info.normalizedTime = static_cast<float>(p.time);
@@ -349,7 +361,7 @@ bool Animator::BindAttachment(std::string_view name, Object* bone) {
 
 void Animator::Advance(int layer, Playing& p, float dt) {
     const AnimatorState& s = StateOf(layer, p);
-    const AnimationClip& clip = controller_->clips()[s.clip];
+    const AnimationClip& clip = *p.clip;
     p.inclusive = p.fresh;
     p.fresh = false;
     p.previous = p.time;
@@ -374,8 +386,8 @@ bool Animator::Raise(const AnimationEvent& e) {
     return true;
 }
 
-bool Animator::FireEvents(int layer, const Playing& p, int& budget) {
-    const AnimationClip& clip = controller_->clips()[StateOf(layer, p).clip];
+bool Animator::FireEvents(int /*layer*/, const Playing& p, int& budget) {
+    const AnimationClip& clip = *p.clip;
     if (clip.events.empty()) return true;
     const double a = p.previous;
     const double b = p.time;
@@ -422,8 +434,8 @@ bool Animator::FireEvents(int layer, const Playing& p, int& budget) {
     return true;
 }
 
-bool Animator::ExitReached(int layer, const Playing& p, float exitTime) const {
-    const AnimationClip& clip = controller_->clips()[StateOf(layer, p).clip];
+bool Animator::ExitReached(int /*layer*/, const Playing& p, float exitTime) const {
+    const AnimationClip& clip = *p.clip;
     if (!clip.loop || exitTime >= 1.0f) return p.time >= exitTime;
     // Looping with an exit time inside the pass: reached each time a loop passes it.
     double k = std::max(0.0, std::ceil(p.previous - exitTime));
@@ -457,7 +469,7 @@ void Animator::Start(int layer, const AnimatorTransition& t) {
     posesDirty_ = true;
     Layer& l = layers_[layer];
     Playing entered;
-    entered.state = t.to;
+    Bind(layer, t.to, entered);
     entered.time = entered.previous = t.offset;
     if (t.duration <= 0.0f) {
         l.current = entered;
@@ -545,6 +557,11 @@ void Animator::Evaluate(float dt) {
     if (!controller_ || !(dt > 0.0f)) return;
     const float rate = speed > 0.0f ? speed : 0.0f;
     const float step = dt * rate;
+    if (clockOnly_) {
+        for (int li = 0; li < layerCount(); ++li) Advance(li, layers_[li].current, step);
+        ComputeRootMotion(rate);
+        return;
+    }
     const uint64_t generation = generation_;
     int budget = kMaxEventsPerEvaluation;
     for (int li = 0; li < layerCount(); ++li) {
@@ -556,8 +573,9 @@ void Animator::Evaluate(float dt) {
             l.elapsed += step;
             posesDirty_ = true;  // the blend weight moved
         }
-        if (!FireEvents(li, l.current, budget)) return;
-        if (blending && !FireEvents(li, layers_[li].next, budget)) return;
+        // Most clips have no events: no call for them.
+        if (!l.current.clip->events.empty() && !FireEvents(li, l.current, budget)) return;
+        if (blending && !layers_[li].next.clip->events.empty() && !FireEvents(li, layers_[li].next, budget)) return;
         if (generation != generation_) return;
         if (blending && l.elapsed >= l.duration) {
             l.current = l.next;
@@ -578,7 +596,7 @@ Vector3 Animator::StateVelocity(int layer, const Playing& p) const {
     const AnimatorState& s = StateOf(layer, p);
     const int blendSlot = controller_->ClipBlendSlot(s.clip);
     const float blend = blendSlot >= 0 ? floats_[blendSlot] : 0.0f;
-    return controller_->clips()[s.clip].RootVelocity(blend) * s.speed;
+    return p.clip->RootVelocity(blend) * s.speed;
 }
 
 void Animator::ComputeRootMotion(float rate) {
@@ -599,6 +617,8 @@ void Animator::UpdateCurves() {
         for (int li = 0; li < layerCount(); ++li) {
             const Layer& l = layers_[li];
             if (l.weight <= 0.0f) continue;
+            // Most clips carry no curve at all: nothing to look up.
+            if (l.current.clip->curves.empty() && (l.next.state < 0 || l.next.clip->curves.empty())) continue;
             const int cc = StateOf(li, l.current).clip;
             const FloatCurve* cur = controller_->ClipCurve(cc, static_cast<int>(k));
             const FloatCurve* nxt = nullptr;
@@ -641,6 +661,7 @@ void Animator::ComputeAttachments() {
         for (int li = 0; li < layerCount(); ++li) {
             const Layer& l = layers_[li];
             if (l.weight <= 0.0f) continue;
+            if (l.current.clip->poses.empty() && (l.next.state < 0 || l.next.clip->poses.empty())) continue;
             const AttachmentPose* cur = controller_->ClipPose(StateOf(li, l.current).clip, static_cast<int>(a));
             const AttachmentPose* nxt =
                 l.next.state >= 0 ? controller_->ClipPose(StateOf(li, l.next).clip, static_cast<int>(a)) : nullptr;

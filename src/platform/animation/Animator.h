@@ -172,6 +172,9 @@ private:
     enum class Kind { Float, Int, Flag, Trigger };
     struct Playing {
         int state = -1;
+        // The state's definition and clip, kept from entry so a step does not look them up.
+        const AnimatorState* def = nullptr;
+        const AnimationClip* clip = nullptr;
         double time = 0.0;      // normalised, passes since entry
         double previous = 0.0;  // time before the last advance
         bool fresh = true;      // entered and not advanced yet
@@ -200,7 +203,9 @@ private:
         for (Layer& l : layers_) l.changed |= bit;
     }
     void Warn(int id, const char* what) const;
-    const AnimatorState& StateOf(int layer, const Playing& p) const;
+    const AnimatorState& StateOf(int /*layer*/, const Playing& p) const { return *p.def; }
+    // Points `p` at state `state` of `layer`.
+    void Bind(int layer, int state, Playing& p) const;
     AnimatorStateInfo InfoOf(int layer, const Playing& p) const;
     void Advance(int layer, Playing& p, float dt);
     // False when a handler reset, disabled or destroyed the animator: the evaluation stops.
@@ -231,6 +236,9 @@ private:
     std::vector<Vector3> bonePositions_;
     std::vector<Quaternion> boneRotations_;
     bool posesDirty_ = true;
+    // The controller only keeps time (no transitions, events, curves, root motion or poses, as
+    // the sideline's idle loops): an evaluation then only advances its clocks.
+    bool clockOnly_ = false;
     Ref<Rigidbody> body_;
     Vector3 rootVelocity_;
     uint64_t generation_ = 0;                          // bumped by every reset

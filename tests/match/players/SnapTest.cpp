@@ -216,7 +216,7 @@ TEST(AnimatorIds, TheFirstTableIsSharedAndEveryNameIsThePlayersController) {
     auto* later = s.t->CreateObject("Later")->AddComponent<HashIDs>();
     s.t->RunFrame();
     EXPECT_EQ(HashIDs::self.get(), s.ids);
-    EXPECT_EQ(later->speedFloat, Hash("Speed"));
+    EXPECT_EQ(later->speedFloat.id, Hash("Speed"));
     const HashIDs& h = *s.ids;
     EXPECT_EQ(h.rightSidelineState, 0);
     EXPECT_EQ(h.leftSidelineState, 0);
@@ -226,7 +226,7 @@ TEST(AnimatorIds, TheFirstTableIsSharedAndEveryNameIsThePlayersController) {
                           h.divingCatchState, h.runningHighCatchState, h.lowCatchState, h.midCatchState,
                           h.jumpCatchState, h.tackleState, h.tackledFromLeft, h.tackledFromRight,
                           h.tackledFromBehind, h.kickBallEnd, h.backpedalState};
-    const int params[] = {h.speedFloat, h.playActiveBool, h.hasBallBool, h.throwBallBool, h.stanceInt,
+    const plat::AnimatorParameterHandle params[] = {h.speedFloat, h.playActiveBool, h.hasBallBool, h.throwBallBool, h.stanceInt,
                           h.catchTypeInt, h.playTypeInt, h.handBallBool, h.isBlockingBool, h.shiftInt,
                           h.tackleTypeInt, h.defenseTypeInt, h.playOverBool, h.runnerActionInt,
                           h.handoffDirection, h.takeHandoffBool, h.blockTypeInt, h.audibleInt,
@@ -238,14 +238,33 @@ TEST(AnimatorIds, TheFirstTableIsSharedAndEveryNameIsThePlayersController) {
         all.insert(id);
         EXPECT_NE(c.FindStateByHash(id).first, -1) << id;
     }
-    for (int id : params) {
-        all.insert(id);
-        EXPECT_NE(c.FindParameter(id), -1) << id;
+    for (const plat::AnimatorParameterHandle& p : params) {
+        all.insert(p.id);
+        EXPECT_NE(c.FindParameter(p.id), -1) << p.id;
     }
-    all.insert(h.ballStateInt);
-    all.insert(h.cheerActionInt);
+    all.insert(h.ballStateInt.id);
+    all.insert(h.cheerActionInt.id);
     EXPECT_EQ(all.size(), 45u);
     EXPECT_EQ(all.count(0), 0u);
+}
+
+// Once the teams are wired, the table's parameters point straight at the players' controller's
+// slots, so a step reaches them without a search (and the values land where the ids say).
+TEST(AnimatorIds, TheParametersAreResolvedOnThePlayersController) {
+    test::PlayersScene s;
+    s.CreateTeams(0, 1);
+    const HashIDs& h = *s.ids;
+    const plat::AnimatorController& c = *s.controller;
+    for (const plat::AnimatorParameterHandle* p : {&h.speedFloat, &h.runnerActionInt, &h.leftSideOfBlockerBool,
+                                                   &h.isBlockingBool, &h.colliderHeightFloat}) {
+        SCOPED_TRACE(p->id);
+        EXPECT_TRUE(p->valid());
+        EXPECT_EQ(p->controller, c.serial());
+        EXPECT_EQ(p->slot, c.parameters()[c.FindParameter(p->id)].slot);
+    }
+    plat::Animator& a = *s.User(2).anim;
+    a.SetInteger(h.runnerActionInt, 7);
+    EXPECT_EQ(a.GetInteger(Hash("RunnerAction")), 7);
 }
 
 }  // namespace
