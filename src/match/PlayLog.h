@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "match/MatchTypes.h"
+#include "match/PlayMeasures.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -39,6 +40,7 @@ struct PlayLogEntry {
     bool homeOnOffence = true;
     bool tryPlay = false;
     bool kickReturned = false;
+    PlayMeasures measures;  // not in the line: the averages' breakdowns
 
     std::string Line() const;
 };
