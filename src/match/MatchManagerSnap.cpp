@@ -43,6 +43,121 @@ bool SelectingHotRouteReceiver(const MatchHud* hud) {
     return hud && hud->SelectingHotRouteReceiver();
 }
 
+// The offence's receivers on routes, five at most, left to right by world x (on equal x the
+// later one moves first). Returns how many were filled.
+size_t ReceiversLeftToRight(const PlayersManager& players, bool userAttacks,
+                            std::array<PlayerAI*, kReceiverButtons>& recs) {
+    size_t filled = 0;
+    const auto& offence = userAttacks ? players.curUserScriptRef : players.curCompScriptRef;
+    for (const auto& p : offence)
+        if (p && filled < kReceiverButtons && IsReceiver(*p)) recs[filled++] = p.get();
+    for (size_t b = 0; b + 1 < filled; ++b) {
+        size_t best = b;
+        for (size_t k = b; k < filled; ++k)
+            if (PositionOf(*recs[k]).x <= PositionOf(*recs[best]).x) best = k;
+        std::swap(recs[b], recs[best]);
+    }
+    return filled;
+}
+
+// Five buttons at most, filled afresh at every snap, each over its receiver facing the camera;
+// only filled buttons are shown. Returns how many are.
+size_t ArmReceiverButtons(const MatchManager& mm, const PlayersManager& players, MatchHud& hud, bool userAttacks) {
+    std::array<PlayerAI*, kReceiverButtons> recs{};
+    const size_t filled = ReceiversLeftToRight(players, userAttacks, recs);
+    const MatchCamera* cam = mm.cameraScript.get();
+    const float yaw = cam ? cam->GetYRotation() : 0.0f;
+    const float pitch = cam ? cam->GetXRotation() : 0.0f;
+    for (size_t b = 0; b < hud.receiverButtons.size(); ++b) {
+        ReceiverButton* button = hud.receiverButtons[b].get();
+        if (!button) continue;
+        button->assignedRec = b < filled ? recs[b] : nullptr;
+        if (b >= filled) continue;
+        plat::Object* t = button->trans ? button->trans.get() : button->object();
+        t->SetRotation(plat::Quaternion::Euler({0.0f, yaw, 0.0f}));
+        t->SetPosition(PositionOf(*recs[b]) + plat::Vector3{0.0f, 1.4f, 0.0f});
+        t->localRotation = plat::Quaternion::Euler({pitch, 0.0f, 0.0f});
+        button->object()->SetActive(true);
+    }
+    return filled;
+}
+
+// The aiming circle starts on the field under the pointer (where no pad aims it).
+void ShowPassCircle(const MatchManager& mm, PlayersManager& players, plat::Vector2 inputPosition) {
+    plat::Object* circle = players.passCircleTrans ? players.passCircleTrans.get() : players.passCircle.get();
+    if (!circle) return;
+    const plat::PhysicsWorld* world = mm.engine().GetSystem<plat::PhysicsWorld>();
+    if (!MatchPadState::usingController && world && plat::Camera::main()) {
+        const plat::Ray ray = plat::Camera::main()->ScreenPointToRay(inputPosition);
+        plat::RaycastHit hit;
+        if (world->Raycast(ray.origin, ray.direction, hit, kPassCircleRay, kPassCircleLayers))
+            circle->SetPosition({hit.point.x, 0.15f, hit.point.z});
+    }
+    circle->localScale = {1.0f, 0.0125f, 1.0f};
+    circle->SetActive(true);
+    if (players.passCircle) players.passCircle->SetActive(true);
+}
+
+// Pass aids for the human who throws: receiver buttons or the aiming circle. Returns how many
+// receiver buttons are shown.
+size_t ArmPassAids(const MatchManager& mm, QuickMatchType kind, PlayersManager* players, MatchHud* hud,
+                   bool userAttacks, plat::Vector2 inputPosition) {
+    bool humanThrows = false;
+    bool buttonMode = false;
+    if (kind == QuickMatchType::PlayerVsPlayer || kind == QuickMatchType::PlayerVsAI) {
+        if (userAttacks) {
+            humanThrows = true;
+            buttonMode = mm.buttonPassing;
+        } else if (kind == QuickMatchType::PlayerVsPlayer) {
+            humanThrows = true;
+            buttonMode = mm.buttonPassingP2;
+        }
+    }
+    if (!humanThrows || !players || !hud) return 0;
+    if (buttonMode) return ArmReceiverButtons(mm, *players, *hud, userAttacks);
+    ShowPassCircle(mm, *players, inputPosition);
+    return 0;
+}
+
+// A human on the receiving side steers the returner.
+void GiveReturnerToHuman(PlayersManager& players, QuickMatchType kind, bool userAttacks) {
+    const bool humanReceives = kind == QuickMatchType::PlayerVsPlayer || kind == QuickMatchType::PlayerVsAI;
+    if (humanReceives && !userAttacks) players.SetUserPlayer(9);
+    else if (kind == QuickMatchType::PlayerVsPlayer) players.SetUserPlayerP2(9);
+}
+
+// Defenders in coverage pass through each other, and route runners through defenders.
+void LetCoverageThrough(plat::PhysicsWorld& world, const PlayersManager& players, bool userAttacks) {
+    const auto& offence = userAttacks ? players.curUserScriptRef : players.curCompScriptRef;
+    const auto& defence = userAttacks ? players.curCompScriptRef : players.curUserScriptRef;
+    for (size_t i = 0; i < PlayersManager::kSlots; ++i)
+        for (size_t j = 0; j < PlayersManager::kSlots; ++j) {
+            if (i == j || !defence[i] || !defence[j]) continue;
+            if (defence[i]->defType <= 2 && defence[j]->defType <= 2 && Capsule(defence[i]) && Capsule(defence[j]))
+                world.IgnoreCollision(Capsule(defence[i]), Capsule(defence[j]));
+        }
+    for (size_t i = 6; i < PlayersManager::kSlots; ++i) {
+        if (!offence[i] || offence[i]->blockType != 0 || !Capsule(offence[i])) continue;
+        for (const auto& d : defence)
+            if (Capsule(d)) world.IgnoreCollision(Capsule(offence[i]), Capsule(d));
+    }
+}
+
+void HideButtonsButArmedReceivers(MatchHud& hud, size_t buttonsShown) {
+    hud.HideOnScreenButtons();
+    // That hide takes the receiver buttons too; the ones just armed for this play stay.
+    for (size_t b = 0; b < buttonsShown && b < hud.receiverButtons.size(); ++b)
+        if (hud.receiverButtons[b]) hud.receiverButtons[b]->object()->SetActive(true);
+}
+
+void MakePlayLive(PlayManager* pm, PlayersManager* players) {
+    if (pm) pm->playActive = true;
+    if (players)
+        for (size_t i = 0; i < PlayersManager::kSlots; ++i)
+            for (const auto& p : {players->curUserScriptRef[i], players->curCompScriptRef[i]})
+                if (p) p->setPlayActive(true);
+}
+
 }  // namespace
 
 void MatchManager::SnapBallWithButton() { SnapBall({1.0f, 1.0f}); }
@@ -71,106 +186,15 @@ void MatchManager::SnapBall(plat::Vector2 inputPosition) {
     if (players) players->ResetShifts(userAttacks);
 
     if (type == PlayType::Pass && (!userAttacks || watching)) StartRoutine(ForceQBToScramble());
-
-    // Pass aids for the human who throws.
-    bool humanThrows = false;
-    bool buttonMode = false;
-    size_t buttonsShown = 0;
-    if (type == PlayType::Pass && (kind == QuickMatchType::PlayerVsPlayer || kind == QuickMatchType::PlayerVsAI)) {
-        if (userAttacks) {
-            humanThrows = true;
-            buttonMode = buttonPassing;
-        } else if (kind == QuickMatchType::PlayerVsPlayer) {
-            humanThrows = true;
-            buttonMode = buttonPassingP2;
-        }
-    }
-    if (humanThrows && players && hud) {
-        if (buttonMode) {
-            // Five buttons at most, filled afresh at every snap; only filled buttons are shown.
-            std::array<PlayerAI*, kReceiverButtons> recs{};
-            size_t filled = 0;
-            const auto& offence = userAttacks ? players->curUserScriptRef : players->curCompScriptRef;
-            for (const auto& p : offence)
-                if (p && filled < kReceiverButtons && IsReceiver(*p)) recs[filled++] = p.get();
-            // Left to right by world x; on equal x the later one moves first.
-            for (size_t b = 0; b + 1 < filled; ++b) {
-                size_t best = b;
-                for (size_t k = b; k < filled; ++k)
-                    if (PositionOf(*recs[k]).x <= PositionOf(*recs[best]).x) best = k;
-                std::swap(recs[b], recs[best]);
-            }
-            const MatchCamera* cam = cameraScript.get();
-            const float yaw = cam ? cam->GetYRotation() : 0.0f;
-            const float pitch = cam ? cam->GetXRotation() : 0.0f;
-            for (size_t b = 0; b < hud->receiverButtons.size(); ++b) {
-                ReceiverButton* button = hud->receiverButtons[b].get();
-                if (!button) continue;
-                button->assignedRec = b < filled ? recs[b] : nullptr;
-                if (b >= filled) continue;
-                plat::Object* t = button->trans ? button->trans.get() : button->object();
-                t->SetRotation(plat::Quaternion::Euler({0.0f, yaw, 0.0f}));
-                t->SetPosition(PositionOf(*recs[b]) + plat::Vector3{0.0f, 1.4f, 0.0f});
-                t->localRotation = plat::Quaternion::Euler({pitch, 0.0f, 0.0f});
-                button->object()->SetActive(true);
-            }
-            buttonsShown = filled;
-        } else {
-            plat::Object* circle = players->passCircleTrans ? players->passCircleTrans.get() : players->passCircle.get();
-            if (circle) {
-                const plat::PhysicsWorld* world = engine().GetSystem<plat::PhysicsWorld>();
-                if (!MatchPadState::usingController && world && plat::Camera::main()) {
-                    const plat::Ray ray = plat::Camera::main()->ScreenPointToRay(inputPosition);
-                    plat::RaycastHit hit;
-                    if (world->Raycast(ray.origin, ray.direction, hit, kPassCircleRay, kPassCircleLayers))
-                        circle->SetPosition({hit.point.x, 0.15f, hit.point.z});
-                }
-                circle->localScale = {1.0f, 0.0125f, 1.0f};
-                circle->SetActive(true);
-                if (players->passCircle) players->passCircle->SetActive(true);
-            }
-        }
-    }
-
-    if (type == PlayType::Kickoff && players) {
-        const bool humanReceives = kind == QuickMatchType::PlayerVsPlayer || kind == QuickMatchType::PlayerVsAI;
-        if (humanReceives && !userAttacks) players->SetUserPlayer(9);
-        else if (kind == QuickMatchType::PlayerVsPlayer) players->SetUserPlayerP2(9);
-    }
-
+    const size_t buttonsShown =
+        type == PlayType::Pass ? ArmPassAids(*this, kind, players, hud, userAttacks, inputPosition) : 0;
+    if (type == PlayType::Kickoff && players) GiveReturnerToHuman(*players, kind, userAttacks);
     if (!watching)
         if (auto* input = engine().GetSystem<plat::InputSystem>()) input->pointer().cursorVisible = false;
-
-    if (type == PlayType::Pass && players) {
-        if (auto* world = engine().GetSystem<plat::PhysicsWorld>()) {
-            const auto& offence = userAttacks ? players->curUserScriptRef : players->curCompScriptRef;
-            const auto& defence = userAttacks ? players->curCompScriptRef : players->curUserScriptRef;
-            // Defenders in coverage pass through each other, and route runners through defenders.
-            for (size_t i = 0; i < PlayersManager::kSlots; ++i)
-                for (size_t j = 0; j < PlayersManager::kSlots; ++j) {
-                    if (i == j || !defence[i] || !defence[j]) continue;
-                    if (defence[i]->defType <= 2 && defence[j]->defType <= 2 && Capsule(defence[i]) && Capsule(defence[j]))
-                        world->IgnoreCollision(Capsule(defence[i]), Capsule(defence[j]));
-                }
-            for (size_t i = 6; i < PlayersManager::kSlots; ++i) {
-                if (!offence[i] || offence[i]->blockType != 0 || !Capsule(offence[i])) continue;
-                for (const auto& d : defence)
-                    if (Capsule(d)) world->IgnoreCollision(Capsule(offence[i]), Capsule(d));
-            }
-        }
-    }
-
-    if (hud) {
-        hud->HideOnScreenButtons();
-        // That hide takes the receiver buttons too; the ones just armed for this play stay.
-        for (size_t b = 0; b < buttonsShown && b < hud->receiverButtons.size(); ++b)
-            if (hud->receiverButtons[b]) hud->receiverButtons[b]->object()->SetActive(true);
-    }
-    if (pm) pm->playActive = true;
-    if (players)
-        for (size_t i = 0; i < PlayersManager::kSlots; ++i)
-            for (const auto& p : {players->curUserScriptRef[i], players->curCompScriptRef[i]})
-                if (p) p->setPlayActive(true);
+    if (type == PlayType::Pass && players)
+        if (auto* world = engine().GetSystem<plat::PhysicsWorld>()) LetCoverageThrough(*world, *players, userAttacks);
+    if (hud) HideButtonsButArmedReceivers(*hud, buttonsShown);
+    MakePlayLive(pm, players);
     if (type != PlayType::Kickoff)
         if (BallScript* ball = ballScript ? ballScript.get() : BallScript::self.get()) ball->snapBall();
     allowSnap = false;

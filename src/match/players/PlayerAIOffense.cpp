@@ -49,6 +49,206 @@ void HoldBlockAfterTurnover(PlayerAI& p) {
 
 }  // namespace players
 
+namespace {
+
+// Where a chaser runs after the new carrier: his pursuit point while he moves, kept on the field.
+plat::Vector3 PursuitTarget(const HashIDs& h, const PlayerAI& carrier, plat::Vector3 me) {
+    const plat::Vector3 c = players::Pos(carrier);
+    plat::Vector3 target = carrier.anim && carrier.anim->GetFloat(h.speedFloat) != 0.0f
+                               ? players::PursuitPoint(me, c, players::Fwd(carrier), plat::Vector3::back())
+                               : c;
+    bool clamped = false;
+    if (target.x > field::kInsideSideline) target.x = field::kInsideSideline, clamped = true;
+    if (target.x < -field::kInsideSideline) target.x = -field::kInsideSideline, clamped = true;
+    if (target.z > 52.5f) target.z = 52.5f, clamped = true;
+    if (target.z < -4.5f) target.z = -4.5f, clamped = true;
+    if (clamped) target.y = 0.0f;
+    if (carrier.isTackled) target = me;
+    return target;
+}
+
+// After a turnover the whole side hunts the new carrier.
+void HuntAfterTurnover(PlayerAI& p, const HashIDs& h, const PlayersManager& pm, PlayerAI* carrier,
+                       plat::Vector3 me) {
+    if (p.isBlocking && p.anim->GetInteger(h.runnerActionInt) == 0) {
+        players::HoldBlockAfterTurnover(p);
+    } else if (p.checkForBeginTackle() || p.checkForApplyTackle()) {
+        return;
+    } else if (carrier) {
+        p.target = PursuitTarget(h, *carrier, me);
+    } else {
+        p.target = BallPosition(pm);
+    }
+    p.velocity = plat::Vector3::Distance(me, p.target) > 0.2f ? 1.0f : 0.0f;
+}
+
+// Leans into the block partner and sheds him once the block's length has run out.
+void HoldBlock(PlayerAI& p, plat::Vector3 me) {
+    p.blockDuration -= 4;
+    if (PlayerAI* partner = p.inBlockWithScript.get(); partner && partner->trans) {
+        const plat::Vector3 at = partner->trans->position();
+        players::Face(p, at - me);
+        const plat::Vector3 front = at + partner->trans->forward() * 0.5f;
+        p.trans->SetPosition(players::Flat(plat::Vector3::LerpUnclamped(me, front, 0.3f)));
+    }
+    if (p.blockDuration <= 0) EndBlock(p, true);
+}
+
+// A lineman who finds his man off to the side early in the play turns to his set angle instead.
+void SquareUpEarlyLineman(PlayerAI& p, const MatchManager& mm, plat::Vector3 me) {
+    const int slot = p.indexInFormation;
+    if (mm.playTimer <= 59 && slot >= 0 && slot <= 4 && !IsZero(p.target)) {
+        const plat::Vector3 dir = players::SafeNormalize(p.target - me);
+        if (std::abs(plat::Vector3::Dot(dir, p.trans->forward())) < 0.75f) {
+            p.disableRotation = true;
+            p.trans->SetRotation(plat::Quaternion::Euler(0.0f, slot * 15.0f - 30.0f, 0.0f));
+            p.target = me;
+        }
+    } else {
+        p.disableRotation = false;
+    }
+}
+
+// A run blocker without a man takes his slot in the lead block around the carrier.
+void TakeLeadBlockSlot(PlayerAI& p, const PlayersManager& pm, PlayerAI* carrier, plat::Vector3 me) {
+    if (!carrier) {
+        p.target = BallPosition(pm);
+        return;
+    }
+    BlockZoneScript* zone = pm.blockScript.get();
+    if (p.posInBlockForm == -1) {
+        p.target = players::Pos(*carrier) + plat::Vector3(0, 0, 3);
+        if (zone) p.posInBlockForm = zone->FindBlockPosition(me);
+    } else if (zone && p.posInBlockForm >= 0 && p.posInBlockForm < BlockZoneScript::kSlots &&
+               zone->blockPos[p.posInBlockForm]) {
+        p.target = zone->blockPos[p.posInBlockForm]->position();
+        p.reachedGoal = plat::Vector3::Distance(me, p.target) < 0.2f;
+    }
+}
+
+void WaitWithNobodyToBlock(PlayerAI& p, const PlayersManager& pm, PlayerAI* carrier, plat::Vector3 me) {
+    switch (p.blockType) {
+        case 5:
+            p.target = me;
+            p.reachedGoal = true;
+            p.trans->SetRotation(plat::Quaternion::Euler(0.0f, 0.0f, 1.0f));
+            break;
+        case 2: p.target = me; break;
+        case 1: TakeLeadBlockSlot(p, pm, carrier, me); break;
+        default:
+            // Nobody to block: stand rather than run to the field's origin.
+            p.target = me;
+            break;
+    }
+}
+
+void LookForBlockTarget(PlayerAI& p, const PlayersManager& pm, const MatchManager& mm, PlayerAI* carrier,
+                        plat::Vector3 me) {
+    // While nobody holds the ball the lead zone is parked off the field: do not run to it.
+    if (!p.inBlockZone && carrier && pm.blockZone) {
+        p.target = pm.blockZone->position() + plat::Vector3(0, 0, 2);
+        return;
+    }
+    p.target = p.findBlockTarget();
+    SquareUpEarlyLineman(p, mm, me);
+    p.reachedGoal = false;
+    if (IsZero(p.target)) WaitWithNobodyToBlock(p, pm, carrier, me);
+}
+
+// Picks this step's target while the player is not heading for a catch.
+void PlayWithoutTheBall(PlayerAI& p, const HashIDs& h, const PlayersManager& pm, const MatchManager& mm,
+                        PlayerAI* carrier, plat::Vector3 me, PlayType playType) {
+    if (p.anim->GetInteger(h.catchTypeInt) != 0 && mm.ballState == BallState::Dead) {
+        p.anim->SetInteger(h.catchTypeInt, 0);
+        p.reachedGoal = true;
+    } else if (p.isBlocking) {
+        HoldBlock(p, me);
+    } else if (mm.ballState == BallState::Loose ||
+               ((playType == PlayType::Punt || mm.onsideKick) && pm.ballThrown)) {
+        p.target = BallPosition(pm);
+    } else if (p.lookForBlockers) {
+        LookForBlockTarget(p, pm, mm, carrier, me);
+    }
+}
+
+// At the end of his route each kind of player takes up his next job.
+void FinishRoute(PlayerAI& p, const HashIDs& h, plat::Vector3 me, PlayType playType) {
+    p.velocity = 1.0f;
+    switch (p.blockType) {
+        case 0:
+            if (playType == PlayType::Pass)
+                p.target = plat::Vector3(me.x < 0.0f ? 18.0f : -18.0f, 0.0f,
+                                         me.z + players::RollFloat(p.engine(), 0.0f, 3.0f));
+            else
+                p.lookForBlockers = true;
+            break;
+        case 1:
+            p.velocity = 0.0f;
+            p.lookForBlockers = true;
+            break;
+        case 3:
+            p.blockType = 5;
+            p.anim->SetInteger(h.blockTypeInt, 5);
+            p.disableRotation = true;
+            p.target = me;
+            p.EnableNormalBlocking();
+            p.lookForBlockers = true;
+            break;
+        case 4:
+            p.target = me;
+            p.reachedGoal = true;
+            p.disableRotation = true;
+            p.lookForBlockers = false;
+            break;
+        default: p.lookForBlockers = true; break;
+    }
+}
+
+// The next point of the route (side offset, depth, speed, in half-yard and tenth units).
+void RunToNextRoutePoint(PlayerAI& p, const MatchManager& mm, plat::Vector3 me) {
+    p.velocity = 1.0f;
+    if (p.coveringPlayerScript && me.z > mm.ballOn) p.coveringPlayerScript->stunDur = p.getStunDuration();
+    const size_t i = static_cast<size_t>(p.pathIndex);
+    const auto& path = p.path;
+    p.target = plat::Vector3(path[i] * 0.5f + mm.ballOnHash, 0.0f,
+                             mm.ballOn + (i + 1 < path.size() ? path[i + 1] : 0) * 0.5f);
+    p.speedMod = (i + 2 < path.size() ? path[i + 2] : 0) * 0.1f;
+}
+
+// Runs to the target, and on reaching it stops, faces the passer or moves on along the route.
+void MoveOnOrder(PlayerAI& p, const HashIDs& h, const PlayersManager& pm, const MatchManager& mm,
+                 plat::Vector3 me, PlayType playType) {
+    if (p.reachedGoal) {
+        p.velocity = 0.0f;
+    } else if (plat::Vector3::Distance(me, p.target) > 0.25f) {
+        p.velocity = 1.0f;
+    } else if (p.forceMove) {
+        p.reachedGoal = true;
+        const players::Side& offence = players::OffenceSide(pm, mm);
+        if (PlayerAI* qb = offence[5].get(); qb && qb != &p) players::Face(p, players::Pos(*qb) - me);
+        p.velocity = 0.0f;
+    } else {
+        p.pathIndex += 3;
+        if (p.pathIndex >= static_cast<int>(p.path.size()))
+            FinishRoute(p, h, me, playType);
+        else
+            RunToNextRoutePoint(p, mm, me);
+    }
+}
+
+// Receivers on pass plays stay in bounds.
+void KeepReceiverInBounds(PlayerAI& p, const MatchManager& mm, plat::Vector3 me, PlayType playType) {
+    if (playType != PlayType::Pass || p.forceMove) return;
+    if (me.z > 52.5f)
+        p.target = plat::Vector3(me.x < 0.0f ? 18.0f : -18.0f, 0.0f, 52.0f - players::RollFloat(p.engine(), 0.0f, 4.3f));
+    else if (me.x < -field::kInsideSideline)
+        p.target = plat::Vector3(18.0f, 0.0f, std::max(mm.ballOn, me.z + players::RollFloat(p.engine(), 0.0f, 10.0f)));
+    else if (me.x > field::kInsideSideline)
+        p.target = plat::Vector3(-18.0f, 0.0f, std::max(mm.ballOn, me.z + players::RollFloat(p.engine(), 0.0f, 10.0f)));
+}
+
+}  // namespace
+
 void PlayerAI::runOffense() {
     PlayersManager* pm = players::Manager(*this);
     MatchManager* mm = players::Match(*this);
@@ -56,166 +256,18 @@ void PlayerAI::runOffense() {
     const HashIDs& h = *hash;
     PlayerAI* carrier = players::Carrier(*pm);
     const plat::Vector3 me = trans->position();
-
-    // A. After a turnover the whole side hunts the new carrier.
     if (mm->turnover) {
-        if (isBlocking && anim->GetInteger(h.runnerActionInt) == 0) {
-            players::HoldBlockAfterTurnover(*this);
-        } else if (checkForBeginTackle() || checkForApplyTackle()) {
-            return;
-        } else if (carrier) {
-            const plat::Vector3 c = players::Pos(*carrier);
-            target = carrier->anim && carrier->anim->GetFloat(h.speedFloat) != 0.0f
-                         ? players::PursuitPoint(me, c, players::Fwd(*carrier), plat::Vector3::back())
-                         : c;
-            bool clamped = false;
-            if (target.x > field::kInsideSideline) target.x = field::kInsideSideline, clamped = true;
-            if (target.x < -field::kInsideSideline) target.x = -field::kInsideSideline, clamped = true;
-            if (target.z > 52.5f) target.z = 52.5f, clamped = true;
-            if (target.z < -4.5f) target.z = -4.5f, clamped = true;
-            if (clamped) target.y = 0.0f;
-            if (carrier->isTackled) target = me;
-        } else {
-            target = BallPosition(*pm);
-        }
-        velocity = plat::Vector3::Distance(me, target) > 0.2f ? 1.0f : 0.0f;
+        HuntAfterTurnover(*this, h, *pm, carrier, me);
         return;
     }
-
     const PlayType playType = players::CurrentPlayType(*this);
     const bool headingForCatch = forceMove && !disableRotation && mm->ballState != BallState::Dead;
-    if (!headingForCatch) {
-        // B.
-        if (anim->GetInteger(h.catchTypeInt) != 0 && mm->ballState == BallState::Dead) {
-            anim->SetInteger(h.catchTypeInt, 0);
-            reachedGoal = true;
-        } else if (isBlocking) {
-            blockDuration -= 4;
-            if (PlayerAI* partner = inBlockWithScript.get(); partner && partner->trans) {
-                const plat::Vector3 p = partner->trans->position();
-                players::Face(*this, p - me);
-                const plat::Vector3 front = p + partner->trans->forward() * 0.5f;
-                trans->SetPosition(players::Flat(plat::Vector3::LerpUnclamped(me, front, 0.3f)));
-            }
-            if (blockDuration <= 0) EndBlock(*this, true);
-        } else if (mm->ballState == BallState::Loose ||
-                   ((playType == PlayType::Punt || mm->onsideKick) && pm->ballThrown)) {
-            target = BallPosition(*pm);
-        } else if (lookForBlockers) {
-            // While nobody holds the ball the lead zone is parked off the field: do not run to it.
-            if (!inBlockZone && carrier && pm->blockZone) {
-                target = pm->blockZone->position() + plat::Vector3(0, 0, 2);
-            } else {
-                target = findBlockTarget();
-                const int slot = indexInFormation;
-                if (mm->playTimer <= 59 && slot >= 0 && slot <= 4 && !IsZero(target)) {
-                    const plat::Vector3 dir = players::SafeNormalize(target - me);
-                    if (std::abs(plat::Vector3::Dot(dir, trans->forward())) < 0.75f) {
-                        disableRotation = true;
-                        trans->SetRotation(plat::Quaternion::Euler(0.0f, slot * 15.0f - 30.0f, 0.0f));
-                        target = me;
-                    }
-                } else {
-                    disableRotation = false;
-                }
-                reachedGoal = false;
-                if (IsZero(target)) {
-                    switch (blockType) {
-                        case 5:
-                            target = me;
-                            reachedGoal = true;
-                            trans->SetRotation(plat::Quaternion::Euler(0.0f, 0.0f, 1.0f));
-                            break;
-                        case 2: target = me; break;
-                        case 1:
-                            if (carrier) {
-                                BlockZoneScript* zone = pm->blockScript.get();
-                                if (posInBlockForm == -1) {
-                                    target = players::Pos(*carrier) + plat::Vector3(0, 0, 3);
-                                    if (zone) posInBlockForm = zone->FindBlockPosition(me);
-                                } else if (zone && posInBlockForm >= 0 && posInBlockForm < BlockZoneScript::kSlots &&
-                                           zone->blockPos[posInBlockForm]) {
-                                    target = zone->blockPos[posInBlockForm]->position();
-                                    reachedGoal = plat::Vector3::Distance(me, target) < 0.2f;
-                                }
-                            } else {
-                                target = BallPosition(*pm);
-                            }
-                            break;
-                        default:
-                            // Nobody to block: stand rather than run to the field's origin.
-                            target = me;
-                            break;
-                    }
-                }
-            }
-        }
-    } else {
-        // C.
+    if (headingForCatch)
         CatchApproach();
-    }
-
-    // D. The common tail.
-    if (reachedGoal) {
-        velocity = 0.0f;
-    } else if (plat::Vector3::Distance(me, target) > 0.25f) {
-        velocity = 1.0f;
-    } else if (forceMove) {
-        reachedGoal = true;
-        const players::Side& offence = players::OffenceSide(*pm, *mm);
-        if (PlayerAI* qb = offence[5].get(); qb && qb != this) players::Face(*this, players::Pos(*qb) - me);
-        velocity = 0.0f;
-    } else {
-        pathIndex += 3;
-        if (pathIndex >= static_cast<int>(path.size())) {
-            velocity = 1.0f;
-            switch (blockType) {
-                case 0:
-                    if (playType == PlayType::Pass)
-                        target = plat::Vector3(me.x < 0.0f ? 18.0f : -18.0f, 0.0f,
-                                               me.z + players::RollFloat(engine(), 0.0f, 3.0f));
-                    else
-                        lookForBlockers = true;
-                    break;
-                case 1:
-                    velocity = 0.0f;
-                    lookForBlockers = true;
-                    break;
-                case 3:
-                    blockType = 5;
-                    anim->SetInteger(h.blockTypeInt, 5);
-                    disableRotation = true;
-                    target = me;
-                    EnableNormalBlocking();
-                    lookForBlockers = true;
-                    break;
-                case 4:
-                    target = me;
-                    reachedGoal = true;
-                    disableRotation = true;
-                    lookForBlockers = false;
-                    break;
-                default: lookForBlockers = true; break;
-            }
-        } else {
-            velocity = 1.0f;
-            if (coveringPlayerScript && me.z > mm->ballOn) coveringPlayerScript->stunDur = getStunDuration();
-            const size_t i = static_cast<size_t>(pathIndex);
-            target = plat::Vector3(path[i] * 0.5f + mm->ballOnHash, 0.0f,
-                                   mm->ballOn + (i + 1 < path.size() ? path[i + 1] : 0) * 0.5f);
-            speedMod = (i + 2 < path.size() ? path[i + 2] : 0) * 0.1f;
-        }
-    }
-
-    // E. Receivers on pass plays stay in bounds.
-    if (playType == PlayType::Pass && !forceMove) {
-        if (me.z > 52.5f)
-            target = plat::Vector3(me.x < 0.0f ? 18.0f : -18.0f, 0.0f, 52.0f - players::RollFloat(engine(), 0.0f, 4.3f));
-        else if (me.x < -field::kInsideSideline)
-            target = plat::Vector3(18.0f, 0.0f, std::max(mm->ballOn, me.z + players::RollFloat(engine(), 0.0f, 10.0f)));
-        else if (me.x > field::kInsideSideline)
-            target = plat::Vector3(-18.0f, 0.0f, std::max(mm->ballOn, me.z + players::RollFloat(engine(), 0.0f, 10.0f)));
-    }
+    else
+        PlayWithoutTheBall(*this, h, *pm, *mm, carrier, me, playType);
+    MoveOnOrder(*this, h, *pm, *mm, me, playType);
+    KeepReceiverInBounds(*this, *mm, me, playType);
 }
 
 plat::Vector3 PlayerAI::findBlockTarget() {

@@ -66,6 +66,133 @@ bool PlayerAI::checkForBeginTackle() {
     return true;
 }
 
+namespace {
+
+// The carrier shakes the tackler off: a burst when hit almost head-on from the front, else a
+// sidestep away from him (the computer's carriers only; humans make their own moves).
+void BreakTheTackle(PlayerAI& p, const HashIDs& h, const PlayersManager& pm, MatchManager& mm, PlayerAI& c,
+                    MatchAnnouncer* announcer) {
+    p.ableToTackle = false;
+    if (announcer) announcer->PlayTackleBroken();
+    mm.brokenTackles += 1;
+    FatigueManager::BreakTackle(&c);
+    if (!mm.turnover && !players::SteeredByAHuman(pm, c)) {
+        if (p.savedDot > 0.7f && p.savedDot < 0.9f) {
+            players::StartRunnerAction(c, 3, 0.5f);
+        } else {
+            // Sidestep away from the tackler: to the right when he came from the left.
+            const bool tacklerOnLeft = p.anim && p.anim->GetBool(h.leftSideOfBlockerBool);
+            players::StartRunnerAction(c, tacklerOnLeft ? 2 : 1, 0.2f);
+        }
+    }
+    p.tackleTimer = 29;
+}
+
+// The carrier goes down the way he was hit: from behind, head-on (a big hit), or from a side.
+void BringDownTheCarrier(PlayerAI& p, const HashIDs& h, MatchManager& mm, PlayerAI& c, MatchAnnouncer* announcer) {
+    FatigueManager::BreakTackle(&c);
+    FatigueManager::MakeTackle(&p);
+    p.disableRotation = true;
+    c.isTackled = true;
+    if (c.anim) c.anim->SetInteger(h.runnerActionInt, 0);
+    const float s = p.savedDot;
+    const bool tacklerOnLeft = p.anim && p.anim->GetBool(h.leftSideOfBlockerBool);
+    int carrierType = 0;
+    if (s < -0.9f) {
+        carrierType = 7;
+        p.PlaySound(1);
+    } else if (s > 0.9f) {
+        if (announcer) announcer->PlayBigHit();
+        mm.ShakeCamera();
+        p.PlaySound(0);
+        carrierType = players::RollInclusive(p.engine(), 0, 1) == 0 ? 9 : 10;
+    } else {
+        p.PlaySound(1);
+        if (s > 0.7f)
+            carrierType = tacklerOnLeft ? 11 : 12;
+        else if (tacklerOnLeft)
+            carrierType = p.tackleType == -1 ? 5 : 1;
+        else
+            carrierType = p.tackleType == -2 ? 6 : 3;
+    }
+    c.SetTackleType(carrierType);
+}
+
+// A sack: the home crowd cheers its own side's, the sheets and achievements count it.
+void BookSack(const PlayerAI& p, const PlayersManager& pm, const MatchManager& mm, MatchStatsManager& stats,
+              MatchAnnouncer* announcer) {
+    MatchSounds* crowd = mm.qbAudioScript.get();
+    if (p.onUserTeam) {
+        if (mm.userIsHomeTeam && mm.soundOn && crowd) crowd->playCrowdCheer();
+        stats.uSacks += 1;
+        if (stats.uSacks >= 5) Earn(6);
+        TeamStats::Add(stats.userTeamStats.sacks, p.indexOnTeam, 1);
+        if (pm.userPlayer && pm.userPlayer.get() == p.object()) {
+            stats.userSacks += 1;
+            Earn(1);
+        }
+        if (announcer) announcer->PlaySacked(stats.uSacks);
+    } else {
+        if (!mm.userIsHomeTeam && mm.soundOn && crowd) crowd->playCrowdCheer();
+        stats.cSacks += 1;
+        TeamStats::Add(stats.compTeamStats.sacks, p.indexOnTeam, 1);
+        if (pm.userPlayerP2 && pm.userPlayerP2.get() == p.object()) stats.userSacksP2 += 1;
+        if (announcer) announcer->PlaySacked(stats.cSacks);
+    }
+}
+
+void BookTheTackle(const PlayerAI& p, const PlayersManager& pm, const MatchManager& mm, const PlayerAI& c,
+                   MatchAnnouncer* announcer) {
+    MatchStatsManager* stats = p.matchStatsManager ? p.matchStatsManager.get() : MatchStatsManager::instance.get();
+    // A returner of a fumble or interception runs the other way: bringing him down is no sack.
+    const bool sack = players::CurrentPlayType(p) == PlayType::Pass && !pm.ballThrown &&
+                      players::Pos(c).z < mm.ballOn && !mm.turnover;
+    if (sack && stats) BookSack(p, pm, mm, *stats, announcer);
+    if (stats) TeamStats::Add(p.onUserTeam ? stats->userTeamStats.tackles : stats->compTeamStats.tackles, p.indexOnTeam, 1);
+}
+
+// Fumble: the ball comes out and lies loose near where it was.
+void KnockTheBallLoose(PlayerAI& p, const HashIDs& h, PlayersManager& pm, MatchManager& mm, PlayerAI& c,
+                       MatchAnnouncer* announcer) {
+    mm.fumbleOccured = true;
+    BallScript* ball = pm.ballScript ? pm.ballScript.get() : BallScript::self.get();
+    if (ball && ball->ballCollider) ball->ballCollider->radius = 0.2f;
+    if (announcer) announcer->PlayFumble();
+    if (mm.IsUserOnOffense())
+        pm.SetUserPlayer(-1);
+    else
+        pm.SetUserPlayerP2(-1);
+    if (c.circle) c.circle->SetActive(false);
+    c.tackleTimer = 0;
+    if (pm.passCircle) pm.passCircle->SetActive(false);
+    if (announcer) announcer->PlayBigHit();
+    mm.ShakeCamera();
+    mm.fumbleTimer = 0;
+    if (ball) {
+        plat::Object* b = ball->Transform();
+        b->SetParent(nullptr, true);
+        const plat::Vector3 at = b->position();
+        const float dx = players::RollFloat(p.engine(), -0.5f, 0.5f);
+        const float dz = players::RollFloat(p.engine(), -0.5f, 0.5f);
+        b->SetRotation(plat::Quaternion::Euler(0.0f, 0.0f, 1.0f));
+        b->SetPosition({at.x + dx, 0.0f, at.z + dz});
+        if (plat::Rigidbody* body = ball->rigidbd.get()) {
+            body->velocity = plat::Vector3::zero();
+            body->angularVelocity = plat::Vector3::zero();
+            body->detectCollisions = true;
+        }
+    }
+    mm.SetBallState(BallState::Loose);
+    pm.ResetIgnoreCollision();
+    if (plat::Collider* bc = BallCollider(pm); bc && c.capCollider)
+        if (auto* world = p.engine().GetSystem<plat::PhysicsWorld>()) world->IgnoreCollision(c.capCollider.get(), bc, true);
+    if (c.anim) c.anim->SetBool(h.hasBallBool, false);
+    pm.ballHolder = nullptr;
+    pm.ballHolderScript = nullptr;
+}
+
+}  // namespace
+
 bool PlayerAI::checkForApplyTackle() {
     PlayersManager* pm = players::Manager(*this);
     MatchManager* mm = players::Match(*this);
@@ -75,118 +202,17 @@ bool PlayerAI::checkForApplyTackle() {
     if (!(plat::Vector3::Distance(players::Pos(*this), players::Pos(*c)) < distToAllowTackle)) return false;
     if ((c->anim && c->anim->GetCurrentStateInfo(0).fullPathHash == h.qbThrowState) || !ableToTackle) return false;
     MatchAnnouncer* announcer = mm->announcerScript.get();
-
     if (breakTackle(c->tackleBreaking, tackling)) {
-        ableToTackle = false;
-        if (announcer) announcer->PlayTackleBroken();
-        mm->brokenTackles += 1;
-        FatigueManager::BreakTackle(c);
-        if (!mm->turnover && !players::SteeredByAHuman(*pm, *c)) {
-            if (savedDot > 0.7f && savedDot < 0.9f) {
-                players::StartRunnerAction(*c, 3, 0.5f);
-            } else {
-                // Sidestep away from the tackler: to the right when he came from the left.
-                const bool tacklerOnLeft = anim && anim->GetBool(h.leftSideOfBlockerBool);
-                players::StartRunnerAction(*c, tacklerOnLeft ? 2 : 1, 0.2f);
-            }
-        }
-        tackleTimer = 29;
+        BreakTheTackle(*this, h, *pm, *mm, *c, announcer);
         return true;
     }
-
-    FatigueManager::BreakTackle(c);
-    FatigueManager::MakeTackle(this);
-    disableRotation = true;
-    c->isTackled = true;
-    if (c->anim) c->anim->SetInteger(h.runnerActionInt, 0);
-    const float s = savedDot;
-    const bool tacklerOnLeft = anim && anim->GetBool(h.leftSideOfBlockerBool);
-    int carrierType = 0;
-    if (s < -0.9f) {
-        carrierType = 7;
-        PlaySound(1);
-    } else if (s > 0.9f) {
-        if (announcer) announcer->PlayBigHit();
-        mm->ShakeCamera();
-        PlaySound(0);
-        carrierType = players::RollInclusive(engine(), 0, 1) == 0 ? 9 : 10;
-    } else {
-        PlaySound(1);
-        if (s > 0.7f)
-            carrierType = tacklerOnLeft ? 11 : 12;
-        else if (tacklerOnLeft)
-            carrierType = tackleType == -1 ? 5 : 1;
-        else
-            carrierType = tackleType == -2 ? 6 : 3;
-    }
-    c->SetTackleType(carrierType);
-
+    BringDownTheCarrier(*this, h, *mm, *c, announcer);
     if (!checkForFumble(c->fumbling)) {
-        MatchStatsManager* stats = matchStatsManager ? matchStatsManager.get() : MatchStatsManager::instance.get();
-        // A returner of a fumble or interception runs the other way: bringing him down is no sack.
-        const bool sack = players::CurrentPlayType(*this) == PlayType::Pass && !pm->ballThrown &&
-                          players::Pos(*c).z < mm->ballOn && !mm->turnover;
-        MatchSounds* crowd = mm->qbAudioScript.get();
-        if (sack && stats) {
-            if (onUserTeam) {
-                if (mm->userIsHomeTeam && mm->soundOn && crowd) crowd->playCrowdCheer();
-                stats->uSacks += 1;
-                if (stats->uSacks >= 5) Earn(6);
-                TeamStats::Add(stats->userTeamStats.sacks, indexOnTeam, 1);
-                if (pm->userPlayer && pm->userPlayer.get() == object()) {
-                    stats->userSacks += 1;
-                    Earn(1);
-                }
-                if (announcer) announcer->PlaySacked(stats->uSacks);
-            } else {
-                if (!mm->userIsHomeTeam && mm->soundOn && crowd) crowd->playCrowdCheer();
-                stats->cSacks += 1;
-                TeamStats::Add(stats->compTeamStats.sacks, indexOnTeam, 1);
-                if (pm->userPlayerP2 && pm->userPlayerP2.get() == object()) stats->userSacksP2 += 1;
-                if (announcer) announcer->PlaySacked(stats->cSacks);
-            }
-        }
-        if (stats) TeamStats::Add(onUserTeam ? stats->userTeamStats.tackles : stats->compTeamStats.tackles, indexOnTeam, 1);
+        BookTheTackle(*this, *pm, *mm, *c, announcer);
         mm->EndPlay(PlayEndType::Tackle);
         return true;
     }
-
-    // Fumble: the ball comes out and lies loose near where it was.
-    mm->fumbleOccured = true;
-    BallScript* ball = pm->ballScript ? pm->ballScript.get() : BallScript::self.get();
-    if (ball && ball->ballCollider) ball->ballCollider->radius = 0.2f;
-    if (announcer) announcer->PlayFumble();
-    if (mm->IsUserOnOffense())
-        pm->SetUserPlayer(-1);
-    else
-        pm->SetUserPlayerP2(-1);
-    if (c->circle) c->circle->SetActive(false);
-    c->tackleTimer = 0;
-    if (pm->passCircle) pm->passCircle->SetActive(false);
-    if (announcer) announcer->PlayBigHit();
-    mm->ShakeCamera();
-    mm->fumbleTimer = 0;
-    if (ball) {
-        plat::Object* b = ball->Transform();
-        b->SetParent(nullptr, true);
-        const plat::Vector3 at = b->position();
-        const float dx = players::RollFloat(engine(), -0.5f, 0.5f);
-        const float dz = players::RollFloat(engine(), -0.5f, 0.5f);
-        b->SetRotation(plat::Quaternion::Euler(0.0f, 0.0f, 1.0f));
-        b->SetPosition({at.x + dx, 0.0f, at.z + dz});
-        if (plat::Rigidbody* body = ball->rigidbd.get()) {
-            body->velocity = plat::Vector3::zero();
-            body->angularVelocity = plat::Vector3::zero();
-            body->detectCollisions = true;
-        }
-    }
-    mm->SetBallState(BallState::Loose);
-    pm->ResetIgnoreCollision();
-    if (plat::Collider* bc = BallCollider(*pm); bc && c->capCollider)
-        if (auto* world = engine().GetSystem<plat::PhysicsWorld>()) world->IgnoreCollision(c->capCollider.get(), bc, true);
-    if (c->anim) c->anim->SetBool(h.hasBallBool, false);
-    pm->ballHolder = nullptr;
-    pm->ballHolderScript = nullptr;
+    KnockTheBallLoose(*this, h, *pm, *mm, *c, announcer);
     return true;
 }
 

@@ -59,6 +59,139 @@ void PlayersManager::SetBallHolder(plat::Object* go, bool onUserTeam) {
     SetBallHolder(GetPlayerIndex(go), onUserTeam);
 }
 
+namespace {
+
+void AnnounceCompletion(const MatchManager& mm, const BallScript* ball) {
+    const plat::Object* bt = ball ? ball->Transform() : nullptr;
+    if (mm.ballState != BallState::PassInAir || !mm.announcerScript || !bt) return;
+    if ((bt->position().z - mm.ballOn) / 24.0f * 50.0f > 40.0f)
+        mm.announcerScript->PlayCompletedLong();
+    else
+        mm.announcerScript->PlayCompletedPass();
+}
+
+// The ball's marker circle moves from the old carrier to a computer one.
+void TakeOverTheCarrier(PlayersManager& pm, PlayerAI& c, bool onUserTeam) {
+    if (pm.ballHolder && pm.ballHolderScript && pm.ballHolderScript->circle) pm.ballHolderScript->circle->SetActive(false);
+    pm.ballHolder = c.object();
+    pm.ballHolderScript = &c;
+    if (!onUserTeam && c.circle) c.circle->SetActive(true);
+}
+
+// A pass caught by its own side books the completion and the reception.
+void BookReception(PlayersManager& pm, const MatchManager& mm, const PlayerAI& c, bool userOffence, bool cOnOffence) {
+    MatchStatsManager* stats = pm.matchStatsManager ? pm.matchStatsManager.get() : MatchStatsManager::instance.get();
+    if (mm.ballState != BallState::PassInAir || !cOnOffence || !stats) return;
+    TeamStats& sheet = userOffence ? stats->userTeamStats : stats->compTeamStats;
+    if (const PlayerAI* qb = pm.OffenceList()[5].get()) TeamStats::Add(sheet.qbComp, qb->indexOnTeam, 1);
+    TeamStats::Add(sheet.receptions, c.indexOnTeam, 1);
+}
+
+// Player two's name line follows the computer side's ball (its kicker on a field goal).
+void ShowCarrierName(PlayersManager& pm, const MatchManager& mm, const PlayManager& play, const PlayerAI& c,
+                     bool userOffence) {
+    MatchHud* ui = pm.matchUIManager ? pm.matchUIManager.get() : MatchHud::instance.get();
+    if (ui && ui->playerTxtP2 && ((!userOffence && !mm.turnover) || (userOffence && mm.turnover))) {
+        const PlayerAI* kicker = pm.curCompScriptRef[6].get();
+        ui->playerTxtP2->text = play.playType == PlayType::FG && kicker ? kicker->playerName : c.playerName;
+    }
+}
+
+// The carrier stops blocking, stands on the ground and carries the ball in his animation.
+void MakeCarrier(PlayersManager& pm, const MatchManager& mm, const PlayManager& play, BallScript* ball, PlayerAI& c,
+                 int index) {
+    if (!(index == 5 && play.playType == PlayType::Run)) c.blockType = 0;
+    if (ball && ball->ballCollider) ball->ballCollider->radius = ball->normalColliderSize;
+    pm.ballHolderAnim = c.anim;
+    c.lookForBlockers = false;
+    if (c.capCollider) c.capCollider->height = 1.2f;
+    if (c.trans) {
+        plat::Vector3 p = c.trans->position();
+        p.y = 0.0f;
+        c.trans->SetPosition(p);
+    }
+    const HashIDs* ids = Ids(&mm);
+    if (c.anim && ids && c.savedStance != 1 && c.savedStance != 4 && c.savedStance != 7)
+        c.anim->SetBool(ids->hasBallBool, true);
+    c.reachedGoal = false;
+    c.disableRotation = false;
+    if (mm.landingSpot) mm.landingSpot->SetActive(false);
+    if (c.anim && c.anim->layerCount() > 2) c.anim->SetLayerWeight(2, 1.0f);
+}
+
+// The ball stops flying and sits in the carrier's hand (the left one on a field goal).
+void PutBallInHand(PlayersManager& pm, const PlayManager& play, BallScript* ball, const PlayerAI& c) {
+    if (!ball) return;
+    if (plat::Rigidbody* body = ball->Body()) {
+        body->useGravity = false;
+        body->detectCollisions = false;
+        body->velocity = {};
+        body->angularVelocity = {};
+    }
+    // A ball taken off the tee is in the hand now: the tee must not put it back.
+    FieldObjectsManager* field = pm.fieldObjectsManager ? pm.fieldObjectsManager.get() : FieldObjectsManager::instance.get();
+    if (field) field->ballOnTee = false;
+    plat::Object* hand = (play.playType == PlayType::FG ? c.leftHandFinger : c.rightHandFinger).get();
+    plat::Object* b = ball->Transform();
+    if (hand) b->SetParent(hand, false);
+    b->localPosition = plat::Vector3::zero();
+    b->localRotation = plat::Quaternion::identity();
+}
+
+// The ball no longer hits its carrier; on a handoff it hits the rest of the offence again.
+void SetBallCollisions(PlayersManager& pm, const PlayManager& play, BallScript* ball, const PlayerAI& c, int index) {
+    auto* world = pm.engine().GetSystem<plat::PhysicsWorld>();
+    plat::Collider* ballCol = ball && ball->ballCollider ? ball->ballCollider.get() : nullptr;
+    if (!world || !ballCol) return;
+    if ((play.playType == PlayType::Run || play.playType == PlayType::Punt) && index == play.handOffTargetIndex)
+        for (const plat::Ref<PlayerAI>& p : pm.OffenceList())
+            if (p && p->capCollider) world->IgnoreCollision(ballCol, p->capCollider.get(), false);
+    if (c.capCollider) world->IgnoreCollision(ballCol, c.capCollider.get(), true);
+}
+
+// Once the ball leaves the quarterback everybody converges on it and the blockers change sides
+// on a turnover.
+void ConvergeOnNewCarrier(PlayersManager& pm, const MatchManager& mm, const PlayManager& play) {
+    pm.convergeOnBall = true;
+    for (const plat::Ref<PlayerAI>& p : pm.OffenceList())
+        if (p) p->speedMod = 0.0f;
+    for (const plat::Ref<PlayerAI>& p : pm.DefenceList())
+        if (p) possession::DefenderSeesHandoff(*p);
+    if (mm.turnover) {
+        pm.EnableAllBlockers(pm.DefenceList());
+        pm.DisableAllBlockers(pm.OffenceList());
+    } else if (play.playType == PlayType::Pass) {
+        pm.EnableAllBlockers(pm.OffenceList());
+    }
+}
+
+// Human control follows the ball where the match kind gives it to a human.
+void PassHumanControl(PlayersManager& pm, const MatchManager& mm, const PlayManager& play, const PlayerAI& c,
+                      QuickMatchType kind, int index, bool onUserTeam, bool userOffence) {
+    const bool notQbOrLive = c.position != "QB" || play.playType == PlayType::Pass ||
+                             mm.ballState == BallState::Loose;
+    if (onUserTeam && userOffence && notQbOrLive) possession::GiveControl(pm, false, index);
+    if (!userOffence && mm.onsideKick && mm.turnover) possession::GiveControl(pm, false, index);
+    if (kind == QuickMatchType::PlayerVsPlayer) {
+        if (!onUserTeam && !userOffence && notQbOrLive) possession::GiveControl(pm, true, index);
+        if (userOffence && mm.onsideKick && mm.turnover) possession::GiveControl(pm, true, index);
+    }
+    if ((kind == QuickMatchType::CoachMode || kind == QuickMatchType::AIVsAI) && onUserTeam && !userOffence)
+        possession::GiveControl(pm, false, index);
+}
+
+// A computer side's catch runs straight for the goal line.
+void SendComputerCatchUpfield(const PlayersManager& pm, const PlayManager& play, PlayerAI& c, QuickMatchType kind,
+                              bool userOffence) {
+    if (!userOffence && kind != QuickMatchType::PlayerVsPlayer && play.playType != PlayType::Run && pm.ballThrown &&
+        c.trans) {
+        const plat::Vector3 p = c.trans->position();
+        c.target = plat::Vector3(p.x, 0.0f, 52.0f);
+    }
+}
+
+}  // namespace
+
 void PlayersManager::SetBallHolder(int index, bool onUserTeam) {
     MatchManager* mm = matchManager ? matchManager.get() : MatchManager::instance.get();
     PlayManager* play = playManager ? playManager.get() : PlayManager::instance.get();
@@ -84,111 +217,20 @@ void PlayersManager::SetBallHolder(int index, bool onUserTeam) {
     if (ball) ball->toss = false;
 
     if (play->playType == PlayType::Pass && ballThrown) ResetCatchTypes();
-    const plat::Object* bt = ball ? ball->Transform() : nullptr;
-    if (mm->ballState == BallState::PassInAir && mm->announcerScript && bt) {
-        if ((bt->position().z - mm->ballOn) / 24.0f * 50.0f > 40.0f)
-            mm->announcerScript->PlayCompletedLong();
-        else
-            mm->announcerScript->PlayCompletedPass();
-    }
-    if (ballHolder && ballHolderScript && ballHolderScript->circle) ballHolderScript->circle->SetActive(false);
-    ballHolder = c->object();
-    ballHolderScript = c;
-    if (!onUserTeam && c->circle) c->circle->SetActive(true);
-
-    MatchStatsManager* stats = matchStatsManager ? matchStatsManager.get() : MatchStatsManager::instance.get();
-    if (mm->ballState == BallState::PassInAir && cOnOffence && stats) {
-        TeamStats& sheet = userOffence ? stats->userTeamStats : stats->compTeamStats;
-        if (const PlayerAI* qb = OffenceList()[5].get()) TeamStats::Add(sheet.qbComp, qb->indexOnTeam, 1);
-        TeamStats::Add(sheet.receptions, c->indexOnTeam, 1);
-    }
+    AnnounceCompletion(*mm, ball);
+    TakeOverTheCarrier(*this, *c, onUserTeam);
+    BookReception(*this, *mm, *c, userOffence, cOnOffence);
     FatigueManager::CatchBall(c);
-
-    MatchHud* ui = matchUIManager ? matchUIManager.get() : MatchHud::instance.get();
-    if (ui && ui->playerTxtP2 && ((!userOffence && !mm->turnover) || (userOffence && mm->turnover))) {
-        const PlayerAI* kicker = curCompScriptRef[6].get();
-        ui->playerTxtP2->text = play->playType == PlayType::FG && kicker ? kicker->playerName : c->playerName;
-    }
-
-    if (!(index == 5 && play->playType == PlayType::Run)) c->blockType = 0;
-    if (ball && ball->ballCollider) ball->ballCollider->radius = ball->normalColliderSize;
-    ballHolderAnim = c->anim;
-    c->lookForBlockers = false;
-    if (c->capCollider) c->capCollider->height = 1.2f;
-    if (c->trans) {
-        plat::Vector3 p = c->trans->position();
-        p.y = 0.0f;
-        c->trans->SetPosition(p);
-    }
-    const HashIDs* ids = Ids(mm);
-    if (c->anim && ids && c->savedStance != 1 && c->savedStance != 4 && c->savedStance != 7)
-        c->anim->SetBool(ids->hasBallBool, true);
-    c->reachedGoal = false;
-    c->disableRotation = false;
-    if (mm->landingSpot) mm->landingSpot->SetActive(false);
-    if (c->anim && c->anim->layerCount() > 2) c->anim->SetLayerWeight(2, 1.0f);
-
-    if (ball) {
-        if (plat::Rigidbody* body = ball->Body()) {
-            body->useGravity = false;
-            body->detectCollisions = false;
-            body->velocity = {};
-            body->angularVelocity = {};
-        }
-        // A ball taken off the tee is in the hand now: the tee must not put it back.
-        FieldObjectsManager* field = fieldObjectsManager ? fieldObjectsManager.get() : FieldObjectsManager::instance.get();
-        if (field) field->ballOnTee = false;
-        plat::Object* hand = (play->playType == PlayType::FG ? c->leftHandFinger : c->rightHandFinger).get();
-        plat::Object* b = ball->Transform();
-        if (hand) b->SetParent(hand, false);
-        b->localPosition = plat::Vector3::zero();
-        b->localRotation = plat::Quaternion::identity();
-    }
+    ShowCarrierName(*this, *mm, *play, *c, userOffence);
+    MakeCarrier(*this, *mm, *play, ball, *c, index);
+    PutBallInHand(*this, *play, ball, *c);
     ballPosition = BallPos::hand;
-
-    auto* world = engine().GetSystem<plat::PhysicsWorld>();
-    plat::Collider* ballCol = ball && ball->ballCollider ? ball->ballCollider.get() : nullptr;
-    if (world && ballCol) {
-        if ((play->playType == PlayType::Run || play->playType == PlayType::Punt) &&
-            index == play->handOffTargetIndex)
-            for (const plat::Ref<PlayerAI>& p : OffenceList())
-                if (p && p->capCollider) world->IgnoreCollision(ballCol, p->capCollider.get(), false);
-        if (c->capCollider) world->IgnoreCollision(ballCol, c->capCollider.get(), true);
-    }
-
-    if (index != 5) {
-        convergeOnBall = true;
-        for (const plat::Ref<PlayerAI>& p : OffenceList())
-            if (p) p->speedMod = 0.0f;
-        for (const plat::Ref<PlayerAI>& p : DefenceList())
-            if (p) possession::DefenderSeesHandoff(*p);
-        if (mm->turnover) {
-            EnableAllBlockers(DefenceList());
-            DisableAllBlockers(OffenceList());
-        } else if (play->playType == PlayType::Pass) {
-            EnableAllBlockers(OffenceList());
-        }
-    }
-
-    // Human control follows the ball where the match kind gives it to a human.
+    SetBallCollisions(*this, *play, ball, *c, index);
+    if (index != 5) ConvergeOnNewCarrier(*this, *mm, *play);
     const QuickMatchType kind = MatchManager::MatchKind();
-    const bool notQbOrLive = c->position != "QB" || play->playType == PlayType::Pass ||
-                             mm->ballState == BallState::Loose;
-    if (onUserTeam && userOffence && notQbOrLive) possession::GiveControl(*this, false, index);
-    if (!userOffence && mm->onsideKick && mm->turnover) possession::GiveControl(*this, false, index);
-    if (kind == QuickMatchType::PlayerVsPlayer) {
-        if (!onUserTeam && !userOffence && notQbOrLive) possession::GiveControl(*this, true, index);
-        if (userOffence && mm->onsideKick && mm->turnover) possession::GiveControl(*this, true, index);
-    }
-    if ((kind == QuickMatchType::CoachMode || kind == QuickMatchType::AIVsAI) && onUserTeam && !userOffence)
-        possession::GiveControl(*this, false, index);
-
+    PassHumanControl(*this, *mm, *play, *c, kind, index, onUserTeam, userOffence);
     mm->SetBallState(BallState::Held);
-    if (!userOffence && kind != QuickMatchType::PlayerVsPlayer && play->playType != PlayType::Run && ballThrown &&
-        c->trans) {
-        const plat::Vector3 p = c->trans->position();
-        c->target = plat::Vector3(p.x, 0.0f, 52.0f);
-    }
+    SendComputerCatchUpfield(*this, *play, *c, kind, userOffence);
 }
 
 void PlayersManager::SetTurnover() {
