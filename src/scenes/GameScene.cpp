@@ -127,11 +127,23 @@ void WireSubstitutionScreen(GUIManager& gui, PlaybookManager* p1Panel, PlaybookM
     for (const ArtRef& face : content->faceSkins) subs->playerPortraits.push_back(face ? face->Sprite() : nullptr);
 }
 
+// Gravity in field units a second squared; only the ball falls. Tuned against the match averages'
+// pass flight: at 9.81 a pass flew 1.04 s while the nearest defender stood 4.07 units from the
+// landing spot, so he needed 3.9 units a second to be there with it, inside a defender's 3.2 to
+// 4.4; 28% of passes met a defender first and 6.8% were intercepted. At 11.5 the flight is 0.97 s
+// (4.2 units a second needed): interceptions fall to about 4.6% and completions rise to about 58%
+// over 120 matches. Lower (5.15, a two-yard unit's real value) made every figure worse; 14 and more
+// cut completions, as the targets no longer reach the spot either. A pass's path does not depend
+// on gravity (the launch is solved for its angle), kicks keep theirs, and the snap still reaches
+// the punter at about 0.4 high.
+constexpr float kBallGravity = 11.5f;
+
 }  // namespace
 
 GameSceneObjects BuildGameScene(plat::Engine& engine, const GameSceneOptions& options) {
     GameSceneObjects out;
     engine.Use<plat::PhysicsWorld>();
+    engine.GetSystem<plat::PhysicsWorld>()->gravity = plat::Vector3(0.0f, -kBallGravity, 0.0f);
     // Mouse, touches, keys and pads reach the screens' widgets only through the UI input.
     engine.Use<plat::UiInputModule>();
     ContentBootstrap* content = ContentBootstrap::Ensure(engine);

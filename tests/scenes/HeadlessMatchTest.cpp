@@ -43,10 +43,14 @@ TEST(HeadlessMatch, SameSeedSameMatch) {
 TEST(HeadlessMatch, AveragesAddUpOverAShortMatch) {
     const HeadlessMatchResult r = PlayHeadlessMatch(Short(11));
     int touchdowns[2] = {0, 0}, fieldGoals[2] = {0, 0};
+    int homeScore = 0;
     for (const PlayLogEntry& e : r.playEntries) {
         const int side = e.homeOnOffence ? 0 : 1;
-        if (!e.tryPlay && e.endType == PlayEndType::Touchdown) ++touchdowns[side];
+        // A touchdown belongs to the side that scored it: an interception or a kick returned
+        // all the way is the other side's.
+        if (!e.tryPlay && e.endType == PlayEndType::Touchdown) ++touchdowns[e.homeScore > homeScore ? 0 : 1];
         if (!e.tryPlay && e.playType == PlayType::FG) ++fieldGoals[side];
+        homeScore = e.homeScore;
     }
     const TeamTally* sides[2] = {&r.tally.home, &r.tally.away};
     const TeamBox* boxes[2] = {&r.home, &r.away};
