@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,11 @@ TEST(HeadlessMatch, AveragesAddUpOverAShortMatch) {
             {"sacks taken", t.sacked, boxes[1 - s]->sacks},
             {"field goals by band", t.shortFieldGoals + t.longFieldGoals, fieldGoals[s]},
             {"field goals made by band", t.shortFieldGoalsMade + t.longFieldGoalsMade, t.fieldGoalsMade},
+            {"passes measured at the release", t.passesThrown, t.passAttempts},
+            {"passes by depth", std::accumulate(t.depthThrown.begin(), t.depthThrown.end(), 0), t.passAttempts},
+            {"interceptions by who caught them",
+             std::accumulate(t.interceptedBy.begin(), t.interceptedBy.end(), 0), t.interceptions},
+            {"turnovers by cause", std::accumulate(t.turnoversBy.begin(), t.turnoversBy.end(), 0), t.turnovers},
         };
         for (const Row& row : rows) EXPECT_EQ(row.got, row.want) << row.what << (s ? " (away)" : " (home)");
         EXPECT_LE(t.extraPoints, touchdowns[s]) << "a try follows a touchdown";
