@@ -158,25 +158,28 @@ void MatchManager::AddScore(int amt) {
 
 void MatchManager::DynamicDifficulty(int amt) {
     plat::LogSink& log = engine().log;
+    auto note = [&](std::string_view what) {
+        if (log.heard()) log.Write(TextAndNumber(what, difficulty));
+    };
     if (dynamicDif > 0 && userScore > compScore) {
         difficulty -= dynamicDif;
         dynamicDif = 0;
-        log.Write(TextAndNumber("User came back - setting DDA back to 0. Difficulty is now: ", difficulty));
+        note("User came back - setting DDA back to 0. Difficulty is now: ");
     } else if (difficulty >= 2 && dynamicDif < 0 && compScore > userScore) {
         difficulty -= dynamicDif;
         dynamicDif = 0;
-        log.Write(TextAndNumber("Comp came back - setting DDA back to 0. Difficulty is now: ", difficulty));
+        note("Comp came back - setting DDA back to 0. Difficulty is now: ");
     }
 
     if (amt < 3 || difficulty < 1) return;
     if (IsUserOnDefense() && compScore > userScore + 7 && dynamicDif <= 4) {
         ++dynamicDif;
         ++difficulty;
-        log.Write(TextAndNumber("User needs help. Difficulty is now: ", difficulty));
+        note("User needs help. Difficulty is now: ");
     } else if (IsUserOnOffense() && userScore > compScore + 7 && dynamicDif >= -4) {
         --dynamicDif;
         --difficulty;
-        log.Write(TextAndNumber("Comp needs help. Difficulty is now: ", difficulty));
+        note("Comp needs help. Difficulty is now: ");
     }
 }
 

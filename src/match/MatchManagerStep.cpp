@@ -123,8 +123,10 @@ void MatchManager::AfterPlayStep() {
         if (!windowOpen) {
             ADManager* ads = ADManager::instance.get();
             if (turnover && ads) {
-                ads->ShowAd([self = plat::Ref<MatchManager>(this)](bool shown) {
-                    if (self) self->AfterAdvert(shown);
+                // A bare pointer keeps the callback small enough to store without allocating; the
+                // instance check stands for the match manager's still being alive.
+                ads->ShowAd([this](bool shown) {
+                    if (MatchManager::instance.get() == this) AfterAdvert(shown);
                 });
             } else {
                 pm->CleanUpPlay();

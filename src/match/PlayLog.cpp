@@ -18,8 +18,20 @@ namespace {
 
 // The name of a play of the play just ended ("" while unknown).
 template <class Play>
-std::string PlayName(const Play* play) {
-    return play ? play->GetPlayName() : std::string();
+const std::string& PlayName(const Play* play) {
+    static const std::string none;
+    return play ? play->GetPlayName() : none;
+}
+
+// Back to a fresh entry, keeping the room of its texts.
+void Reset(PlayLogEntry& e) {
+    PlayLogEntry fresh;
+    for (auto text : {&PlayLogEntry::clock, &PlayLogEntry::offence, &PlayLogEntry::offensivePlay,
+                      &PlayLogEntry::defensivePlay}) {
+        std::swap(fresh.*text, e.*text);
+        (fresh.*text).clear();
+    }
+    e = std::move(fresh);
 }
 
 bool HomeAttacks(const MatchManager& mm) { return mm.userIsHomeTeam == mm.IsUserOnOffense(); }
@@ -77,8 +89,17 @@ std::string PlayLogEntry::Line() const {
     return buf;
 }
 
+void PlayLog::OnCreate() {
+    entries.reserve(kReadyEntries);
+    ready_.resize(kReadyEntries + 1);
+    for (PlayLogEntry& e : ready_)
+        for (std::string* text : {&e.clock, &e.offence, &e.offensivePlay, &e.defensivePlay}) text->reserve(kReadyText);
+    current_ = std::move(ready_.back());
+    ready_.pop_back();
+}
+
 void PlayLog::OnSnap(const MatchManager& mm, float clockAtSnap) {
-    current_ = {};
+    Reset(current_);
     open_ = true;
     current_.quarter = mm.quarter;
     const int remaining = std::max(0, mm.gameLength - static_cast<int>(std::ceil(clockAtSnap)));
@@ -115,7 +136,13 @@ void PlayLog::OnClose(const MatchManager& mm, float spotted) {
     current_.gain = static_cast<int>(std::lround((spotted - current_.spot) * 50.0f / 24.0f));
     current_.homeScore = HomeScore(mm);
     current_.awayScore = AwayScore(mm);
-    entries.push_back(current_);
+    if (ready_.empty()) {
+        entries.push_back(current_);
+    } else {
+        entries.push_back(std::move(ready_.back()));
+        ready_.pop_back();
+        entries.back() = current_;  // copied into the room made ready
+    }
     open_ = false;
 }
 

@@ -47,8 +47,14 @@ struct PlayLogEntry {
 
 class PlayLog : public plat::Component {
 public:
+    // Entries made ready at creation, with room for their texts: closing a play then copies
+    // into one of them and allocates nothing (a longer match grows the list as usual).
+    static constexpr size_t kReadyEntries = 400;
+    static constexpr size_t kReadyText = 40;
+
     std::vector<PlayLogEntry> entries;
 
+    void OnCreate() override;
     // `clockAtSnap`: the match clock as it stood at the snap, before the step's tick.
     void OnSnap(const MatchManager& mm, float clockAtSnap);
     void OnWhistle(const MatchManager& mm, bool hung);
@@ -65,6 +71,7 @@ public:
 private:
     PlayLogEntry current_;
     bool open_ = false;
+    std::vector<PlayLogEntry> ready_;
 };
 
 }  // namespace kestrune

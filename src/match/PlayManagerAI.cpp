@@ -39,6 +39,17 @@ Row BandRow(float toGo, float ballOn) {
     return {{Slot::Long, Slot::Deep, Slot::Deep}};
 }
 
+// The lists to draw from, in order: at most the clock's list plus two per die entry. Fixed, so a
+// call copies nothing.
+template <class T>
+struct Order {
+    std::array<const std::vector<T*>*, 9> lists{};
+    size_t count = 0;
+    void Add(const std::vector<T*>* l) {
+        if (l && count < lists.size()) lists[count++] = l;
+    }
+};
+
 template <class T>
 struct Lists {
     const std::vector<T*>* shortRun;
@@ -51,7 +62,7 @@ struct Lists {
 
     // The chosen list first, then the same kind's other list (run or pass), then the band's
     // other lists: an empty list is never drawn from.
-    std::vector<const std::vector<T*>*> Order(const Row& row, int die, bool run) const {
+    void AppendTo(Order<T>& order, const Row& row, int die, bool run) const {
         auto lists = [&](Slot s) -> std::array<const std::vector<T*>*, 2> {
             switch (s) {
                 case Slot::Short: return {run ? shortRun : shortPass, run ? shortPass : shortRun};
@@ -62,26 +73,30 @@ struct Lists {
             }
             return {nullptr, nullptr};
         };
-        std::vector<const std::vector<T*>*> order;
         const Slot chosen = row.byDie[die == 0 ? 0 : die == 1 ? 1 : 2];
-        for (auto* l : lists(chosen)) if (l) order.push_back(l);
+        for (auto* l : lists(chosen)) order.Add(l);
         for (Slot s : row.byDie)
-            for (auto* l : lists(s)) if (l) order.push_back(l);
-        return order;
+            for (auto* l : lists(s)) order.Add(l);
     }
 };
 
 // A random element of the first list that has one; else a random play of `page` of the right
 // kind; null only when all of them are empty.
 template <class T>
-T* Draw(plat::Random& random, const std::vector<const std::vector<T*>*>& order, const FormationData& page) {
-    for (const auto* list : order)
-        if (list && !list->empty()) return (*list)[static_cast<size_t>(random.Range(0, static_cast<int>(list->size())))];
-    std::vector<T*> plays;
+T* Draw(plat::Random& random, const Order<T>& order, const FormationData& page) {
+    for (size_t k = 0; k < order.count; ++k) {
+        const std::vector<T*>& list = *order.lists[k];
+        if (!list.empty()) return list[static_cast<size_t>(random.Range(0, static_cast<int>(list.size())))];
+    }
+    // Counted, then walked again to the drawn one: nothing is copied.
+    int kind = 0;
     for (PlayData* p : page.GetPlays())
-        if (auto* t = dynamic_cast<T*>(p)) plays.push_back(t);
-    if (plays.empty()) return nullptr;
-    return plays[static_cast<size_t>(random.Range(0, static_cast<int>(plays.size())))];
+        if (dynamic_cast<T*>(p)) ++kind;
+    if (kind == 0) return nullptr;
+    int pick = random.Range(0, kind);
+    for (PlayData* p : page.GetPlays())
+        if (auto* t = dynamic_cast<T*>(p); t && pick-- == 0) return t;
+    return nullptr;
 }
 
 // The attacking and defending sides' scores and the defending side's offensive counters.
@@ -141,9 +156,9 @@ PlayDataOff* PlayManager::GetOffPlay() {
 
     const Lists<PlayDataOff> lists{&lib->off_shortRun, &lib->off_shortPass, &lib->off_midRun, &lib->off_midPass,
                                    &lib->off_goal,     &lib->off_long,      &lib->off_bomb};
-    std::vector<const std::vector<PlayDataOff*>*> order;
-    if (v.margin > 14 || (v.margin >= 1 && lastTwoMinutes)) order.push_back(&lib->off_long);
-    for (auto* l : lists.Order(BandRow(toGo, mm->ballOn), d, run)) order.push_back(l);
+    Order<PlayDataOff> order;
+    if (v.margin > 14 || (v.margin >= 1 && lastTwoMinutes)) order.Add(&lib->off_long);
+    lists.AppendTo(order, BandRow(toGo, mm->ballOn), d, run);
     return Draw(random, order, lib->singleBackPlays);
 }
 
@@ -164,7 +179,9 @@ PlayDataDef* PlayManager::GetDefPlay() {
 
     const Lists<PlayDataDef> lists{&lib->def_shortRun, &lib->def_shortPass, &lib->def_midRun, &lib->def_midPass,
                                    &lib->def_goal,     &lib->def_long,      &lib->def_prevent};
-    return Draw(random, lists.Order(BandRow(mm->firstDown - mm->ballOn, mm->ballOn), b, run), lib->fourThreePlays);
+    Order<PlayDataDef> order;
+    lists.AppendTo(order, BandRow(mm->firstDown - mm->ballOn, mm->ballOn), b, run);
+    return Draw(random, order, lib->fourThreePlays);
 }
 
 void PlayManager::PickNextAIPlay(bool kickoff) {

@@ -22,6 +22,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/core/Engine.h"
+#include "platform/input/InputSystem.h"
 #include "platform/services/RecordingAnalytics.h"
 #include "platform/services/Services.h"
 #include "match/players/PlayerAI.h"
@@ -38,6 +39,7 @@ plat::EngineOptions QuietOptions(uint64_t seed) {
     o.headless = true;
     o.seed = seed;
     o.logToStderr = false;
+    o.keepLogLines = false;  // no one reads a headless match's debug lines
     o.persistentSettings = false;
     return o;
 }
@@ -263,6 +265,8 @@ HeadlessMatch::HeadlessMatch(const HeadlessMatchOptions& o) : s_(std::make_uniqu
     // A computer match played for its result reports to no one: its analytics event stays in
     // memory instead of joining the player's own in the data folder.
     s.engine.Use<plat::Services>().SetAnalytics(std::make_unique<plat::RecordingAnalytics>());
+    // Nobody plays: no keyboard, pad or touch to read.
+    s.engine.Use<plat::InputSystem>().SetUnattended(true);
     ContentBootstrap::Ensure(s.engine);
     PrepareComputerMatch(s.engine, o);
     s.engine.RunFrame();  // the load, its creation and start callbacks

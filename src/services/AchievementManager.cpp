@@ -39,7 +39,7 @@ void AchievementManager::EarnAchievement(int i) {
     // Saved at once: an achievement earned just before a crash is not lost.
     settings.Save();
     if (store) store->SetAchievement(StoreName(i));
-    engine().log.Write(TextAndNumber("Earning Achievement: ", i));
+    if (engine().log.heard()) engine().log.Write(TextAndNumber("Earning Achievement: ", i));
 }
 
 }  // namespace kestrune

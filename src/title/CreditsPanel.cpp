@@ -57,15 +57,9 @@ CreditsPanel::CreditsPanel() {
 
 void CreditsPanel::Build() {
     plat::Object* box = style::Panel(object(), "box", {0.0f, -10.0f}, {760.0f, 440.0f}, style::kPanelStrong);
-    plat::Object* viewObject = style::Node(box, "creditsView", {-14.0f, 0.0f}, kViewSize);
-    auto* scroll = viewObject->AddComponent<plat::ScrollView>();
-    scroll->horizontal = false;
     const float height = kLineHeight * static_cast<float>(std::size(kCredits));
-    plat::Object* content = style::Node(viewObject, "content", {0.0f, 0.0f}, {kViewSize.x, height});
-    plat::RectTransform* rt = plat::RectTransform::Of(content);
-    rt->anchorMin = rt->anchorMax = {0.5f, 1.0f};
-    rt->pivot = {0.5f, 1.0f};
-    rt->SetAnchoredPosition({0.0f, 0.0f});
+    const title::ScrollList list = title::MakeScrollList(box, "creditsView", "creditsScroll", {-14.0f, 0.0f}, kViewSize, height);
+    plat::Object* content = list.content;
     for (size_t i = 0; i < std::size(kCredits); ++i) {
         const CreditLine& line = kCredits[i];
         style::Label(content, "line" + std::to_string(i), line.text,
@@ -73,20 +67,9 @@ void CreditsPanel::Build() {
                      line.heading ? 22 : style::kBodyFont, plat::TextAnchor::MiddleCenter,
                      line.heading ? style::kAccent : style::kText);
     }
-    scroll->content = rt;
-    plat::Object* bar = style::Node(box, "creditsScroll", {kViewSize.x / 2.0f + 4.0f, 0.0f}, {16.0f, kViewSize.y});
-    style::Rect(bar, style::kTrack, true);
-    auto* sb = bar->AddComponent<plat::Scrollbar>();
-    sb->direction = plat::SliderDirection::BottomToTop;
-    plat::Object* handle = style::Node(bar, "handle", {0.0f, 0.0f}, {16.0f, 60.0f});
-    style::Rect(handle, style::kAccent);
-    sb->handleRect = plat::RectTransform::Of(handle);
-    sb->SetSize(kViewSize.y / height);
-    sb->SetValueWithoutNotify(1.0f);
-    scroll->verticalScrollbar = sb;
-    view = scroll;
-    scrollbar = sb;
-    if (main && main->controller) main->controller->creditsScroll = sb;
+    view = list.view;
+    scrollbar = list.bar;
+    if (main && main->controller) main->controller->creditsScroll = list.bar;
 }
 
 void CreditsPanel::Opened() {

@@ -1,5 +1,6 @@
 // The season home screen: the week's game, the standings or the bracket, the end-of-season
-// message, the match-type list with the play or next-season button, and the substitutions.
+// message, the match-type list with the play or next-season button, the substitutions and the
+// buttons of the sub-screens (SeasonScreens.h).
 #include "data/PersistentData.h"
 #include "data/Plays.h"
 #include "data/SceneNames.h"
@@ -48,6 +49,7 @@ void SeasonHomePanel::Build() {
     BuildStandings();
     BuildBracket();
     BuildButtons();
+    BuildSubScreens();
     formationSubs = FormationSubs::Build(object());
     formationSubs->onClose = [this] { ShowFranchiseHome(); };
 }
@@ -108,6 +110,7 @@ void SeasonHomePanel::BuildBracket() {
 void SeasonHomePanel::BuildButtons() {
     matchType = title::MakeDropdown(object(), "matchType", {-450.0f, -20.0f}, {330.0f, 44.0f});
     matchType->AddOptions(std::vector<std::string>{"PLAY", "COACH", "WATCH", "SIMULATE"});
+    matchType->RefreshShownValue();  // adding options leaves the caption empty
     matchType->onValueChanged.AddListener([this](int v) {
         if (manager) manager->matchType = v;
     });
@@ -146,8 +149,24 @@ void SeasonHomePanel::ShowFranchise() {
     ShowFranchiseHome();
 }
 
-void SeasonHomePanel::ShowFranchiseHome() {
+bool SeasonHomePanel::StepBack() {
+    if (!manager || manager->atHomeScreen) return false;
+    ShowFranchiseHome();
+    return true;
+}
+
+void SeasonHomePanel::HideAllMenus() {
+    ShowWidget(scheduleMenu, false);
+    ShowWidget(seasonStats, false);
+    ShowWidget(franchiseStats, false);
+    ShowWidget(options, false);
+    Show(playoffMenu, false);
+    Show(standingsMenu, false);
     ShowWidget(formationSubs, false);
+}
+
+void SeasonHomePanel::ShowFranchiseHome() {
+    HideAllMenus();
     if (manager) {
         manager->atHomeScreen = true;
         if (matchType) matchType->SetValueWithoutNotify(manager->matchType);
@@ -156,12 +175,21 @@ void SeasonHomePanel::ShowFranchiseHome() {
     Show(standingsMenu, !playoffs);
     Show(playoffMenu, playoffs);
     SetText(menuTitle, playoffs ? kPlayoffsTitle : kStandingsTitle);
-    if (main) main->DelayedButtonSelect(manager && manager->seasonOver ? nextSeason.get() : playGame.get());
+    StartRoutine(HighlightButton());
+}
+
+plat::Routine SeasonHomePanel::HighlightButton() {
+    co_await plat::WaitGame(kHighlightDelay);
+    if (!main || !main->ControllerMode() || !manager || !manager->atHomeScreen) co_return;
+    plat::Button* first = manager->seasonOver ? nextSeason.get() : playGame.get();
+    main->SelectInControllerMode(first);
+    if (sStats) sStats->SetExplicitNavigation(first, fStats.get(), nullptr, nullptr);
 }
 
 void SeasonHomePanel::ShowFormationSubs() {
     if (!manager || !formationSubs || !Plays::self) return;
     SetText(menuTitle, "PLAYER SUBSTITUTIONS");
+    HideAllMenus();
     if (manager) manager->atHomeScreen = false;
     formationSubs->Init(Plays::self->offPlaybookP1, manager->userTeamAtt);
 }
@@ -193,6 +221,8 @@ void SeasonHomePanel::ResetHomeScreen() {
     ShowWidget(vornBowlWinnerImg, false);
     ShowWidget(deleteButton, false);
     ShowWidget(matchType, true);
+    ShowOpeners(true);
+    if (seasonStats) seasonStats->ReloadRows();
     EnablePlayGameBtn();
     ClearPlayoffBracket();
     SetText(menuTitle, kStandingsTitle);
@@ -262,8 +292,13 @@ void SeasonHomePanel::ShowDamagedSlot(const std::string& reason) {
     ShowWidget(playGame, false);
     ShowWidget(nextSeason, false);
     ShowWidget(matchType, false);
+    ShowOpeners(false);
     ShowWidget(deleteButton, true);
     SetText(endOfSeasonText, "THIS SEASON'S SAVE\nIS DAMAGED:\n" + reason.substr(0, 120));
+}
+
+void SeasonHomePanel::RefreshStatsRow(int team) {
+    if (seasonStats) seasonStats->RefreshRow(team);
 }
 
 void SeasonHomePanel::DeleteDamagedSlot() {

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Routine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "season/FranchiseView.h"
 #include "title/SeasonRows.h"
+#include "title/SeasonScreens.h"
 #include "title/TeamSelectRatings.h"
 #include "title/TitlePanel.h"
 
@@ -66,6 +68,8 @@ public:
 class SeasonHomePanel : public TitlePanel, public FranchiseView {
 public:
     static constexpr int kBracketBoxes = 14;
+    // Game seconds before a pad user's first control of the home screen is selected.
+    static constexpr double kHighlightDelay = 0.3;
 
     plat::Ref<FranchiseManager> manager;
     plat::Ref<plat::Text> menuTitle;
@@ -80,15 +84,24 @@ public:
     plat::Ref<plat::Image> vornBowlWinnerImg;
     plat::Ref<FormationSubs> formationSubs;
     plat::Ref<SeasonSlotsPanel> slots;
+    plat::Ref<SeasonScheduleScreen> scheduleMenu;
+    plat::Ref<SeasonStatsScreen> seasonStats;
+    plat::Ref<FranchiseStatsScreen> franchiseStats;
+    plat::Ref<FranchiseOptionsScreen> options;
+    plat::Ref<plat::Button> scheduleButton, optionsButton, sStats, fStats;
 
     SeasonHomePanel();
     void Build() override;
     plat::Selectable* FirstControl() const override;
     void TitleStarted() override;
+    // From a sub-screen, back goes to the home screen.
+    bool StepBack() override;
 
     void ShowFranchise();
     void ShowFranchiseHome();
     void ShowFormationSubs();
+    // Hides the sub-screens, the bracket, the standings and the substitutions.
+    void HideAllMenus();
     void EnablePlayGameBtn();
     void DisablePlayGameBtn();
     void ClearPlayoffBracket();
@@ -99,6 +112,7 @@ public:
     void ShowBracket(int rounds, int winner) override;
     void ShowSeasonOver(SeasonEnd how) override;
     void ShowDamagedSlot(const std::string& reason) override;
+    void RefreshStatsRow(int team) override;
     bool FadeToGame() override;
 
 private:
@@ -106,7 +120,10 @@ private:
     void BuildStandings();
     void BuildBracket();
     void BuildButtons();
+    void BuildSubScreens();
+    void ShowOpeners(bool shown);
     void DeleteDamagedSlot();
+    plat::Routine HighlightButton();
 };
 
 }  // namespace kestrune

@@ -126,6 +126,85 @@ void StandingSlot::SetValues(int w, int l, int plusMinus) {
     if (margin) margin->text = (plusMinus < 0 ? "-" : "+") + std::to_string(std::abs(plusMinus));
 }
 
+// ---- a statistics row ----
+
+namespace {
+
+constexpr SeasonStatColumn kStatColumns[] = {
+    {&FranchiseManager::totalYards, &SeasonStatsSlot::totalYards, true},
+    {&FranchiseManager::passYards, &SeasonStatsSlot::passYards, true},
+    {&FranchiseManager::rushYards, &SeasonStatsSlot::rushYards, true},
+    {&FranchiseManager::totalYardsAllowed, &SeasonStatsSlot::yardsAllowed, false},
+    {&FranchiseManager::passYardsAllowed, &SeasonStatsSlot::passYardsAllowed, false},
+    {&FranchiseManager::rushYardsAllowed, &SeasonStatsSlot::rushYardsAllowed, false},
+    {&FranchiseManager::sacks, &SeasonStatsSlot::sacks, true},
+    {&FranchiseManager::turnoverMargin, &SeasonStatsSlot::turnoverMargin, true},
+    {&FranchiseManager::pointsScored, &SeasonStatsSlot::pointsScored, true},
+    {&FranchiseManager::pointsAllowed, &SeasonStatsSlot::pointsAllowed, false},
+};
+
+}  // namespace
+
+std::span<const SeasonStatColumn> SeasonStatColumns() { return kStatColumns; }
+
+void SeasonStatsSlot::Init() {
+    if (teamName && menu) teamName->text = SeasonTeamText(*menu, teamIndex);
+    if (rank) rank->alignment = plat::TextAnchor::MiddleLeft;
+    SetPosition(teamIndex);
+    const plat::Color c = IsUser(teamIndex) ? userColor : plat::Color::white();
+    for (const auto* t : {&rank, &teamName})
+        if (*t) (*t)->color = c;
+    for (const SeasonStatColumn& col : kStatColumns)
+        if (this->*col.text) (this->*col.text)->color = c;
+}
+
+void SeasonStatsSlot::SetPosition(int i) {
+    if (rank) rank->text = " " + std::to_string(i + 1) + ".";
+    if (trans) plat::RectTransform::Of(trans.get())->SetAnchoredPosition({0.0f, static_cast<float>(i) * spacing});
+}
+
+void SeasonStatsSlot::SetStats() {
+    const FranchiseManager* fm = FranchiseManager::self.get();
+    if (!fm || teamIndex < 0 || teamIndex >= season::kTeams) return;
+    const size_t t = static_cast<size_t>(teamIndex);
+    for (const SeasonStatColumn& col : kStatColumns)
+        if (this->*col.text) (this->*col.text)->text = std::to_string((fm->*col.values)[t]);
+    const int margin = fm->turnoverMargin[t];
+    if (turnoverMargin) turnoverMargin->text = margin > 0 ? "+" + std::to_string(margin) : std::to_string(margin);
+}
+
+// ---- a schedule game box ----
+
+void ScheduleBlock::SetTeams(int hIndex, int aIndex) {
+    homeIndex = hIndex;
+    awayIndex = aIndex;
+    if (!menu) return;
+    if (homeLogo) homeLogo->sprite = menu->GetScoreclockIcon(hIndex);
+    if (awayLogo) awayLogo->sprite = menu->GetScoreclockIcon(aIndex);
+    if (homeName) homeName->text = menu->GetTeamAbbrev(hIndex);
+    if (awayName) awayName->text = menu->GetTeamAbbrev(aIndex);
+}
+
+void ScheduleBlock::SetScores(int homeScore, int awayScore, int week, bool showWeekTxt) {
+    if (weekTxt) weekTxt->text = showWeekTxt ? "WEEK " + std::to_string(week) : "";
+    const bool played = homeScore != 0 || awayScore != 0;
+    if (homeScoreTxt) homeScoreTxt->text = played ? std::to_string(homeScore) : "-";
+    if (awayScoreTxt) awayScoreTxt->text = played ? std::to_string(awayScore) : "-";
+    const PersistentData* pd = PersistentData::pd.get();
+    const FranchiseManager* fm = FranchiseManager::self.get();
+    // A finished season has no game left to watch, whatever its last week's scores read.
+    const bool open = pd && fm && !fm->seasonOver && fm->damage.empty() && week == pd->seasonWeek && !played &&
+                      !IsUser(homeIndex) && !IsUser(awayIndex);
+    Show(spectateBtn, open);
+    if (!open) return;
+    if (homeScoreTxt) homeScoreTxt->text = "";
+    if (awayScoreTxt) awayScoreTxt->text = "";
+}
+
+void ScheduleBlock::WatchMatch() {
+    if (FranchiseManager* fm = FranchiseManager::self.get()) fm->WatchMatch(homeIndex, awayIndex);
+}
+
 // ---- a bracket box ----
 
 void PlayoffSlot::SetInfo(int index) {

@@ -1,7 +1,8 @@
 #pragma once
 // The season screens' small widgets: a save-slot button of the slot list, a team row of the
-// standings and a team box of the playoff bracket. They read the title's team caches and the
-// match record's user team.
+// standings, a team row of the season statistics, a game box of the schedules and a team box of
+// the playoff bracket. They read the title's team caches and the match record's user team.
+#include <span>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "season/FranchiseManager.h"
 
 namespace kestrune {
 
@@ -57,6 +59,47 @@ public:
     void SetSlot(int rank);
     void SetTeamText(int teamIndex);
     void SetValues(int w, int l, int plusMinus);
+};
+
+class SeasonStatsSlot : public plat::Component {
+public:
+    static constexpr float spacing = -30.0f;
+    static constexpr plat::Color userColor = StandingSlot::userColor;
+
+    plat::Ref<plat::Text> rank, teamName, totalYards, passYards, rushYards, yardsAllowed, passYardsAllowed,
+        rushYardsAllowed, sacks, turnoverMargin, pointsScored, pointsAllowed;
+    plat::Ref<plat::Object> trans;
+    int teamIndex = 0;
+    plat::Ref<TitleScreenScript> menu;
+
+    void SetIndex(int index) { teamIndex = index; }
+    void Init();
+    void SetPosition(int i);
+    // The ten numbers of its team from the live season manager.
+    void SetStats();
+};
+
+// The ten number columns of the statistics table, in the order of their sort fields 1 to 10:
+// the manager's array, the row's text and which end of the order is best.
+struct SeasonStatColumn {
+    FranchiseManager::TeamArray FranchiseManager::*values;
+    plat::Ref<plat::Text> SeasonStatsSlot::*text;
+    bool largestFirst;
+};
+std::span<const SeasonStatColumn> SeasonStatColumns();
+
+class ScheduleBlock : public plat::Component {
+public:
+    plat::Ref<plat::Image> homeLogo, awayLogo;
+    plat::Ref<plat::Text> homeName, awayName, homeScoreTxt, awayScoreTxt, weekTxt;
+    plat::Ref<plat::Object> spectateBtn;
+    int homeIndex = 0;
+    int awayIndex = 0;
+    plat::Ref<TitleScreenScript> menu;
+
+    void SetTeams(int hIndex, int aIndex);
+    void SetScores(int homeScore, int awayScore, int week, bool showWeekTxt);
+    void WatchMatch();
 };
 
 class PlayoffSlot : public plat::Component {

@@ -450,6 +450,7 @@ void GUIManager::BuildGameStatsWindow(plat::Object* canvas) {
     gsw_halftimeButton = style::Node(w, "gsw_halftimeButton", {0.0f, -200.0f}, {520.0f, 100.0f});
     secondHalfTimer = style::Label(gsw_halftimeButton.get(), "secondHalfTimer", "", {0.0f, 22.0f}, {500.0f, 30.0f},
                                    style::kBodyFont, TextAnchor::MiddleCenter, style::kAccent);
+    secondHalfTimer->text.reserve(32);  // the countdown is rewritten in place at half-time
     plat::Button* half = style::MakeButton(gsw_halftimeButton.get(), "gsw_halfButton", "START SECOND HALF",
                                            {0.0f, -30.0f}, {300.0f, style::kButtonHeight});
     half->onClick.AddListener([this] { StartSecondHalf(); });

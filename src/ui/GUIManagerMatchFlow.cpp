@@ -154,7 +154,7 @@ void GUIManager::StartAIVsAIGame() {
 
 plat::Routine GUIManager::ForceSecondHalfStart() {
     for (int i = 0; i < kSecondHalfCountdown; ++i) {
-        if (secondHalfTimer) secondHalfTimer->text = TextAndNumber("SECOND HALF BEGINS IN: ", kSecondHalfCountdown - i);
+        if (secondHalfTimer) AssignTextAndNumber(secondHalfTimer->text, "SECOND HALF BEGINS IN: ", kSecondHalfCountdown - i);
         co_await plat::WaitRealSeconds(1.0);
     }
     // With the player statistics open over it, the halftime screen waits for its button.

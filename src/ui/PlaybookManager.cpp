@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/FormationData.h"
+#include "data/PlayData.h"
 #include "data/PersistentData.h"
 #include "data/Plays.h"
 #include "match/MatchManager.h"
@@ -101,10 +102,10 @@ void PlaybookManager::SelectOffFormation(int i) {
     if (playbookPage) savedOffForm = i;
     ShowFlipBtns(playbookPage);
     PlaceFormIndicator(i, offFormLocs);
-    DrawPage(true, i);
     ShowOnly(offPlayGraphics, i);
     currentFormation = i;
-    WriteTitles();
+    shownOffence_ = true;
+    if (open()) DrawShownPage();
 }
 
 void PlaybookManager::SelectDefFormation(int i) {
@@ -124,9 +125,14 @@ void PlaybookManager::SelectDefFormation(int i) {
     for (auto& b : playSelectButtons)
         if (b) b->SetActive(playbookPage);
     PlaceFormIndicator(i, defFormLocs);
-    DrawPage(false, i);
     ShowOnly(defPlayGraphics, i);
     currentFormation = i;
+    shownOffence_ = false;
+    if (open()) DrawShownPage();
+}
+
+void PlaybookManager::DrawShownPage() {
+    DrawPage(shownOffence_, currentFormation);
     WriteTitles();
 }
 
@@ -157,9 +163,13 @@ void PlaybookManager::PlaceFormIndicator(int i, const float (&locs)[8]) {
 }
 
 void PlaybookManager::WriteTitles() {
-    const std::vector<std::string> names = formation ? formation->GetPlayNames() : std::vector<std::string>{};
-    for (size_t k = 0; k < playTitles.size(); ++k)
-        if (playTitles[k]) playTitles[k]->text = k < names.size() ? names[k] : std::string();
+    const std::vector<PlayData*>* plays = formation ? &formation->GetPlays() : nullptr;
+    for (size_t k = 0; k < playTitles.size(); ++k) {
+        if (!playTitles[k]) continue;
+        const PlayData* p = plays && k < plays->size() ? (*plays)[k] : nullptr;
+        if (p) playTitles[k]->text = p->GetPlayName();
+        else playTitles[k]->text.clear();
+    }
 }
 
 void PlaybookManager::ShowSideTabs(bool offence) {
@@ -251,6 +261,7 @@ void PlaybookManager::showPlaysUI() {
         HideOffensivePlays();
         HideFlipBtns();
     }
+    DrawShownPage();
 }
 
 void PlaybookManager::hidePlaysUI() {
@@ -271,6 +282,7 @@ void PlaybookManager::EnterAudibleMode() {
     if (audibleBar) audibleBar->SetActive(true);
     if (playbookBG) playbookBG->SetActive(true);
     audible = true;
+    DrawShownPage();
 }
 
 void PlaybookManager::HideAudibles() {

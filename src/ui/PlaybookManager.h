@@ -127,6 +127,9 @@ private:
     void PlaceFormIndicator(int i, const float (&locs)[8]);
     // Draws page i's diagrams into its page graphic when the page holds other plays than drawn.
     void DrawPage(bool offence, int i);
+    // The diagrams and titles of the page shown, drawn only once someone can see them.
+    void DrawShownPage();
+    bool shownOffence_ = true;  // the side of the page last selected
     std::array<const FormationData*, kPages> drawnOff_{};
     std::array<const FormationData*, kPages> drawnDef_{};
     static bool ShownInHierarchy(const std::vector<plat::Ref<plat::Object>>& graphics, int i);

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "TitleRun.h"
+#include "SeasonFixture.h"
 #include "data/DepthChart.h"
 #include "data/PersistentData.h"
 #include "data/SavedGameManager.h"
@@ -21,26 +21,7 @@ namespace {
 using plat::ClickResult;
 using plat::UiTest;
 
-class SeasonScreens : public ::testing::Test {
-protected:
-    SeasonScreens() { r.Frames(5); }
-    void Tap(const std::string& path) {
-        ASSERT_EQ(UiTest::Tap(*r.t, path), ClickResult::Clicked) << path;
-        r.Frames(1);
-    }
-    std::string Text(const std::string& path) { return UiTest::ReadText(*r.t, path).value_or("<none>"); }
-    season::SeasonStore Slot(int s) { return season::SeasonStore(r.t->settings, std::to_string(s)); }
-    FranchiseManager& manager() { return *FranchiseManager::self; }
-    // A new franchise in slot `slot` for the team `ups` steps up from the first.
-    void NewFranchise(int slot, int ups) {
-        Tap("seasonButton");
-        Tap("slot" + std::to_string(slot) + "/slotButton" + std::to_string(slot));
-        for (int k = 0; k < ups; ++k) Tap("franchiseTeamUpButton");
-        Tap("franchiseStartButton");
-    }
-
-    test::TitleRun r;
-};
+class SeasonScreens : public test::SeasonFixture {};
 
 TEST_F(SeasonScreens, ANewFranchiseFromAnEmptySlotToItsHomeScreen) {
     Tap("seasonButton");

@@ -103,6 +103,7 @@ public:
     int blockType = 0;  // offence: 0 route, 1 run block, 2 hold, 3 pass block, 4 QB on a run, 5 set
     int defType = 0;    // defence: 1 man, 2 zone, 3 rush, 4 hold
     std::vector<int16_t> path;
+    static constexpr size_t kPathRoom = 64;  // longer than any assignment: a new play copies in place
     int pathIndex = 0;
     plat::Vector3 target;
     int flipVal = 1;

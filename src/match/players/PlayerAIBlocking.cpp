@@ -159,7 +159,7 @@ void PlayerAI::BreakOutOfBlock() {
 
 void PlayerAI::DisengageBlock() {
     if (!isBlocking) {
-        plat::Log("Breaking out of a block when player is not in a block: " + std::to_string(number));
+        if (plat::LogHeard()) plat::Log("Breaking out of a block when player is not in a block: " + std::to_string(number));
         return;
     }
     StartRoutine(BreakOffensiveBlock(inBlockWithScript));

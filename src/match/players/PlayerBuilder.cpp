@@ -86,6 +86,8 @@ PlayerAI* PlayerBuilder::BuildPlayer(plat::Engine& engine,
     plat::Object* rightHandFinger = Child(engine, root, "RightHandFinger");
     plat::Object* leftHandFinger = Child(engine, root, "LeftHandFinger");
     plat::Object* rightHand = Child(engine, root, "RightHand");
+    // The ball moves between the hands during play.
+    for (plat::Object* hand : {rightHandFinger, leftHandFinger, rightHand}) hand->ReserveChildren(2);
     anim->BindAttachment("RightHandFinger", rightHandFinger);
     anim->BindAttachment("LeftHandFinger", leftHandFinger);
     anim->BindAttachment("RightHand", rightHand);
@@ -105,6 +107,7 @@ PlayerAI* PlayerBuilder::BuildPlayer(plat::Engine& engine,
     ai->rightHandFinger = rightHandFinger;
     ai->leftHandFinger = leftHandFinger;
     ai->rightHand = rightHand;
+    ai->path.reserve(PlayerAI::kPathRoom);
     ai->faceRend = faceRend;
     ai->neckRend = neckRend;
     ai->bodyRend = bodyRend;

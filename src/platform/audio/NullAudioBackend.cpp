@@ -7,7 +7,8 @@
 
 namespace kestrune::plat {
 
-NullAudioBackend::NullAudioBackend(const Time& time) : time_(&time) {}
+// Room for more voices than a match sounds at once: starting one then never allocates.
+NullAudioBackend::NullAudioBackend(const Time& time) : time_(&time) { voices_.reserve(kVoiceRoom); }
 
 NullAudioBackend::Voice* NullAudioBackend::Find(VoiceId voice) {
     for (Voice& v : voices_)

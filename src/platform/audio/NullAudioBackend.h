@@ -53,6 +53,7 @@ private:
 
     const Time* time_;
     // A few dozen at most, and a list that keeps its capacity allocates nothing per clip.
+    static constexpr size_t kVoiceRoom = 128;
     std::vector<Voice> voices_;
     VoiceId next_ = 1;
     std::vector<Started> started_;

@@ -18,6 +18,7 @@ Engine::Engine(EngineOptions options)
     gCurrent = this;
     files.Configure(options.dataDir, options.appDir);
     log.toStderr = options.logToStderr;
+    log.keepLines = options.keepLogLines;
     if (options.logToFile && files.CreateDirectory(files.persistentDataPath()))
         log.OpenFile(files.persistentDataPath() + "/kestrune.log");
     if (options.persistentSettings)
@@ -30,6 +31,7 @@ Engine::Engine(EngineOptions options)
         list->due.reserve(256);
     }
     objects_.reserve(1024);
+    pendingStart_.reserve(1024);  // a screen shown for the first time starts many at once
 }
 
 Engine::~Engine() {

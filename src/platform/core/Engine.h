@@ -32,6 +32,7 @@ struct EngineOptions {
     bool persistentSettings = false;  // false: settings live in memory only
     bool logToStderr = true;
     bool logToFile = false;       // kestrune.log in the data folder
+    bool keepLogLines = true;     // false where nothing reads the log's lines from memory
     uint64_t seed = 0;
     std::unique_ptr<Clock> clock;  // default: the virtual clock
 };

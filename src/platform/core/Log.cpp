@@ -25,18 +25,22 @@ void LogSink::Flush() {
     pending_ = false;
 }
 
-void LogSink::Write(std::string_view text) { Keep(text, toStderr); }
+void LogSink::Write(std::string_view text) {
+    if (heard()) Keep(text, toStderr);
+}
 
 void LogSink::Error(std::string_view text) { Keep(text, true); }
 
 void LogSink::Keep(std::string_view text, bool echo) {
-    if (lines_.size() >= kMaxLines) {
-        // Drop the older half at once, so a log that keeps growing costs O(1) per line.
-        const size_t drop = kMaxLines / 2;
-        lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(drop));
-        dropped_ += drop;
+    if (keepLines) {
+        if (lines_.size() >= kMaxLines) {
+            // Drop the older half at once, so a log that keeps growing costs O(1) per line.
+            const size_t drop = kMaxLines / 2;
+            lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(drop));
+            dropped_ += drop;
+        }
+        lines_.emplace_back(text);
     }
-    lines_.emplace_back(text);
     if (echo) {
         std::fwrite(text.data(), 1, text.size(), stderr);
         std::fputc('\n', stderr);
@@ -70,5 +74,10 @@ void ToCurrentLog(std::string_view text, bool error) {
 
 void Log(std::string_view text) { ToCurrentLog(text, false); }
 void LogError(std::string_view text) { ToCurrentLog(text, true); }
+
+bool LogHeard() {
+    const Engine* e = Engine::Current();
+    return !e || e->log.heard();
+}
 
 }  // namespace kestrune::plat

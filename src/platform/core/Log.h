@@ -30,6 +30,11 @@ public:
     void Clear() { lines_.clear(); }
 
     bool toStderr = true;  // every line, not only errors, to stderr
+    // Off where nothing reads the lines from memory (a headless match): then a line goes only
+    // where it is read, and with neither a file nor stderr it is not kept at all.
+    bool keepLines = true;
+    // Some reader gets a debug line: callers skip formatting one nobody gets.
+    bool heard() const { return keepLines || toStderr || file_; }
     // Opens (appends to) a log file; an empty path closes it.
     bool OpenFile(const std::string& path);
     // Writes out what the file buffer holds.
@@ -50,5 +55,7 @@ private:
 void Log(std::string_view text);
 // The same for an error, which also goes to stderr.
 void LogError(std::string_view text);
+// Whether a Log line reaches anyone (see LogSink::heard).
+bool LogHeard();
 
 }  // namespace kestrune::plat

@@ -33,6 +33,9 @@ public:
     // Transform.
     Object* parent() const { return parent_; }
     const std::vector<Object*>& children() const { return children_; }
+    // Room for n children, for an object things are parented to during play (a hand the ball
+    // moves to): re-parenting then allocates nothing.
+    void ReserveChildren(size_t n) { children_.reserve(n); }
     // Re-parents; by default the world pose is kept.
     void SetParent(Object* newParent, bool keepWorldPose = true);
     Vector3 position() const;

@@ -132,7 +132,12 @@ class Time;
 
 class Scheduler {
 public:
-    explicit Scheduler(const Time& time) : time_(time) {}
+    // Room for more routines than a match runs at once, so starting one never grows the lists.
+    static constexpr size_t kRoutineRoom = 256;
+    explicit Scheduler(const Time& time) : time_(time) {
+        entries_.reserve(kRoutineRoom);
+        doomed_.reserve(kRoutineRoom);
+    }
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;

@@ -33,6 +33,7 @@ InputSystem::~InputSystem() {
 }
 
 void InputSystem::Adopt(std::unique_ptr<InputDevice> device) {
+    unattended_ = false;
     device->id_ = nextDeviceId_++;
     devices_.push_back(device.get());
     owned_.push_back(std::move(device));
@@ -88,6 +89,7 @@ void InputSystem::Unregister(ActionSet* set) { std::erase(sets_, set); }
 
 void InputSystem::PollInput() {
     ++polls_;
+    if (unattended_ && !backend_) return;
     if (backend_) backend_->Poll(*this);
     const uint64_t frame = currentFrame();
     for (InputDevice* d : devices_) d->Feed(frame);

@@ -68,6 +68,12 @@ public:
     bool touchScreenPresent() const { return touchScreenPresent_; }
     void SetTouchScreenPresent(bool present) { touchScreenPresent_ = present; }
 
+    // No person and no script can give this engine input (a computer match played for its
+    // result): the poll then skips the devices and the action sets, which stay idle, as they
+    // would be polled with nothing pressed. Adding a device ends it.
+    void SetUnattended(bool unattended) { unattended_ = unattended; }
+    bool unattended() const { return unattended_; }
+
     // The engine frame being polled or run (counts polls when not in an engine).
     uint64_t currentFrame() const;
 
@@ -95,6 +101,7 @@ private:
     uint32_t nextDeviceId_ = 1;
     uint64_t polls_ = 0;
     bool touchScreenPresent_ = false;
+    bool unattended_ = false;
 };
 
 }  // namespace kestrune::plat

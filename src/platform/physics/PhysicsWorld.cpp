@@ -297,6 +297,7 @@ void PhysicsWorld::EnsureScratch() {
     if (contacts_.capacity() < pairs + n) contacts_.reserve(pairs + n);
     if (sweepHits_.capacity() < n) sweepHits_.reserve(n);
     if (active_.capacity() < n) active_.reserve(n);
+    if (sweep_.capacity() < n) sweep_.reserve(n);
 }
 
 void PhysicsWorld::Step(float dt) {
@@ -501,14 +502,31 @@ void PhysicsWorld::Ground(bool respond) {
     }
 }
 
+// Sweep and prune along x: by centre x, each collider meets only those ahead of it within its
+// radius plus the largest, then the exact tests below decide. The pairs come out in the order
+// of the full pairwise loop (collider index, then partner), which the separation depends on.
 void PhysicsWorld::FindCandidates() {
     candidates_.clear();
-    const size_t n = active_.size();
+    sweep_.clear();
+    float widest = 0.0f;
+    for (uint32_t i : active_) {
+        const Collider* c = colliders_[i];
+        if (!std::isfinite(c->c1_.x)) continue;  // meets nothing: no overlap test holds for it
+        sweep_.push_back({c->c1_.x, i});
+        widest = std::max(widest, c->r_);
+    }
+    std::sort(sweep_.begin(), sweep_.end(), [](const Swept& l, const Swept& r) {
+        return l.x < r.x || (l.x == r.x && l.i < r.i);
+    });
+    const size_t n = sweep_.size();
     for (size_t x = 0; x < n; ++x) {
-        const uint32_t i = active_[x];
-        const Collider* a = colliders_[i];
-        for (size_t y = x + 1; y < n; ++y) {
-            const uint32_t j = active_[y];
+        const Collider* first = colliders_[sweep_[x].i];
+        // No partner further ahead can be within reach (a sum of radii and the margin).
+        const float ahead = first->r_ + widest + kCandidateMargin;
+        for (size_t y = x + 1; y < n && sweep_[y].x - sweep_[x].x <= ahead; ++y) {
+            const uint32_t i = std::min(sweep_[x].i, sweep_[y].i);
+            const uint32_t j = std::max(sweep_[x].i, sweep_[y].i);
+            const Collider* a = colliders_[i];
             const Collider* b = colliders_[j];
             if (!a->mover_ && !b->mover_) continue;
             const float reach = a->r_ + b->r_ + kCandidateMargin;
@@ -519,6 +537,8 @@ void PhysicsWorld::FindCandidates() {
             candidates_.push_back({i, j, false});
         }
     }
+    std::sort(candidates_.begin(), candidates_.end(),
+              [](const Pair& l, const Pair& r) { return l.i < r.i || (l.i == r.i && l.j < r.j); });
 }
 
 void PhysicsWorld::Separate() {

@@ -138,6 +138,11 @@ private:
 
     std::vector<uint32_t> active_;  // indices of the colliders taking part this step
     std::vector<Pair> candidates_;
+    struct Swept {
+        float x;
+        uint32_t i;
+    };
+    std::vector<Swept> sweep_;  // the candidates search's colliders by centre x
     std::vector<Contact> contacts_;
     std::vector<Pair> sweepHits_;
 };

@@ -4,6 +4,9 @@
 // actions; SetPointer once a frame (or PointerDown / PointerUp / PointerMove) for the mouse or a
 // finger; Scroll for the wheel. Events reach live components only, so hidden controls never
 // receive submit, clicks or moves.
+#include <array>
+#include <vector>
+
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 #include "platform/core/System.h"
@@ -86,13 +89,20 @@ Object* EventSystem::HandlerObject(Object* from) {
 template <class T, class F>
 bool EventSystem::Send(Object* object, F&& fn) {
     if (!object) return false;
-    // Collect first: a handler may add components or destroy its neighbours.
-    std::vector<Ref<Component>> targets;
-    for (const auto& c : object->components())
-        if (c->isActiveAndEnabled() && dynamic_cast<T*>(c.get())) targets.emplace_back(c.get());
+    // Collect first: a handler may add components or destroy its neighbours. A few fit on the
+    // stack, so an event to a widget allocates nothing.
+    std::array<Ref<Component>, 8> few;
+    std::vector<Ref<Component>> more;
+    size_t n = 0;
+    for (const auto& c : object->components()) {
+        if (!c->isActiveAndEnabled() || !dynamic_cast<T*>(c.get())) continue;
+        if (n < few.size()) few[n] = c.get();
+        else more.emplace_back(c.get());
+        ++n;
+    }
     bool any = false;
-    for (const Ref<Component>& r : targets) {
-        Component* c = r.get();
+    for (size_t k = 0; k < n; ++k) {
+        Component* c = (k < few.size() ? few[k] : more[k - few.size()]).get();
         if (!c || !c->isActiveAndEnabled()) continue;
         fn(*dynamic_cast<T*>(c));
         any = true;

@@ -33,3 +33,25 @@ TEST(Log, ErrorsReachTheTerminalWhenTheDebugLinesDoNot) {
         EXPECT_NE(file.find("CreateUser: pad 1\nCould not save settings: disk full\n"), std::string::npos);
     }
 }
+
+// Without the memory copy the lines still reach the file, and an error the terminal; with no
+// reader at all a debug line is dropped and callers are told not to format one.
+TEST(Log, LinesNotKeptStillReachTheirReaders) {
+    test::TempDir dir;
+    const std::string path = dir.path + "/kestrune.log";
+    plat::LogSink log;
+    log.toStderr = false;
+    log.keepLines = false;
+    EXPECT_FALSE(log.heard());
+    ASSERT_TRUE(log.OpenFile(path));
+    EXPECT_TRUE(log.heard());
+    testing::internal::CaptureStderr();
+    log.Write("Earning Achievement: 3");
+    log.Error("Could not save settings: disk full");
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Could not save settings"), std::string::npos);
+    EXPECT_TRUE(log.Lines().empty());
+    log.OpenFile("");
+    std::ifstream in(path);
+    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(file, "Earning Achievement: 3\nCould not save settings: disk full\n");
+}

@@ -38,6 +38,17 @@ TEST_F(Devices, TheActiveDeviceFollowsTheLastControllerUsed) {
     EXPECT_FALSE(in.nullDevice().attached());
 }
 
+// A computer match skips the poll; a device added later (a script, a pad plugged in) is read.
+TEST_F(Devices, AnUnattendedEngineReadsADeviceAddedLater) {
+    InputSystem& in = input();
+    in.SetUnattended(true);
+    ScriptedDevice& a = *in.AddScriptedDevice("a");
+    EXPECT_FALSE(in.unattended());
+    a.At(1).Press(PadControl::Action1);
+    t->RunFrames(2);
+    EXPECT_EQ(in.ActiveDevice().name(), "a");
+}
+
 TEST_F(Devices, ADetachRaisesTheEventOnceAndTheActiveDeviceFallsBack) {
     InputSystem& in = input();
     ScriptedDevice& pad = *in.AddScriptedDevice("pad");

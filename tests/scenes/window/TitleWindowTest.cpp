@@ -34,6 +34,18 @@ protected:
         if (!display.ok()) GTEST_SKIP() << "no X display: " << display.reason();
     }
 
+    // The next frame, shrunk, against reference `name` (the full frame goes to a temporary file).
+    void ExpectNextFrameMatches(plat::GlRenderer& renderer, const std::string& name,
+                                std::initializer_list<const char*> others) {
+        renderer.CaptureNextFrame();
+        t->RunFrame();
+        ASSERT_TRUE(renderer.hasCapture());
+        (void)renderer.WriteCapture(test::TempPath(name + "-full"));
+        const test::Picture shot =
+            test::Shrink(renderer.capture(), renderer.captureWidth(), renderer.captureHeight(), kShrink);
+        test::ExpectMatchesReference(shot, name, others);
+    }
+
     test::TestEngine t;
 };
 
@@ -112,15 +124,24 @@ TEST_F(TitleWindow, TheSeasonHomeScreenWithItsStandings) {
     plat::UiTest::Find<plat::Dropdown>(*t, "matchType")->SetValue(3);
     ASSERT_EQ(plat::UiTest::Click(*t, "playGameBtn"), plat::ClickResult::Clicked);
     t->RunFrames(100);
-    plat::GlRenderer& renderer = *installed->renderer;
-    renderer.CaptureNextFrame();
-    t->RunFrame();
-    ASSERT_TRUE(renderer.hasCapture());
-    (void)renderer.WriteCapture(test::TempPath("season-home-full"));
-    const test::Picture shot =
-        test::Shrink(renderer.capture(), renderer.captureWidth(), renderer.captureHeight(), kShrink);
-    test::ExpectMatchesReference(shot, "season-home",
-                                 {"playcall-panel", "receiver-buttons", "halftime", "substitutions", "title"});
+    ExpectNextFrameMatches(*installed->renderer, "season-home",
+                           {"playcall-panel", "receiver-buttons", "halftime", "substitutions", "title"});
+}
+
+// The league schedule of a new season's first week: fifteen games to watch, the user's own
+// with its dashes.
+TEST_F(TitleWindow, TheLeagueScheduleOfTheFirstWeek) {
+    plat::Result<plat::SdlPlatform> installed = test::InstallTestWindow(*t, 1280, 720);
+    ASSERT_TRUE(installed) << installed.error();
+    RegisterTitleScene(*t);
+    t->LoadScene(kTitleScene);
+    t->RunFrames(5);
+    for (const char* b : {"seasonButton", "slot1/slotButton1", "franchiseStartButton", "seasonScheduleButton"}) {
+        ASSERT_EQ(plat::UiTest::Click(*t, b), plat::ClickResult::Clicked) << b;
+        t->RunFrame();
+    }
+    t->RunFrames(30);
+    ExpectNextFrameMatches(*installed->renderer, "season-schedule", {"season-home", "title", "substitutions"});
 }
 
 }  // namespace

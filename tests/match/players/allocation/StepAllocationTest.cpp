@@ -48,16 +48,17 @@ TEST(PlayersStep, AllocatesNothing) {
     EXPECT_EQ(gAllocations.load(), 0);
 }
 
-// A whole computer-against-computer match with everything the game runs: once the first plays
-// have grown the lists and pools, the steps of a live play (snap to whistle) allocate nothing.
-// What is left are a few strings of events (debug log lines, the play log's record), far below
-// one per hundred steps; anything a step or frame allocated would give one or more per step.
-TEST(WholeMatchSteps, LivePlaysAllocateNothingOnceWarm) {
-    constexpr int kWarmPlays = 6;
+// A whole computer-against-computer match with everything the game runs, after the same match
+// has warmed the process (its block pool) and a few plays this one (its own lists): from then
+// to the final whistle, live plays, the time between them and the half-time break, no step or
+// frame allocates. A per-play cost would show as a few hundred, a per-step one as thousands.
+TEST(WholeMatchSteps, AllocateNothingOnceWarm) {
+    constexpr int kWarmPlays = 3;
     HeadlessMatchOptions o;
     o.quarters = 0;
     o.seed = 3;
     o.recordSounds = false;  // the sound log grows with the match by design
+    ASSERT_TRUE(PlayHeadlessMatch(o).finished);
     HeadlessMatch match(o);
     ASSERT_TRUE(MatchManager::instance && MatchManager::instance->playManager);
     const PlayManager& play = *MatchManager::instance->playManager;
@@ -70,19 +71,18 @@ TEST(WholeMatchSteps, LivePlaysAllocateNothingOnceWarm) {
         was = live;
         const uint64_t steps = engine.time.stepCount();
         gAllocations = 0;
-        gCounting = live && snaps > kWarmPlays;
+        gCounting = snaps > kWarmPlays;
         more = match.RunFrame();
         gCounting = false;
-        if (live && play.playActive && snaps > kWarmPlays) {
+        if (snaps > kWarmPlays) {
             allocations += gAllocations.load();
             countedSteps += static_cast<long>(engine.time.stepCount() - steps);
         }
     }
     const HeadlessMatchResult r = match.Finish();
     ASSERT_TRUE(r.finished) << r.stopReason;
-    EXPECT_GT(countedSteps, 5000);
-    EXPECT_LT(allocations * 100, countedSteps) << allocations << " allocations over " << countedSteps
-                                               << " steps of live plays";
+    EXPECT_GT(countedSteps, 10000);
+    EXPECT_EQ(allocations, 0) << "over " << countedSteps << " steps";
 }
 
 }  // namespace
