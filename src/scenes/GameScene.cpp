@@ -128,15 +128,16 @@ void WireSubstitutionScreen(GUIManager& gui, PlaybookManager* p1Panel, PlaybookM
 }
 
 // Gravity in field units a second squared; only the ball falls. Tuned against the match averages'
-// pass flight: at 9.81 a pass flew 1.04 s while the nearest defender stood 4.07 units from the
+// pass flight: at 9.81 a pass flew 1.04 s while the nearest defender stood 4.09 units from the
 // landing spot, so he needed 3.9 units a second to be there with it, inside a defender's 3.2 to
-// 4.4; 28% of passes met a defender first and 6.8% were intercepted. At 11.5 the flight is 0.97 s
-// (4.2 units a second needed): interceptions fall to about 4.6% and completions rise to about 58%
-// over 120 matches. Lower (5.15, a two-yard unit's real value) made every figure worse; 14 and more
-// cut completions, as the targets no longer reach the spot either. A pass's path does not depend
-// on gravity (the launch is solved for its angle), kicks keep theirs, and the snap still reaches
-// the punter at about 0.4 high.
-constexpr float kBallGravity = 11.5f;
+// 4.4; 28% of passes met a defender first and 6.3% were intercepted (200 matches). At 11 the
+// flight is about 0.99 s (4.1 units a second needed): interceptions fall to 4.8% and completions
+// rise from 55.6% to 58.1%. 11.5 cut interceptions a little more (4.6%) but completions fell back
+// to 57.8%, as short passes' targets reach the spot less often; 14 and more cut completions
+// further, and 5.15 (a two-yard unit's real value) made every figure worse. A pass's path does
+// not depend on gravity (the launch is solved for its angle), kicks keep theirs, and the snap
+// still reaches the punter well inside his hands' reach.
+constexpr float kBallGravity = 11.0f;
 
 }  // namespace
 
