@@ -215,6 +215,7 @@ private:
     void TouchdownAtSpot();
     void LivePlayStep();
     void LiveKickChecks();
+    void NoteHandoff();  // a run's hand-off, for the play log
     void QuarterbackPastLine();
     void ThinkStep();
     void BallCarrierChecks();

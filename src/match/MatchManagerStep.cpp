@@ -235,6 +235,8 @@ void MatchManager::LivePlayStep() {
     if (const HashIDs* ids = hash ? hash.get() : HashIDs::self.get()) players->CheckForHandOffInit(*ids);
     if (humanAttack) players->UsePassCircleToThrow();
     carrier = players->ballHolderScript.get();
+    if (pm->playType == PlayType::Run && carrier && carrier == pm->handOffTarget.get() && !isQuarterback(carrier))
+        NoteHandoff();
     const HashIDs* ids = hash ? hash.get() : HashIDs::self.get();
     if (pm->playType == PlayType::Pass && players->throwStarted && carrier && carrier->anim && ids &&
         carrier->anim->GetCurrentStateInfo(0).fullPathHash == ids->qbThrowEndState && !players->ballThrown &&
@@ -287,6 +289,14 @@ void MatchManager::LivePlayStep() {
 
     // The watchdog.
     if (pm->playActive && playTimer >= WatchdogSteps()) EndHungPlay();
+}
+
+void MatchManager::NoteHandoff() {
+    if (!playLog || turnover || playLog->HandoffNoted()) return;
+    int engaged = 0;
+    for (const plat::Ref<PlayerAI>& d : playersManager->DefenceList())
+        if (d && d->isBlocking) ++engaged;
+    playLog->OnHandoff(static_cast<float>(playTimer) * engine().time.fixedDeltaTime, engaged);
 }
 
 void MatchManager::LiveKickChecks() {

@@ -146,6 +146,19 @@ void PlayLog::OnClose(const MatchManager& mm, float spotted) {
     open_ = false;
 }
 
+void PlayLog::OnHandoff(float seconds, int engagedDefenders) {
+    if (!open_ || current_.handoffSeconds >= 0.0f) return;
+    current_.handoffSeconds = seconds;
+    current_.engagedAtHandoff = engagedDefenders;
+}
+
+void PlayLog::OnFirstContact(float seconds, Toucher by, float depth) {
+    if (!open_ || current_.contactSeconds >= 0.0f) return;
+    current_.contactSeconds = seconds;
+    current_.contactBy = by;
+    current_.contactDepth = depth;
+}
+
 uint64_t PlayLog::Fnv1a(std::string_view bytes, uint64_t h) {
     for (unsigned char c : bytes) {
         h ^= c;

@@ -20,6 +20,9 @@ class MatchManager;
 // What a play did beyond how it ended, for a reader of the log: a turnover, a kick, a safety.
 enum class PlayEvent { None, Interception, FumbleLost, FieldGoalMissed, Punt, Safety };
 
+// Who first reached a run's carrier.
+enum class Toucher { None, Line, Linebacker, Back, Other };
+
 struct PlayLogEntry {
     int quarter = 1;
     std::string clock;     // shown at the snap, "m:ss"
@@ -41,6 +44,14 @@ struct PlayLogEntry {
     bool tryPlay = false;
     bool kickReturned = false;
     PlayMeasures measures;  // not in the line: the averages' breakdowns
+    // Run plays, for the averages (not part of the line): seconds from the snap to the hand-off
+    // and to the carrier's first contact (below 0: it never came), defenders held by a block at
+    // the hand-off, who made the first contact and where (units past the line, below 0 behind it).
+    float handoffSeconds = -1.0f;
+    int engagedAtHandoff = 0;
+    float contactSeconds = -1.0f;
+    Toucher contactBy = Toucher::None;
+    float contactDepth = 0.0f;
 
     std::string Line() const;
 };
@@ -60,6 +71,10 @@ public:
     void OnWhistle(const MatchManager& mm, bool hung);
     // After the clean-up: the gain from the spot and the score.
     void OnClose(const MatchManager& mm, float spotted);
+    // On a run: the ball reached the runner; his first contact with a tackler (the first only).
+    void OnHandoff(float seconds, int engagedDefenders);
+    void OnFirstContact(float seconds, Toucher by, float depth);
+    bool HandoffNoted() const { return open_ && current_.handoffSeconds >= 0.0f; }
 
     static const char* EndTypeName(PlayEndType t);
     static const char* EventName(PlayEvent e);

@@ -98,7 +98,24 @@ void AddEach(std::array<int, N>& sum, const std::array<int, N>& v) {
     for (size_t i = 0; i < N; ++i) sum[i] += v[i];
 }
 
+void CountRun(RunTally& r, const PlayLogEntry& e) {
+    if (e.handoffSeconds >= 0.0f) {
+        ++r.handoffs;
+        r.handoffSeconds += e.handoffSeconds;
+        r.engagedAtHandoff += e.engagedAtHandoff;
+    }
+    if (e.contactSeconds < 0.0f) return;
+    ++r.contacts;
+    r.contactSeconds += e.contactSeconds;
+    r.contactYards += e.contactDepth / field::kYard;
+    if (e.contactDepth < 0.0f) ++r.contactsBehindLine;
+    r.byLine += e.contactBy == Toucher::Line ? 1 : 0;
+    r.byLinebacker += e.contactBy == Toucher::Linebacker ? 1 : 0;
+    r.byBack += e.contactBy == Toucher::Back ? 1 : 0;
+}
+
 void Add(TeamTally& sum, const TeamTally& t) {
+    sum.runs.Add(t.runs);
     for (auto field : {&TeamTally::points, &TeamTally::offensivePlays, &TeamTally::yards, &TeamTally::runPlays,
                        &TeamTally::passPlays, &TeamTally::passAttempts, &TeamTally::completions,
                        &TeamTally::interceptions, &TeamTally::sacks, &TeamTally::punts, &TeamTally::fieldGoalsMade,
@@ -153,7 +170,34 @@ nlohmann::json Misses(const std::array<int, kKickMisses>& m) {
     return {{"wide", m[0]}, {"low", m[1]}, {"short", m[2]}, {"blocked", m[3]}};
 }
 
+nlohmann::json RunsJson(const RunTally& r, int runPlays) {
+    return {{"handoffRate", Ratio(r.handoffs, runPlays)},
+            {"snapToHandoffSeconds", Ratio(r.handoffSeconds, r.handoffs)},
+            {"engagedAtHandoff", Ratio(r.engagedAtHandoff, r.handoffs)},
+            {"contactRate", Ratio(r.contacts, runPlays)},
+            {"snapToContactSeconds", Ratio(r.contactSeconds, r.contacts)},
+            {"contactYards", Ratio(r.contactYards, r.contacts)},
+            {"contactBehindLine", Ratio(r.contactsBehindLine, r.contacts)},
+            {"firstContactBy",
+             {{"line", Ratio(r.byLine, r.contacts)},
+              {"linebacker", Ratio(r.byLinebacker, r.contacts)},
+              {"back", Ratio(r.byBack, r.contacts)}}}};
+}
+
 }  // namespace
+
+void RunTally::Add(const RunTally& o) {
+    handoffs += o.handoffs;
+    handoffSeconds += o.handoffSeconds;
+    engagedAtHandoff += o.engagedAtHandoff;
+    contacts += o.contacts;
+    contactSeconds += o.contactSeconds;
+    contactYards += o.contactYards;
+    contactsBehindLine += o.contactsBehindLine;
+    byLine += o.byLine;
+    byLinebacker += o.byLinebacker;
+    byBack += o.byBack;
+}
 
 int FieldGoalYards(float spot) {
     return static_cast<int>(std::lround((field::kGoalLine - spot + field::kEndZone) / field::kYard)) +
@@ -177,6 +221,7 @@ MatchTally TallyMatch(const std::vector<PlayLogEntry>& plays, const TeamBox& hom
                 if (e.tryPlay) break;
                 ++offence.offensivePlays;
                 ++(e.playType == PlayType::Run ? offence.runPlays : offence.passPlays);
+                if (e.playType == PlayType::Run) CountRun(offence.runs, e);
                 break;
             case PlayType::FG:
                 CountKick(offence, e);
@@ -236,7 +281,8 @@ nlohmann::json TallySums::Json() const {
               {"looseBall", per(sum.turnoversBy[4])}}},
             {"turnoversOnDowns", per(sum.turnoversOnDowns)},
             {"fieldGoalsUnder40Missed", Misses(sum.shortFieldGoalMisses)},
-            {"extraPointsMissed", Misses(sum.extraPointMisses)}};
+            {"extraPointsMissed", Misses(sum.extraPointMisses)},
+            {"runs", RunsJson(sum.runs, sum.runPlays)}};
 }
 
 namespace {
@@ -303,7 +349,19 @@ std::string TallySums::Text() const {
                   100.0 * a["interceptionRateHome"].get<double>(), 100.0 * a["interceptionRateAway"].get<double>(),
                   100.0 * a["sacksPerDropback"].get<double>(), a["turnovers"].get<double>(),
                   kicks("fieldGoalsUnder40").c_str(), kicks("fieldGoals40Plus").c_str(), kicks("extraPoints").c_str());
-    return std::string(buf) + runs + BreakdownText(a);
+    const nlohmann::json& r = a["runs"];
+    const nlohmann::json& by = r["firstContactBy"];
+    char contact[512];
+    std::snprintf(contact, sizeof contact,
+                  "Runs: hand-off on %.0f%% of runs at %.2f s after the snap with %.2f defenders blocked; first "
+                  "contact on %.0f%% at %.2f s, %.2f yards past the line (%.0f%% behind it), by the line %.0f%%, "
+                  "linebackers %.0f%%, backs %.0f%%\n",
+                  100.0 * r["handoffRate"].get<double>(), r["snapToHandoffSeconds"].get<double>(),
+                  r["engagedAtHandoff"].get<double>(), 100.0 * r["contactRate"].get<double>(),
+                  r["snapToContactSeconds"].get<double>(), r["contactYards"].get<double>(),
+                  100.0 * r["contactBehindLine"].get<double>(), 100.0 * by["line"].get<double>(),
+                  100.0 * by["linebacker"].get<double>(), 100.0 * by["back"].get<double>());
+    return std::string(buf) + runs + contact + BreakdownText(a);
 }
 
 namespace {

@@ -18,6 +18,20 @@ inline constexpr int kDepthBands = 4;
 inline constexpr int kInterceptors = 4;
 inline constexpr int kTurnoverCauses = 5;
 inline constexpr int kKickMisses = 4;
+// What one side's runs (tries left out) looked like: the hand-off and the first contact.
+struct RunTally {
+    int handoffs = 0;
+    double handoffSeconds = 0.0;   // summed from the snap
+    int engagedAtHandoff = 0;      // defenders held by a block, summed
+    int contacts = 0;
+    double contactSeconds = 0.0;   // summed from the snap
+    double contactYards = 0.0;     // summed past the line (behind it counts below 0)
+    int contactsBehindLine = 0;
+    int byLine = 0;
+    int byLinebacker = 0;
+    int byBack = 0;
+    void Add(const RunTally& o);
+};
 
 // One side's counts over one match.
 struct TeamTally {
@@ -59,6 +73,7 @@ struct TeamTally {
     int turnoversOnDowns = 0;                          // not in `turnovers`, as the box score
     std::array<int, kKickMisses> shortFieldGoalMisses{};
     std::array<int, kKickMisses> extraPointMisses{};
+    RunTally runs;
 };
 
 struct MatchTally {

@@ -58,6 +58,8 @@ public:
     int picks = 0;
     int snaps = 0;
     int throws = 0;
+    // Off, the person never throws: his passer holds the ball until the play ends.
+    bool throwsToFirstReceiver = true;
 
     // One frame of the stand-in: pick from an open panel, snap or work the kicking meter on
     // offence, otherwise let the frame run.
@@ -80,7 +82,7 @@ public:
         // With icon passing, key 1 throws to the first receiver once he is out of the line.
         const bool passing = !pad && mm->IsUserOnOffense() && play().playActive && play().playType == PlayType::Pass &&
                              mm->buttonPassing && mm->playersManager && !mm->playersManager->ballThrown;
-        if (passing && mm->playTimer > 60) {
+        if (passing && throwsToFirstReceiver && mm->playTimer > 60) {
             ++throws;
             Tap(plat::Key::Digit1);
             return;

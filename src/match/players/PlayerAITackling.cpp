@@ -6,6 +6,7 @@
 #include "match/BallScript.h"
 #include "match/FatigueManager.h"
 #include "match/MatchStatsManager.h"
+#include "match/PlayLog.h"
 #include "match/PlayManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -25,6 +26,21 @@ constexpr float kBeginTackleDistance = 1.2f;
 plat::Collider* BallCollider(const PlayersManager& pm) {
     const BallScript* ball = pm.ballScript ? pm.ballScript.get() : BallScript::self.get();
     return ball && ball->ballCollider ? ball->ballCollider.get() : nullptr;
+}
+
+Toucher ToucherOf(const PlayerAI& p) {
+    if (p.position == "DL") return Toucher::Line;
+    if (p.position == "LB") return Toucher::Linebacker;
+    if (p.position == "DB") return Toucher::Back;
+    return Toucher::Other;
+}
+
+// The first tackler to reach a run's carrier, for the match averages.
+void NoteRunContact(const PlayerAI& tackler, const PlayerAI& carrier) {
+    const MatchManager* mm = players::Match(tackler);
+    if (!mm || !mm->playLog || mm->turnover || players::CurrentPlayType(tackler) != PlayType::Run) return;
+    const float seconds = static_cast<float>(mm->playTimer) * tackler.engine().time.fixedDeltaTime;
+    mm->playLog->OnFirstContact(seconds, ToucherOf(tackler), players::Pos(carrier).z - mm->ballOn);
 }
 
 void Earn(int achievement) {
@@ -63,6 +79,7 @@ bool PlayerAI::checkForBeginTackle() {
         t = players::RollInclusive(engine(), 0, 1) == 0 ? -3 : -4;
     SetTackleType(t);
     FatigueManager::AttemptTackle(this);
+    NoteRunContact(*this, *c);
     return true;
 }
 

@@ -183,6 +183,48 @@ TEST(MatchAverages, BreakdownsFollowEachPlaysMeasures) {
     EXPECT_NE(AveragesText({m}).find("intercepted by cover/lineman/linebacker/back"), std::string::npos);
 }
 
+PlayLogEntry RunPlay(float handoff, int engaged, float contact, Toucher by, float depth, bool tryPlay = false) {
+    PlayLogEntry e = Play(PlayType::Run, true, PlayEndType::Tackle, tryPlay);
+    e.handoffSeconds = handoff;
+    e.engagedAtHandoff = engaged;
+    e.contactSeconds = contact;
+    e.contactBy = by;
+    e.contactDepth = depth;
+    return e;
+}
+
+// The hand-off and first-contact figures count the side's runs only, and average each figure
+// over the runs that had it: a keeper has no hand-off, a touchdown run no contact.
+TEST(MatchAverages, RunsCountTheirHandOffAndFirstContact) {
+    PlayLogEntry pass = RunPlay(0.5f, 4, 0.8f, Toucher::Back, 1.0f);
+    pass.playType = PlayType::Pass;
+    const std::vector<PlayLogEntry> plays = {
+        RunPlay(0.6f, 3, 1.0f, Toucher::Line, -0.48f),
+        RunPlay(0.8f, 1, 2.0f, Toucher::Linebacker, 0.96f),
+        RunPlay(-1.0f, 0, 1.5f, Toucher::Back, 1.44f),      // the quarterback kept it
+        RunPlay(1.0f, 2, -1.0f, Toucher::None, 0.0f),       // nobody touched him
+        RunPlay(0.1f, 5, 0.1f, Toucher::Line, -2.0f, true),  // a try
+        pass,
+    };
+    const MatchTally m = TallyMatch(plays, TeamBox{}, TeamBox{});
+    EXPECT_EQ(m.away.runs.handoffs, 0);
+    const RunTally& r = m.home.runs;
+    EXPECT_EQ(r.handoffs, 3);
+    EXPECT_EQ(r.contacts, 3);
+    EXPECT_EQ(r.contactsBehindLine, 1);
+
+    const nlohmann::json a = AveragesJson({m})["runs"];
+    EXPECT_DOUBLE_EQ(a["handoffRate"].get<double>(), 3.0 / 4.0);
+    EXPECT_NEAR(a["snapToHandoffSeconds"].get<double>(), 0.8, 1e-6);
+    EXPECT_DOUBLE_EQ(a["engagedAtHandoff"].get<double>(), 2.0);
+    EXPECT_DOUBLE_EQ(a["contactRate"].get<double>(), 3.0 / 4.0);
+    EXPECT_NEAR(a["snapToContactSeconds"].get<double>(), 1.5, 1e-6);
+    EXPECT_NEAR(a["contactYards"].get<double>(), (-1.0 + 2.0 + 3.0) / 3.0, 1e-5);  // 0.48 units a yard
+    EXPECT_DOUBLE_EQ(a["contactBehindLine"].get<double>(), 1.0 / 3.0);
+    for (const char* by : {"line", "linebacker", "back"})
+        EXPECT_DOUBLE_EQ(a["firstContactBy"][by].get<double>(), 1.0 / 3.0) << by;
+}
+
 // A kick's length: the spot's yards to the goal line, the end zone and the holder's depth.
 TEST(MatchAverages, FieldGoalLengthCountsTheEndZoneAndTheHold) {
     const struct {
