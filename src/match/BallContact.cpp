@@ -28,11 +28,24 @@ const HashIDs* Ids(const MatchManager* mm) {
     return HashIDs::self.get();
 }
 
+// The one in man coverage on the pass's target, else by his position.
+Interceptor InterceptorOf(const PlayerAI& t, const plat::Object* target) {
+    if (target && t.defType == 1 && t.coverageOn.get() == target) return Interceptor::Cover;
+    if (t.position == "DL") return Interceptor::Lineman;
+    if (t.position == "LB") return Interceptor::Linebacker;
+    return Interceptor::Back;
+}
+
 }  // namespace
 
 void BallScript::OnContactBegin(const plat::Collision& collision) {
     if (!collision.collider) return;
-    if (PlayerAI* t = collision.collider->Owner<PlayerAI>()) TouchedBy(t);
+    PlayerAI* t = collision.collider->Owner<PlayerAI>();
+    if (!t) return;
+    MatchManager* mm = Match();
+    const PlayManager* play = Play();
+    if (mm && play && play->playType == PlayType::FG && mm->ballState == BallState::Kicked) mm->measures.kickTouched = true;
+    TouchedBy(t);
 }
 
 bool BallScript::determineCatch(PlayerAI* recScript, int pType, int side) {
@@ -118,6 +131,7 @@ void BallScript::TouchedBy(PlayerAI* t) {
                     if (players->userPlayerP2 && players->userPlayerP2.get() == t->object() && stats)
                         ++stats->userIntsP2;
                 }
+                if (t->onUserTeam != userOffence) mm->measures.interceptor = InterceptorOf(*t, players->passTarget.get());
                 takes();
                 PlayBallSound(2);
                 return;

@@ -15,6 +15,7 @@
 #include "match/FieldGeometry.h"
 #include "match/MatchSetup.h"
 #include "match/MatchTypes.h"
+#include "match/PlayMeasures.h"
 #include "platform/core/Random.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
@@ -101,6 +102,7 @@ public:
     bool runningPat = false;
     bool runClock = false;
     bool fumbleOccured = false;
+    PlayMeasures measures;     // this play's, for the match averages
     bool onsideKick = false;
     bool forceQBScamble = false;
     bool userIsHomeTeam = true;

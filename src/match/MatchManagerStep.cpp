@@ -325,12 +325,16 @@ void MatchManager::LiveKickChecks() {
                     if (IsUserOnOffense() && pd && pd->difficulty < 8 && ballOn < 35.0f && AchievementManager::am)
                         AchievementManager::am->EarnAchievement(10);
                 } else {
+                    measures.kickMiss = measures.kickTouched     ? KickMiss::Blocked
+                                        : std::fabs(at.x) >= 1.56f ? KickMiss::Wide
+                                                                   : KickMiss::Low;
                     Message("NO GOOD");
                     if (announcerScript) announcerScript->PlayMissedFG();
                     EndPlay(PlayEndType::Incomplete);
                 }
             }
             if (at.y <= 0.2f) {
+                measures.kickMiss = measures.kickTouched ? KickMiss::Blocked : KickMiss::Short;
                 Message("NO GOOD");
                 ball->PlayBallSound(0);
                 SetBallState(BallState::Dead);

@@ -126,6 +126,7 @@ void PlayLog::OnWhistle(const MatchManager& mm, bool hung) {
     const bool kick = current_.playType == PlayType::Kickoff || current_.playType == PlayType::Punt;
     current_.kickReturned = kick && mm.turnover && mm.playersManager && mm.playersManager->ballHolder;
     current_.event = WhistleEvent(current_, mm);
+    current_.measures = mm.measures;
 }
 
 void PlayLog::OnClose(const MatchManager& mm, float spotted) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "match/MatchTypes.h"
+#include "match/PlayMeasures.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -42,6 +43,7 @@ struct PlayLogEntry {
     bool homeOnOffence = true;
     bool tryPlay = false;
     bool kickReturned = false;
+    PlayMeasures measures;  // not in the line: the averages' breakdowns
     // Run plays, for the averages (not part of the line): seconds from the snap to the hand-off
     // and to the carrier's first contact (below 0: it never came), defenders held by a block at
     // the hand-off, who made the first contact and where (units past the line, below 0 behind it).

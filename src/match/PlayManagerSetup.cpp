@@ -204,6 +204,7 @@ void ResetMatchFlags(PlaySetUp& s) {
     mm.CancelComputerSnap();
     mm.EndTimeOut();
     mm.fumbleOccured = false;
+    mm.measures = {};
     mm.onsideKick = false;
     mm.forceQBScamble = false;
     mm.brokenTackles = 0;

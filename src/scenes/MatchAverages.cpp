@@ -32,17 +32,70 @@ void FromBox(TeamTally& t, const TeamBox& box, const TeamBox& other) {
     }
 }
 
+// A miss's slot in the miss arrays, -1 when the kick is not booked as a miss.
+int MissSlot(const PlayLogEntry& e) {
+    const KickMiss m = e.measures.kickMiss;
+    if (e.endType == PlayEndType::MadeFG || m == KickMiss::None) return -1;
+    return static_cast<int>(m) - 1;
+}
+
 void CountKick(TeamTally& t, const PlayLogEntry& e) {
     const bool made = e.endType == PlayEndType::MadeFG;
+    const int miss = MissSlot(e);
     if (e.tryPlay) {
         ++t.extraPoints;
         t.extraPointsMade += made ? 1 : 0;
+        if (miss >= 0) ++t.extraPointMisses[static_cast<size_t>(miss)];
         return;
     }
     ++(made ? t.fieldGoalsMade : t.fieldGoalsMissed);
     const bool long_ = FieldGoalYards(e.spot) >= kLongFieldGoalYards;
     ++(long_ ? t.longFieldGoals : t.shortFieldGoals);
     if (made) ++(long_ ? t.longFieldGoalsMade : t.shortFieldGoalsMade);
+    if (!long_ && miss >= 0) ++t.shortFieldGoalMisses[static_cast<size_t>(miss)];
+}
+
+int DepthBand(float airYards) {
+    if (airYards < 0.0f) return 0;
+    if (airYards < 10.0f) return 1;
+    return airYards < 20.0f ? 2 : 3;
+}
+
+int Hundredths(float v) { return static_cast<int>(std::lround(v * 100.0f)); }
+
+void CountPass(TeamTally& t, const PlayLogEntry& e) {
+    const PlayMeasures::Pass& p = e.measures.pass;
+    if (!p.thrown) return;
+    ++t.passesThrown;
+    t.flightMs += static_cast<int>(std::lround(p.flightSeconds * 1000.0f));
+    t.defenderGapCentiUnits += Hundredths(p.defenderGap);
+    t.receiverGapCentiUnits += Hundredths(p.receiverGap);
+    if (p.defenderGap < p.receiverGap) ++t.defenderNearer;
+    const size_t band = static_cast<size_t>(DepthBand(p.airYards));
+    ++t.depthThrown[band];
+    const bool caught = e.endType != PlayEndType::Incomplete && e.measures.turnover != TurnoverCause::Interception;
+    if (caught) ++t.depthCompleted[band];
+    if (e.measures.interceptor != Interceptor::None)
+        ++t.interceptedBy[static_cast<size_t>(static_cast<int>(e.measures.interceptor) - 1)];
+}
+
+void CountTurnover(TeamTally& t, const PlayLogEntry& e) {
+    if (e.measures.turnover != TurnoverCause::None)
+        ++t.turnoversBy[static_cast<size_t>(static_cast<int>(e.measures.turnover) - 1)];
+}
+
+// A fourth-down run or pass that kept the ball and still handed it over: the next snap is the
+// other side's, and not a kickoff.
+bool LostOnDowns(const PlayLogEntry& e, const PlayLogEntry* next) {
+    const bool scrimmage = e.playType == PlayType::Run || e.playType == PlayType::Pass;
+    if (!next || e.down != 4 || !scrimmage || e.tryPlay || e.measures.turnover != TurnoverCause::None) return false;
+    if (e.endType == PlayEndType::Touchdown || e.endType == PlayEndType::Safety) return false;
+    return next->playType != PlayType::Kickoff && !next->tryPlay && next->homeOnOffence != e.homeOnOffence;
+}
+
+template <size_t N>
+void AddEach(std::array<int, N>& sum, const std::array<int, N>& v) {
+    for (size_t i = 0; i < N; ++i) sum[i] += v[i];
 }
 
 void CountRun(RunTally& r, const PlayLogEntry& e) {
@@ -69,14 +122,52 @@ void Add(TeamTally& sum, const TeamTally& t) {
                        &TeamTally::fieldGoalsMissed, &TeamTally::kickReturns, &TeamTally::rushYards,
                        &TeamTally::passYards, &TeamTally::sacked, &TeamTally::turnovers,
                        &TeamTally::shortFieldGoalsMade, &TeamTally::shortFieldGoals, &TeamTally::longFieldGoalsMade,
-                       &TeamTally::longFieldGoals, &TeamTally::extraPointsMade, &TeamTally::extraPoints})
+                       &TeamTally::longFieldGoals, &TeamTally::extraPointsMade, &TeamTally::extraPoints,
+                       &TeamTally::passesThrown, &TeamTally::flightMs, &TeamTally::defenderGapCentiUnits,
+                       &TeamTally::receiverGapCentiUnits, &TeamTally::defenderNearer, &TeamTally::turnoversOnDowns})
         sum.*field += t.*field;
+    AddEach(sum.depthThrown, t.depthThrown);
+    AddEach(sum.depthCompleted, t.depthCompleted);
+    AddEach(sum.interceptedBy, t.interceptedBy);
+    AddEach(sum.turnoversBy, t.turnoversBy);
+    AddEach(sum.shortFieldGoalMisses, t.shortFieldGoalMisses);
+    AddEach(sum.extraPointMisses, t.extraPointMisses);
 }
 
 double Ratio(double a, double b) { return b > 0.0 ? a / b : 0.0; }
 
 nlohmann::json Kicks(int made, int attempted) {
     return {{"made", made}, {"attempted", attempted}, {"rate", Ratio(made, attempted)}};
+}
+
+nlohmann::json PassFlight(const TeamTally& s) {
+    const double n = s.passesThrown;
+    return {{"passes", s.passesThrown},
+            {"flightSeconds", Ratio(s.flightMs / 1000.0, n)},
+            {"defenderGap", Ratio(s.defenderGapCentiUnits / 100.0, n)},
+            {"receiverGap", Ratio(s.receiverGapCentiUnits / 100.0, n)},
+            // What the nearest defender must run to be at the spot as the ball comes down.
+            {"defenderClosingSpeed", Ratio(s.defenderGapCentiUnits / 100.0, s.flightMs / 1000.0)},
+            {"defenderNearerRate", Ratio(s.defenderNearer, n)}};
+}
+
+nlohmann::json ByDepth(const TeamTally& s) {
+    nlohmann::json j;
+    const char* names[kDepthBands] = {"behind", "short0to9", "medium10to19", "deep20plus"};
+    for (size_t i = 0; i < kDepthBands; ++i)
+        j[names[i]] = {{"thrown", s.depthThrown[i]},
+                       {"completed", s.depthCompleted[i]},
+                       {"rate", Ratio(s.depthCompleted[i], s.depthThrown[i])}};
+    return j;
+}
+
+nlohmann::json Interceptors(const TeamTally& t) {
+    return {{"cover", t.interceptedBy[0]}, {"lineman", t.interceptedBy[1]}, {"linebacker", t.interceptedBy[2]},
+            {"back", t.interceptedBy[3]}};
+}
+
+nlohmann::json Misses(const std::array<int, kKickMisses>& m) {
+    return {{"wide", m[0]}, {"low", m[1]}, {"short", m[2]}, {"blocked", m[3]}};
 }
 
 nlohmann::json RunsJson(const RunTally& r, int runPlays) {
@@ -117,9 +208,13 @@ MatchTally TallyMatch(const std::vector<PlayLogEntry>& plays, const TeamBox& hom
     MatchTally m;
     FromBox(m.home, home, away);
     FromBox(m.away, away, home);
-    for (const PlayLogEntry& e : plays) {
+    for (size_t i = 0; i < plays.size(); ++i) {
+        const PlayLogEntry& e = plays[i];
         TeamTally& offence = e.homeOnOffence ? m.home : m.away;
         TeamTally& receiving = e.homeOnOffence ? m.away : m.home;
+        CountPass(offence, e);
+        CountTurnover(offence, e);
+        if (LostOnDowns(e, i + 1 < plays.size() ? &plays[i + 1] : nullptr)) ++offence.turnoversOnDowns;
         switch (e.playType) {
             case PlayType::Run:
             case PlayType::Pass:
@@ -177,8 +272,57 @@ nlohmann::json TallySums::Json() const {
             {"fieldGoals40Plus", Kicks(sum.longFieldGoalsMade, sum.longFieldGoals)},
             {"extraPoints", Kicks(sum.extraPointsMade, sum.extraPoints)},
             {"kickReturns", per(sum.kickReturns)},
+            {"passFlight", PassFlight(sum)},
+            {"completionByDepth", ByDepth(sum)},
+            {"interceptedBy", {{"home", Interceptors(home)}, {"away", Interceptors(away)}}},
+            {"turnoversBy",
+             {{"interception", per(sum.turnoversBy[0])}, {"tackleFumble", per(sum.turnoversBy[1])},
+              {"snap", per(sum.turnoversBy[2])}, {"pitch", per(sum.turnoversBy[3])},
+              {"looseBall", per(sum.turnoversBy[4])}}},
+            {"turnoversOnDowns", per(sum.turnoversOnDowns)},
+            {"fieldGoalsUnder40Missed", Misses(sum.shortFieldGoalMisses)},
+            {"extraPointsMissed", Misses(sum.extraPointMisses)},
             {"runs", RunsJson(sum.runs, sum.runPlays)}};
 }
+
+namespace {
+
+std::string BreakdownText(const nlohmann::json& a) {
+    const nlohmann::json& f = a["passFlight"];
+    const nlohmann::json& d = a["completionByDepth"];
+    const nlohmann::json& t = a["turnoversBy"];
+    auto band = [&](const char* name) { return 100.0 * d[name]["rate"].get<double>(); };
+    auto who = [&](const char* side) {
+        const nlohmann::json& i = a["interceptedBy"][side];
+        return std::to_string(i["cover"].get<int>()) + "/" + std::to_string(i["lineman"].get<int>()) + "/" +
+               std::to_string(i["linebacker"].get<int>()) + "/" + std::to_string(i["back"].get<int>());
+    };
+    auto misses = [&](const char* kind) {
+        const nlohmann::json& m = a[kind];
+        return std::to_string(m["wide"].get<int>()) + " wide, " + std::to_string(m["low"].get<int>()) + " low, " +
+               std::to_string(m["short"].get<int>()) + " short, " + std::to_string(m["blocked"].get<int>()) +
+               " blocked";
+    };
+    char buf[1024];
+    std::snprintf(buf, sizeof buf,
+                  "Passes: flight %.2f s, nearest defender %.2f units from the spot (needs %.2f units/s), target "
+                  "%.2f units, defender nearer %.1f%%; completions behind the line %.1f%%, 0-9 yards %.1f%%, "
+                  "10-19 %.1f%%, 20+ %.1f%%; intercepted by cover/lineman/linebacker/back: home passes %s, away "
+                  "passes %s\n"
+                  "Turnovers per team and game: interceptions %.2f, tackle fumbles %.2f, snaps %.2f, pitches %.2f, "
+                  "other loose balls %.2f; on downs %.2f (not counted as turnovers); field goals under 40 missed: "
+                  "%s; extra points missed: %s\n",
+                  f["flightSeconds"].get<double>(), f["defenderGap"].get<double>(),
+                  f["defenderClosingSpeed"].get<double>(), f["receiverGap"].get<double>(),
+                  100.0 * f["defenderNearerRate"].get<double>(), band("behind"), band("short0to9"),
+                  band("medium10to19"), band("deep20plus"), who("home").c_str(), who("away").c_str(),
+                  t["interception"].get<double>(), t["tackleFumble"].get<double>(), t["snap"].get<double>(),
+                  t["pitch"].get<double>(), t["looseBall"].get<double>(), a["turnoversOnDowns"].get<double>(),
+                  misses("fieldGoalsUnder40Missed").c_str(), misses("extraPointsMissed").c_str());
+    return buf;
+}
+
+}  // namespace
 
 std::string TallySums::Text() const {
     const nlohmann::json a = Json();
@@ -217,7 +361,7 @@ std::string TallySums::Text() const {
                   r["snapToContactSeconds"].get<double>(), r["contactYards"].get<double>(),
                   100.0 * r["contactBehindLine"].get<double>(), 100.0 * by["line"].get<double>(),
                   100.0 * by["linebacker"].get<double>(), 100.0 * by["back"].get<double>());
-    return std::string(buf) + runs + contact;
+    return std::string(buf) + runs + contact + BreakdownText(a);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // Per-team, per-game averages of a run of headless matches: what a match's two sides did,
 // counted from its play log and box scores, and the averages over many matches.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,12 @@ namespace kestrune {
 struct PlayLogEntry;
 struct TeamBox;
 
+// Pass depth bands by the landing spot: behind the line, 0-9, 10-19, 20 yards and more.
+inline constexpr int kDepthBands = 4;
+// Indexed by the match's Interceptor, TurnoverCause and KickMiss values (None left out).
+inline constexpr int kInterceptors = 4;
+inline constexpr int kTurnoverCauses = 5;
+inline constexpr int kKickMisses = 4;
 // What one side's runs (tries left out) looked like: the hand-off and the first contact.
 struct RunTally {
     int handoffs = 0;
@@ -52,6 +59,20 @@ struct TeamTally {
     int longFieldGoals = 0;
     int extraPointsMade = 0;
     int extraPoints = 0;     // kicked tries
+    // Passes thrown: the flight and the race to the landing spot as the ball left the hand
+    // (sums, in milliseconds and hundredths of a unit), and completions by depth band.
+    int passesThrown = 0;
+    int flightMs = 0;
+    int defenderGapCentiUnits = 0;
+    int receiverGapCentiUnits = 0;
+    int defenderNearer = 0;  // the nearest defender stood nearer the spot than the target
+    std::array<int, kDepthBands> depthThrown{};
+    std::array<int, kDepthBands> depthCompleted{};
+    std::array<int, kInterceptors> interceptedBy{};    // its passes, by who caught them
+    std::array<int, kTurnoverCauses> turnoversBy{};    // lost on its runs and passes, by cause
+    int turnoversOnDowns = 0;                          // not in `turnovers`, as the box score
+    std::array<int, kKickMisses> shortFieldGoalMisses{};
+    std::array<int, kKickMisses> extraPointMisses{};
     RunTally runs;
 };
 

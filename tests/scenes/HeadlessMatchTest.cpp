@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -43,10 +44,14 @@ TEST(HeadlessMatch, SameSeedSameMatch) {
 TEST(HeadlessMatch, AveragesAddUpOverAShortMatch) {
     const HeadlessMatchResult r = PlayHeadlessMatch(Short(11));
     int touchdowns[2] = {0, 0}, fieldGoals[2] = {0, 0};
+    int homeScore = 0;
     for (const PlayLogEntry& e : r.playEntries) {
         const int side = e.homeOnOffence ? 0 : 1;
-        if (!e.tryPlay && e.endType == PlayEndType::Touchdown) ++touchdowns[side];
+        // A touchdown belongs to the side that scored it: an interception or a kick returned
+        // all the way is the other side's.
+        if (!e.tryPlay && e.endType == PlayEndType::Touchdown) ++touchdowns[e.homeScore > homeScore ? 0 : 1];
         if (!e.tryPlay && e.playType == PlayType::FG) ++fieldGoals[side];
+        homeScore = e.homeScore;
     }
     const TeamTally* sides[2] = {&r.tally.home, &r.tally.away};
     const TeamBox* boxes[2] = {&r.home, &r.away};
@@ -63,6 +68,11 @@ TEST(HeadlessMatch, AveragesAddUpOverAShortMatch) {
             {"sacks taken", t.sacked, boxes[1 - s]->sacks},
             {"field goals by band", t.shortFieldGoals + t.longFieldGoals, fieldGoals[s]},
             {"field goals made by band", t.shortFieldGoalsMade + t.longFieldGoalsMade, t.fieldGoalsMade},
+            {"passes measured at the release", t.passesThrown, t.passAttempts},
+            {"passes by depth", std::accumulate(t.depthThrown.begin(), t.depthThrown.end(), 0), t.passAttempts},
+            {"interceptions by who caught them",
+             std::accumulate(t.interceptedBy.begin(), t.interceptedBy.end(), 0), t.interceptions},
+            {"turnovers by cause", std::accumulate(t.turnoversBy.begin(), t.turnoversBy.end(), 0), t.turnovers},
         };
         for (const Row& row : rows) EXPECT_EQ(row.got, row.want) << row.what << (s ? " (away)" : " (home)");
         EXPECT_LE(t.extraPoints, touchdowns[s]) << "a try follows a touchdown";

@@ -19,7 +19,7 @@ HeadlessMatchOptions ShortMatch(uint64_t seed) {
 // the computer players, the ball or the physics change what happens on the field: check the new
 // play log (kestrune --headless --match aivsai --quarters 0 --seed 7 --log FILE --hash) and update
 // it knowingly. The same value comes out of the Release and the sanitizer build.
-constexpr const char* kSeed7Hash = "0cd99da2eba73b4a";
+constexpr const char* kSeed7Hash = "077e1ff516973235";
 
 TEST(WholeMatch, CommittedHashOfAShortMatch) {
     const HeadlessMatchResult r = PlayHeadlessMatch(ShortMatch(7));

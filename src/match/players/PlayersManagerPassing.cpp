@@ -1,6 +1,7 @@
 // Forward passes: the pass circle's size while the passer holds the ball, the receiver
 // buttons over their receivers, the start of a human throw, the release, the spot of a pass
 // thrown at a receiver and the receiver who runs to the ball.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -36,6 +37,27 @@ namespace {
 constexpr float kCircleStep = 0.085f;
 
 bool CircleShown(const plat::Object* circle) { return circle && circle->activeInHierarchy(); }
+
+float FlatDistance(plat::Vector3 a, plat::Vector3 b) { return players::Flat(a - b).magnitude(); }
+
+// The pass as it leaves the hand: its depth, its flight time (the horizontal speed of the
+// launch over the horizontal way to the spot) and the race to the spot it sets.
+PlayMeasures::Pass MeasureThrow(const BallScript& ball, plat::Vector3 spot, float ballOn,
+                                const PlayersManager::Side& defence, const PlayerAI* receiver) {
+    PlayMeasures::Pass m;
+    m.thrown = true;
+    m.airYards = (spot.z - ballOn) / field::kUnitsPerShownYard;
+    const plat::Vector3 from = ball.Transform()->position();
+    const plat::Vector3 v = ball.Body() ? players::Flat(ball.Body()->velocity) : plat::Vector3::zero();
+    const float speed = v.magnitude();
+    m.flightSeconds = speed > 1e-3f ? FlatDistance(from, spot) / speed : 0.0f;
+    m.defenderGap = std::numeric_limits<float>::infinity();
+    for (const plat::Ref<PlayerAI>& d : defence)
+        if (d && d->trans) m.defenderGap = std::min(m.defenderGap, FlatDistance(d->trans->position(), spot));
+    if (!std::isfinite(m.defenderGap)) m.defenderGap = 0.0f;
+    m.receiverGap = receiver && receiver->trans ? FlatDistance(receiver->trans->position(), spot) : 0.0f;
+    return m;
+}
 
 void HideCircle(plat::Object* circle) {
     if (circle) circle->SetActive(false);
@@ -271,6 +293,7 @@ void PlayersManager::ExecuteThrow() {
     // With every receiver blocking nobody runs to the ball; it comes down at the spot.
     PlayerAI* receiver = index >= 0 && index < kSlots ? list[static_cast<size_t>(index)].get() : nullptr;
     passTarget = receiver ? receiver->object() : nullptr;
+    mm->measures.pass = MeasureThrow(*ball, spot, mm->ballOn, DefenceList(), receiver);
     if (receiver) possession::SendToCatchSpot(*receiver, spot);
     if (passer) {
         passer->reachedGoal = true;

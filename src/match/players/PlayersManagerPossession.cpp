@@ -36,6 +36,14 @@ BallScript* Ball(const PlayersManager& pm) {
     return pm.ballScript.get();
 }
 
+// Called as the defence takes the ball, before its state changes to held.
+TurnoverCause TurnoverCauseNow(const MatchManager& mm, const BallScript* ball) {
+    if (mm.fumbleOccured) return TurnoverCause::TackleFumble;
+    if (mm.ballState == BallState::PassInAir) return TurnoverCause::Interception;
+    if (mm.ballState == BallState::InTransit) return ball && ball->toss ? TurnoverCause::Pitch : TurnoverCause::Snap;
+    return TurnoverCause::LooseBall;
+}
+
 }  // namespace
 
 PlayersManager::Side& PlayersManager::OffenceList() {
@@ -237,6 +245,7 @@ void PlayersManager::SetTurnover() {
             ++stats->uTurnovers;
         else
             ++stats->cTurnovers;
+        if (mm->measures.turnover == TurnoverCause::None) mm->measures.turnover = TurnoverCauseNow(*mm, Ball(*this));
     }
     for (int i = 0; i < kSlots; ++i)
         for (const plat::Ref<PlayerAI>& p : {curUserScriptRef[i], curCompScriptRef[i]}) {

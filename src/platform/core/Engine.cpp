@@ -31,7 +31,11 @@ Engine::Engine(EngineOptions options)
         list->due.reserve(256);
     }
     objects_.reserve(1024);
-    pendingStart_.reserve(1024);  // a screen shown for the first time starts many at once
+    // A screen shown for the first time starts many at once. The queue and the batch trade
+    // their buffers on every run, so both need the room: with only the queue's, the queue is
+    // left with the batch's empty one and grows again in play (the half-time statistics).
+    pendingStart_.reserve(1024);
+    startBatch_.reserve(1024);
 }
 
 Engine::~Engine() {

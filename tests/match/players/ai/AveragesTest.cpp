@@ -103,6 +103,86 @@ TEST(MatchAverages, PlaysAreCreditedToTheSideThatRanThem) {
     EXPECT_DOUBLE_EQ(none["points"].get<double>(), 0.0);
 }
 
+// The breakdowns come from each play's measures: passes by depth band (an interception is no
+// completion), the interceptor and the turnover's cause on the throwing side, misses of short
+// field goals and tries by cause (a long miss and a made kick are not booked), and a fourth
+// down handed over without a kick.
+TEST(MatchAverages, BreakdownsFollowEachPlaysMeasures) {
+    auto pass = [](bool home, float airYards, PlayEndType end, Interceptor by = Interceptor::None) {
+        PlayLogEntry e = Play(PlayType::Pass, home, end);
+        e.measures.pass = {true, airYards, 1.5f, 2.0f, 4.0f};
+        e.measures.interceptor = by;
+        if (by != Interceptor::None) e.measures.turnover = TurnoverCause::Interception;
+        return e;
+    };
+    auto kick = [](bool tryPlay, float spot, PlayEndType end, KickMiss miss) {
+        PlayLogEntry e = Play(PlayType::FG, false, end, tryPlay, false, spot);
+        e.measures.kickMiss = miss;
+        return e;
+    };
+    PlayLogEntry fumble = Play(PlayType::Run, true);
+    fumble.measures.turnover = TurnoverCause::TackleFumble;
+    PlayLogEntry fourth = Play(PlayType::Run, true);
+    fourth.down = 4;
+    PlayLogEntry fourthKept = Play(PlayType::Run, false);  // a new set of downs: same side next
+    fourthKept.down = 4;
+    const std::vector<PlayLogEntry> plays = {
+        pass(true, -2.0f, PlayEndType::Tackle),
+        pass(true, 5.0f, PlayEndType::Incomplete),
+        pass(true, 9.9f, PlayEndType::Touchdown),
+        pass(true, 25.0f, PlayEndType::Tackle, Interceptor::Linebacker),
+        pass(false, 12.0f, PlayEndType::Tackle, Interceptor::Cover),
+        Play(PlayType::Pass, false, PlayEndType::Tackle),  // a sack: nothing thrown
+        fumble,
+        fourth,
+        fourthKept,
+        Play(PlayType::Run, false),
+        kick(false, 40.0f, PlayEndType::Incomplete, KickMiss::Wide),   // 34 yards
+        kick(false, 38.0f, PlayEndType::Incomplete, KickMiss::Short),  // 38 yards
+        kick(false, 30.0f, PlayEndType::Incomplete, KickMiss::Wide),   // 55 yards: not in the short band
+        kick(true, 40.8f, PlayEndType::Incomplete, KickMiss::Blocked),
+        kick(true, 40.8f, PlayEndType::MadeFG, KickMiss::Short),       // made: no miss
+    };
+    const MatchTally m = TallyMatch(plays, TeamBox{}, TeamBox{});
+    const struct {
+        const char* what;
+        int got;
+        int want;
+    } rows[] = {
+        {"home passes thrown", m.home.passesThrown, 4},
+        {"away passes thrown", m.away.passesThrown, 1},
+        {"home behind the line", m.home.depthThrown[0], 1},
+        {"home behind completed", m.home.depthCompleted[0], 1},
+        {"home 0-9 thrown", m.home.depthThrown[1], 2},
+        {"home 0-9 completed", m.home.depthCompleted[1], 1},
+        {"home 20+ thrown", m.home.depthThrown[3], 1},
+        {"home 20+ completed", m.home.depthCompleted[3], 0},
+        {"away 10-19 completed", m.away.depthCompleted[2], 0},
+        {"home picked by a linebacker", m.home.interceptedBy[2], 1},
+        {"away picked by the cover", m.away.interceptedBy[0], 1},
+        {"home turnovers by interception", m.home.turnoversBy[0], 1},
+        {"home turnovers by tackle fumble", m.home.turnoversBy[1], 1},
+        {"home on downs", m.home.turnoversOnDowns, 1},
+        {"away on downs", m.away.turnoversOnDowns, 0},
+        {"away short field goals wide", m.away.shortFieldGoalMisses[0], 1},
+        {"away short field goals short", m.away.shortFieldGoalMisses[2], 1},
+        {"away tries blocked", m.away.extraPointMisses[3], 1},
+        {"away tries short", m.away.extraPointMisses[2], 0},
+        {"home flight ms", m.home.flightMs, 6000},
+        {"home defender nearer", m.home.defenderNearer, 4},
+    };
+    for (const auto& r : rows) EXPECT_EQ(r.got, r.want) << r.what;
+
+    const nlohmann::json a = AveragesJson({m});
+    EXPECT_DOUBLE_EQ(a["passFlight"]["flightSeconds"].get<double>(), 1.5);
+    EXPECT_DOUBLE_EQ(a["passFlight"]["defenderClosingSpeed"].get<double>(), 2.0 / 1.5);
+    EXPECT_DOUBLE_EQ(a["completionByDepth"]["short0to9"]["rate"].get<double>(), 0.5);
+    EXPECT_EQ(a["interceptedBy"]["away"]["cover"].get<int>(), 1);
+    EXPECT_DOUBLE_EQ(a["turnoversBy"]["tackleFumble"].get<double>(), 0.5);
+    EXPECT_EQ(a["extraPointsMissed"]["blocked"].get<int>(), 1);
+    EXPECT_NE(AveragesText({m}).find("intercepted by cover/lineman/linebacker/back"), std::string::npos);
+}
+
 PlayLogEntry RunPlay(float handoff, int engaged, float contact, Toucher by, float depth, bool tryPlay = false) {
     PlayLogEntry e = Play(PlayType::Run, true, PlayEndType::Tackle, tryPlay);
     e.handoffSeconds = handoff;
