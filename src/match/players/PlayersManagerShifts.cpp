@@ -58,7 +58,7 @@ void PlayersManager::UpdatePlayersShift(bool userOnOffense, const HashIDs& hash)
         if (inputs[i]) row = i;
     if (row < 0) return;
     const ShiftRow& r = kRows[row];
-    const Handle shiftId = HashIDs::Or(&hash, &HashIDs::shiftInt, "Shift");
+    const Handle shiftId = hash.shiftInt;
     const float ballOn = matchManager ? matchManager->ballOn : 0.0f;
     const auto& side = one ? curUserScriptRef : curCompScriptRef;
     for (int i = 0; i < kSlots; ++i) {

@@ -43,14 +43,12 @@ std::string TempPath(const std::string& name) {
         .string();
 }
 
-// The person at the window, on the match's engine.
-class Person : public test::WindowPerson {
+// The person at the drive's window size; his screenshots are shrunk to the references' size.
+class Person : public test::MatchPerson {
 public:
-    explicit Person(test::PlayerMatch& match) : WindowPerson(match.engine(), kWidth, kHeight), m(match) {}
+    explicit Person(test::PlayerMatch& match) : MatchPerson(match, kWidth, kHeight) {}
 
     std::optional<test::Picture> Shoot(const std::string& name) { return WindowPerson::Shoot(TempPath(name + "-full"), kShrink); }
-
-    test::PlayerMatch& m;
 };
 
 // Only the controlled player of that side wears the selection ring.

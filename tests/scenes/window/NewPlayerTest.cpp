@@ -47,12 +47,7 @@ struct MeterReading {
     bool MarkerInZone() const { return marker >= 0 && zoneFrom >= 0 && marker >= zoneFrom && marker <= zoneTo; }
 };
 
-// The person at the window, on the match's engine.
-class Person : public test::WindowPerson {
-public:
-    Person(test::PlayerMatch& match, int width, int height) : WindowPerson(match.engine(), width, height), m(match) {}
-    test::PlayerMatch& m;
-};
+using Person = test::MatchPerson;
 
 class NewPlayer : public ::testing::Test {
 protected:

@@ -16,6 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
 #include "platform/ui/UiTest.h"
+#include "scenes/PlayerMatch.h"
 #include "scenes/window/ScreenCompare.h"
 
 namespace kestrune::test {
@@ -126,6 +127,13 @@ public:
 
 private:
     int height_;
+};
+
+// The person at a match's window, with the match at hand.
+class MatchPerson : public WindowPerson {
+public:
+    MatchPerson(PlayerMatch& match, int width, int height) : WindowPerson(match.engine(), width, height), m(match) {}
+    PlayerMatch& m;
 };
 
 }  // namespace kestrune::test
