@@ -86,6 +86,7 @@ void Animator::ResetState() {
         Bind(static_cast<int>(i), defs[i].entryState, l.current);
         l.weight = i == 0 ? 1.0f : Mathf::Clamp01(defs[i].defaultWeight);
     }
+    StatesChanged();
     UpdateCurves();
     UpdateAttachments();
 }
@@ -120,23 +121,6 @@ void Animator::Warn(int id, const char* what) const {
     warned_.push_back(id);
     Log("Animator on " + (object() ? object()->Path() : std::string("(no object)")) + ": parameter " +
         std::to_string(id) + " " + what);
-}
-
-bool Animator::Fits(AnimatorParameterType type, Kind kind) {
-    switch (kind) {
-        case Kind::Float: return type == AnimatorParameterType::Float;
-        case Kind::Int: return type == AnimatorParameterType::Int;
-        case Kind::Flag:
-            return type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger;
-        case Kind::Trigger: return type == AnimatorParameterType::Trigger;
-    }
-    return false;
-}
-
-int Animator::FastSlot(const AnimatorParameterHandle& p, Kind kind) const {
-    if (controller_ && p.slot >= 0 && p.controller == controller_->serial() && Fits(p.type, kind))
-        return p.slot;
-    return Slot(p.id, kind);  // resolved elsewhere, or not usable so: the id path decides and warns
 }
 
 AnimatorParameterHandle Animator::Parameter(int id) const {
@@ -227,29 +211,14 @@ void Animator::SetFloat(const AnimatorParameterHandle& p, float value, float dam
         Changed(s, true);
 }
 
-float Animator::GetFloat(const AnimatorParameterHandle& p) const {
-    const int s = FastSlot(p, Kind::Float);
-    return s < 0 ? 0.0f : floats_[s];
-}
-
 void Animator::SetInteger(const AnimatorParameterHandle& p, int value) {
     const int s = FastSlot(p, Kind::Int);
     if (s >= 0 && Store(ints_[s], value)) Changed(s, false);
 }
 
-int Animator::GetInteger(const AnimatorParameterHandle& p) const {
-    const int s = FastSlot(p, Kind::Int);
-    return s < 0 ? 0 : ints_[s];
-}
-
 void Animator::SetBool(const AnimatorParameterHandle& p, bool value) {
     const int s = FastSlot(p, Kind::Flag);
     if (s >= 0 && Store(ints_[s], value ? 1 : 0)) Changed(s, false);
-}
-
-bool Animator::GetBool(const AnimatorParameterHandle& p) const {
-    const int s = FastSlot(p, Kind::Flag);
-    return s >= 0 && ints_[s] != 0;
 }
 
 void Animator::SetTrigger(const AnimatorParameterHandle& p) {
@@ -320,6 +289,14 @@ void Animator::Bind(int layer, int state, Playing& p) const {
     p.state = state;
     p.def = &controller_->layers()[layer].states[state];
     p.clip = &controller_->clips()[p.def->clip];
+    p.motion = !p.clip->rootMotion.empty();
+    p.curves = !p.clip->curves.empty();
+    p.poses = !p.clip->poses.empty();
+}
+
+void Animator::StatesChanged() {
+    curvesPlaying_ = false;
+    for (const Layer& l : layers_) curvesPlaying_ = curvesPlaying_ || l.current.curves || l.next.curves;
 }
 
 AnimatorStateInfo Animator::InfoOf(int layer, const Playing& p) const {
@@ -479,6 +456,12 @@ void Animator::Start(int layer, const AnimatorTransition& t) {
         l.elapsed = 0.0f;
         l.duration = t.duration;
     }
+    StatesChanged();
+}
+
+bool Animator::MayTransition(const Layer& l) {
+    if (l.testedCurrent != l.current.state || l.testedNext >= 0) return true;
+    return (l.changed & l.current.def->reads) != 0 || l.current.def->hasExitTimes;
 }
 
 bool Animator::TryTransitions(int layer) {
@@ -571,7 +554,8 @@ void Animator::Evaluate(float dt) {
         if (blending) {
             Advance(li, l.next, step);
             l.elapsed += step;
-            posesDirty_ = true;  // the blend weight moved
+            // The blend weight moved; it only shows in poses when one of the two has any.
+            if (l.current.poses || l.next.poses) posesDirty_ = true;
         }
         // Most clips have no events: no call for them.
         if (!l.current.clip->events.empty() && !FireEvents(li, l.current, budget)) return;
@@ -580,11 +564,14 @@ void Animator::Evaluate(float dt) {
         if (blending && l.elapsed >= l.duration) {
             l.current = l.next;
             l.next = Playing{};
+            StatesChanged();
         }
-        if (l.next.state < 0)
+        if (l.next.state >= 0)
+            TryInterrupts(li);
+        else if (MayTransition(l))
             TryTransitions(li);
         else
-            TryInterrupts(li);
+            l.changed = 0;  // what the test would have recorded
     }
     ComputeRootMotion(rate);
     UpdateCurves();
@@ -593,6 +580,7 @@ void Animator::Evaluate(float dt) {
 }
 
 Vector3 Animator::StateVelocity(int layer, const Playing& p) const {
+    if (!p.motion) return Vector3::zero();  // no keys: zero, at any (finite) state speed
     const AnimatorState& s = StateOf(layer, p);
     const int blendSlot = controller_->ClipBlendSlot(s.clip);
     const float blend = blendSlot >= 0 ? floats_[blendSlot] : 0.0f;
@@ -610,6 +598,12 @@ void Animator::UpdateCurves() {
     if (!controller_) return;
     const auto& curveParams = controller_->curveParameters();
     const auto& params = controller_->parameters();
+    if (!curvesPlaying_) {
+        // No playing clip carries a curve: every curve parameter rests at its default.
+        for (int pi : curveParams)
+            if (Store(floats_[params[pi].slot], params[pi].defaultValue)) Changed(params[pi].slot, true);
+        return;
+    }
     const auto& clips = controller_->clips();
     for (size_t k = 0; k < curveParams.size(); ++k) {
         const AnimatorParameter& p = params[curveParams[k]];
@@ -618,7 +612,7 @@ void Animator::UpdateCurves() {
             const Layer& l = layers_[li];
             if (l.weight <= 0.0f) continue;
             // Most clips carry no curve at all: nothing to look up.
-            if (l.current.clip->curves.empty() && (l.next.state < 0 || l.next.clip->curves.empty())) continue;
+            if (!l.current.curves && !l.next.curves) continue;
             const int cc = StateOf(li, l.current).clip;
             const FloatCurve* cur = controller_->ClipCurve(cc, static_cast<int>(k));
             const FloatCurve* nxt = nullptr;
@@ -661,7 +655,7 @@ void Animator::ComputeAttachments() {
         for (int li = 0; li < layerCount(); ++li) {
             const Layer& l = layers_[li];
             if (l.weight <= 0.0f) continue;
-            if (l.current.clip->poses.empty() && (l.next.state < 0 || l.next.clip->poses.empty())) continue;
+            if (!l.current.poses && !l.next.poses) continue;
             const AttachmentPose* cur = controller_->ClipPose(StateOf(li, l.current).clip, static_cast<int>(a));
             const AttachmentPose* nxt =
                 l.next.state >= 0 ? controller_->ClipPose(StateOf(li, l.next).clip, static_cast<int>(a)) : nullptr;

@@ -124,11 +124,17 @@ public:
     AnimatorParameterHandle Parameter(std::string_view name) const { return Parameter(StringToHash(name)); }
     void SetFloat(const AnimatorParameterHandle& p, float value);
     void SetFloat(const AnimatorParameterHandle& p, float value, float dampTime, float deltaTime);
-    float GetFloat(const AnimatorParameterHandle& p) const;
+    float GetFloat(const AnimatorParameterHandle& p) const {
+        return Resolved(p, Kind::Float) ? floats_[p.slot] : GetFloat(p.id);
+    }
     void SetInteger(const AnimatorParameterHandle& p, int value);
-    int GetInteger(const AnimatorParameterHandle& p) const;
+    int GetInteger(const AnimatorParameterHandle& p) const {
+        return Resolved(p, Kind::Int) ? ints_[p.slot] : GetInteger(p.id);
+    }
     void SetBool(const AnimatorParameterHandle& p, bool value);
-    bool GetBool(const AnimatorParameterHandle& p) const;
+    bool GetBool(const AnimatorParameterHandle& p) const {
+        return Resolved(p, Kind::Flag) ? ints_[p.slot] != 0 : GetBool(p.id);
+    }
     void SetTrigger(const AnimatorParameterHandle& p);
     void ResetTrigger(const AnimatorParameterHandle& p);
 
@@ -175,6 +181,9 @@ private:
         // The state's definition and clip, kept from entry so a step does not look them up.
         const AnimatorState* def = nullptr;
         const AnimationClip* clip = nullptr;
+        bool motion = false;    // the clip has root motion
+        bool curves = false;    // the clip drives curve parameters
+        bool poses = false;     // the clip poses attachment points
         double time = 0.0;      // normalised, passes since entry
         double previous = 0.0;  // time before the last advance
         bool fresh = true;      // entered and not advanced yet
@@ -195,9 +204,24 @@ private:
     };
 
     int Slot(int id, Kind kind) const;
+    static constexpr bool Fits(AnimatorParameterType type, Kind kind) {
+        switch (kind) {
+            case Kind::Float: return type == AnimatorParameterType::Float;
+            case Kind::Int: return type == AnimatorParameterType::Int;
+            case Kind::Flag: return type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger;
+            case Kind::Trigger: return type == AnimatorParameterType::Trigger;
+        }
+        return false;
+    }
+    // Whether a handle was resolved on this controller for this use; otherwise the id path
+    // decides (and warns).
+    bool Resolved(const AnimatorParameterHandle& p, Kind kind) const {
+        return controller_ && p.slot >= 0 && p.controller == controller_->serial() && Fits(p.type, kind);
+    }
     // The slot of a handle resolved on this controller for this use, else -1.
-    int FastSlot(const AnimatorParameterHandle& p, Kind kind) const;
-    static bool Fits(AnimatorParameterType type, Kind kind);
+    int FastSlot(const AnimatorParameterHandle& p, Kind kind) const {
+        return Resolved(p, kind) ? p.slot : Slot(p.id, kind);
+    }
     void Changed(int slot, bool isFloat) {
         const uint64_t bit = controller_->ValueBit(slot, isFloat);
         for (Layer& l : layers_) l.changed |= bit;
@@ -206,6 +230,8 @@ private:
     const AnimatorState& StateOf(int /*layer*/, const Playing& p) const { return *p.def; }
     // Points `p` at state `state` of `layer`.
     void Bind(int layer, int state, Playing& p) const;
+    // After any layer's playing states changed.
+    void StatesChanged();
     AnimatorStateInfo InfoOf(int layer, const Playing& p) const;
     void Advance(int layer, Playing& p, float dt);
     // False when a handler reset, disabled or destroyed the animator: the evaluation stops.
@@ -213,6 +239,8 @@ private:
     bool Raise(const AnimationEvent& e);
     bool ExitReached(int layer, const Playing& p, float exitTime) const;
     bool ConditionsHold(const AnimatorTransition& t) const;
+    // False when a test of the layer's current state's transitions would find nothing again.
+    static bool MayTransition(const Layer& l);
     bool TryTransitions(int layer);
     bool TryInterrupts(int layer);
     void Start(int layer, const AnimatorTransition& t);
@@ -236,6 +264,9 @@ private:
     std::vector<Vector3> bonePositions_;
     std::vector<Quaternion> boneRotations_;
     bool posesDirty_ = true;
+    // Some playing state's clip drives a curve; without one the curve parameters sit at their
+    // defaults and need no sampling.
+    bool curvesPlaying_ = false;
     // The controller only keeps time (no transitions, events, curves, root motion or poses, as
     // the sideline's idle loops): an evaluation then only advances its clocks.
     bool clockOnly_ = false;
