@@ -57,9 +57,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     dampVelocity_.assign(floats_.size(), 0.0f);
     ints_.assign(c ? c->intCount() : 0, 0);
     layers_.assign(c ? c->layers().size() : 0, Layer{});
-    bones_.assign(c ? c->attachments().size() : 0, Ref<Object>());
-    bonePositions_.assign(bones_.size(), Vector3::zero());
-    boneRotations_.assign(bones_.size(), Quaternion::identity());
+    bones_.assign(c ? c->attachments().size() : 0, Bone{Ref<Object>(), Vector3::zero(), Quaternion::identity()});
     warned_.clear();
     unheard_.clear();
     warnedLayers_ = 0;
@@ -328,7 +326,7 @@ bool Animator::IsInTransition(int layer) const {
 bool Animator::BindAttachment(std::string_view name, Object* bone) {
     const int index = controller_ ? controller_->FindAttachment(StringToHash(name)) : -1;
     if (index < 0) return false;
-    bones_[index] = bone;
+    bones_[index].object = bone;
     posesDirty_ = true;
     UpdateAttachments();
     return true;
@@ -589,6 +587,15 @@ Vector3 Animator::StateVelocity(int layer, const Playing& p) const {
 
 void Animator::ComputeRootMotion(float rate) {
     const Layer& l = layers_[0];
+    if (!l.current.motion && !l.next.motion) {
+        rootVelocity_ = Vector3::zero() * rate;  // what blending two zero velocities gives
+        return;
+    }
+    BlendRootMotion(rate);
+}
+
+void Animator::BlendRootMotion(float rate) {
+    const Layer& l = layers_[0];
     Vector3 v = StateVelocity(0, l.current);
     if (l.next.state >= 0) v = Vector3::LerpUnclamped(v, StateVelocity(0, l.next), TransitionWeight(l));
     rootVelocity_ = v * rate;
@@ -598,12 +605,18 @@ void Animator::UpdateCurves() {
     if (!controller_) return;
     const auto& curveParams = controller_->curveParameters();
     const auto& params = controller_->parameters();
-    if (!curvesPlaying_) {
-        // No playing clip carries a curve: every curve parameter rests at its default.
-        for (int pi : curveParams)
-            if (Store(floats_[params[pi].slot], params[pi].defaultValue)) Changed(params[pi].slot, true);
+    if (curvesPlaying_) {
+        SampleCurves();
         return;
     }
+    // No playing clip carries a curve: every curve parameter rests at its default.
+    for (int pi : curveParams)
+        if (Store(floats_[params[pi].slot], params[pi].defaultValue)) Changed(params[pi].slot, true);
+}
+
+void Animator::SampleCurves() {
+    const auto& curveParams = controller_->curveParameters();
+    const auto& params = controller_->parameters();
     const auto& clips = controller_->clips();
     for (size_t k = 0; k < curveParams.size(); ++k) {
         const AnimatorParameter& p = params[curveParams[k]];
@@ -639,17 +652,17 @@ void Animator::UpdateAttachments() {
         ComputeAttachments();
         posesDirty_ = false;
     }
-    for (size_t a = 0; a < bones_.size(); ++a)
-        if (Object* bone = bones_[a].get()) {
-            bone->localPosition = bonePositions_[a];
-            bone->localRotation = boneRotations_[a];
+    for (const Bone& b : bones_)
+        if (Object* bone = b.object.get()) {
+            bone->localPosition = b.position;
+            bone->localRotation = b.rotation;
         }
 }
 
 void Animator::ComputeAttachments() {
     const auto& points = controller_->attachments();
     for (size_t a = 0; a < points.size(); ++a) {
-        if (!bones_[a]) continue;
+        if (!bones_[a].object) continue;
         Vector3 pos = points[a].localPosition;
         Quaternion rot = points[a].localRotation;
         for (int li = 0; li < layerCount(); ++li) {
@@ -670,8 +683,8 @@ void Animator::ComputeAttachments() {
             pos = Vector3::LerpUnclamped(pos, lp, l.weight);
             rot = BlendRotation(rot, lr, l.weight);
         }
-        bonePositions_[a] = pos;
-        boneRotations_[a] = rot;
+        bones_[a].position = pos;
+        bones_[a].rotation = rot;
     }
 }
 

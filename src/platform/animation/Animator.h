@@ -247,7 +247,9 @@ private:
     float TransitionWeight(const Layer& l) const;
     Vector3 StateVelocity(int layer, const Playing& p) const;
     void ComputeRootMotion(float rate);
+    void BlendRootMotion(float rate);
     void UpdateCurves();
+    void SampleCurves();
     void UpdateAttachments();
     void ComputeAttachments();
     void ApplyRootMotion(float dt);
@@ -258,11 +260,15 @@ private:
     std::vector<float> dampVelocity_;
     std::vector<int> ints_;
     std::vector<Layer> layers_;
-    std::vector<Ref<Object>> bones_;
-    // The poses last computed for the bones; recomputed only when a state, a blend or a layer
-    // weight changes, and written every evaluation (so a bone moved by hand is put back).
-    std::vector<Vector3> bonePositions_;
-    std::vector<Quaternion> boneRotations_;
+    // A bound attachment point and the pose last computed for it; recomputed only when a state,
+    // a blend or a layer weight changes, and written every evaluation (so a bone moved by hand
+    // is put back).
+    struct Bone {
+        Ref<Object> object;
+        Vector3 position;
+        Quaternion rotation;
+    };
+    std::vector<Bone> bones_;
     bool posesDirty_ = true;
     // Some playing state's clip drives a curve; without one the curve parameters sit at their
     // defaults and need no sampling.
