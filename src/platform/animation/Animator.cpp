@@ -287,6 +287,8 @@ void Animator::Bind(int layer, int state, Playing& p) const {
     p.state = state;
     p.def = &controller_->layers()[layer].states[state];
     p.clip = &controller_->clips()[p.def->clip];
+    p.stateSpeed = p.def->speed;
+    p.length = p.clip->length;
     p.motion = !p.clip->rootMotion.empty();
     p.curves = !p.clip->curves.empty();
     p.poses = !p.clip->poses.empty();
@@ -334,13 +336,11 @@ bool Animator::BindAttachment(std::string_view name, Object* bone) {
 
 // ---- evaluation ---------------------------------------------------------------------------
 
-void Animator::Advance(int layer, Playing& p, float dt) {
-    const AnimatorState& s = StateOf(layer, p);
-    const AnimationClip& clip = *p.clip;
+void Animator::Advance(int /*layer*/, Playing& p, float dt) {
     p.inclusive = p.fresh;
     p.fresh = false;
     p.previous = p.time;
-    p.time += static_cast<double>(dt) * s.speed / clip.length;
+    p.time += static_cast<double>(dt) * p.stateSpeed / p.length;
 }
 
 bool Animator::Raise(const AnimationEvent& e) {
@@ -572,7 +572,10 @@ void Animator::Evaluate(float dt) {
             l.changed = 0;  // what the test would have recorded
     }
     ComputeRootMotion(rate);
-    UpdateCurves();
+    if (curvesPlaying_)
+        SampleCurves();
+    else
+        RestCurves();
     UpdateAttachments();
     ApplyRootMotion(dt);
 }
@@ -603,14 +606,16 @@ void Animator::BlendRootMotion(float rate) {
 
 void Animator::UpdateCurves() {
     if (!controller_) return;
-    const auto& curveParams = controller_->curveParameters();
-    const auto& params = controller_->parameters();
-    if (curvesPlaying_) {
+    if (curvesPlaying_)
         SampleCurves();
-        return;
-    }
-    // No playing clip carries a curve: every curve parameter rests at its default.
-    for (int pi : curveParams)
+    else
+        RestCurves();
+}
+
+// No playing clip carries a curve: every curve parameter rests at its default.
+void Animator::RestCurves() {
+    const auto& params = controller_->parameters();
+    for (int pi : controller_->curveParameters())
         if (Store(floats_[params[pi].slot], params[pi].defaultValue)) Changed(params[pi].slot, true);
 }
 

@@ -181,6 +181,9 @@ private:
         // The state's definition and clip, kept from entry so a step does not look them up.
         const AnimatorState* def = nullptr;
         const AnimationClip* clip = nullptr;
+        // The state's speed and the clip's length, widened once for the clock's double sums.
+        double stateSpeed = 1.0;
+        double length = 1.0;
         bool motion = false;    // the clip has root motion
         bool curves = false;    // the clip drives curve parameters
         bool poses = false;     // the clip poses attachment points
@@ -250,6 +253,7 @@ private:
     void BlendRootMotion(float rate);
     void UpdateCurves();
     void SampleCurves();
+    void RestCurves();
     void UpdateAttachments();
     void ComputeAttachments();
     void ApplyRootMotion(float dt);
