@@ -290,6 +290,7 @@ void Animator::Bind(int layer, int state, Playing& p) const {
     p.stateSpeed = p.def->speed;
     p.length = p.clip->length;
     p.motion = !p.clip->rootMotion.empty();
+    p.events = !p.clip->events.empty();
     p.curves = !p.clip->curves.empty();
     p.poses = !p.clip->poses.empty();
 }
@@ -538,14 +539,16 @@ void Animator::Evaluate(float dt) {
     if (!controller_ || !(dt > 0.0f)) return;
     const float rate = speed > 0.0f ? speed : 0.0f;
     const float step = dt * rate;
+    // A handler that swaps the controller ends the evaluation (below), so the count holds.
+    const int layers = layerCount();
     if (clockOnly_) {
-        for (int li = 0; li < layerCount(); ++li) Advance(li, layers_[li].current, step);
+        for (int li = 0; li < layers; ++li) Advance(li, layers_[li].current, step);
         ComputeRootMotion(rate);
         return;
     }
     const uint64_t generation = generation_;
     int budget = kMaxEventsPerEvaluation;
-    for (int li = 0; li < layerCount(); ++li) {
+    for (int li = 0; li < layers; ++li) {
         Layer& l = layers_[li];
         Advance(li, l.current, step);
         const bool blending = l.next.state >= 0;
@@ -556,8 +559,8 @@ void Animator::Evaluate(float dt) {
             if (l.current.poses || l.next.poses) posesDirty_ = true;
         }
         // Most clips have no events: no call for them.
-        if (!l.current.clip->events.empty() && !FireEvents(li, l.current, budget)) return;
-        if (blending && !layers_[li].next.clip->events.empty() && !FireEvents(li, layers_[li].next, budget)) return;
+        if (l.current.events && !FireEvents(li, l.current, budget)) return;
+        if (blending && layers_[li].next.events && !FireEvents(li, layers_[li].next, budget)) return;
         if (generation != generation_) return;
         if (blending && l.elapsed >= l.duration) {
             l.current = l.next;

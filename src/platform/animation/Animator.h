@@ -185,6 +185,7 @@ private:
         double stateSpeed = 1.0;
         double length = 1.0;
         bool motion = false;    // the clip has root motion
+        bool events = false;    // the clip raises events
         bool curves = false;    // the clip drives curve parameters
         bool poses = false;     // the clip poses attachment points
         double time = 0.0;      // normalised, passes since entry
