@@ -584,23 +584,19 @@ void Animator::Evaluate(float dt) {
 }
 
 Vector3 Animator::StateVelocity(int layer, const Playing& p) const {
-    if (!p.motion) return Vector3::zero();  // no keys: zero, at any (finite) state speed
     const AnimatorState& s = StateOf(layer, p);
-    const int blendSlot = controller_->ClipBlendSlot(s.clip);
+    // A clip without keys gives zero: the same product, without the lookups.
+    if (!p.motion) return Vector3::zero() * s.speed;
+    return KeyedVelocity(p) * s.speed;
+}
+
+Vector3 Animator::KeyedVelocity(const Playing& p) const {
+    const int blendSlot = controller_->ClipBlendSlot(p.def->clip);
     const float blend = blendSlot >= 0 ? floats_[blendSlot] : 0.0f;
-    return p.clip->RootVelocity(blend) * s.speed;
+    return p.clip->RootVelocity(blend);
 }
 
 void Animator::ComputeRootMotion(float rate) {
-    const Layer& l = layers_[0];
-    if (!l.current.motion && !l.next.motion) {
-        rootVelocity_ = Vector3::zero() * rate;  // what blending two zero velocities gives
-        return;
-    }
-    BlendRootMotion(rate);
-}
-
-void Animator::BlendRootMotion(float rate) {
     const Layer& l = layers_[0];
     Vector3 v = StateVelocity(0, l.current);
     if (l.next.state >= 0) v = Vector3::LerpUnclamped(v, StateVelocity(0, l.next), TransitionWeight(l));

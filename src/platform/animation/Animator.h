@@ -250,8 +250,9 @@ private:
     void Start(int layer, const AnimatorTransition& t);
     float TransitionWeight(const Layer& l) const;
     Vector3 StateVelocity(int layer, const Playing& p) const;
+    // The clip's velocity at the current blend value, for a clip with keys.
+    Vector3 KeyedVelocity(const Playing& p) const;
     void ComputeRootMotion(float rate);
-    void BlendRootMotion(float rate);
     void UpdateCurves();
     void SampleCurves();
     void RestCurves();

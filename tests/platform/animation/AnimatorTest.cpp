@@ -446,7 +446,9 @@ INSTANTIATE_TEST_SUITE_P(Animator, Interrupts,
 
 // ---- curves, attachments, layers ---------------------------------------------------------
 
-TEST_F(AnimationTest, ACurveDrivesItsParameterWhileItsClipPlays) {
+// A still state and one whose clip drives "ColliderHeight" (1.2 -> 1.6 at half -> 1.2), joined
+// both ways by the bool "rush" with blends of `blend` seconds.
+std::shared_ptr<const AnimatorController> CurveController(float blend) {
     auto ctl = std::make_shared<AnimatorController>("Curve");
     ctl->AddParameter("ColliderHeight", AnimatorParameterType::Float, 1.2f);
     ctl->AddParameter("rush", AnimatorParameterType::Bool);
@@ -457,10 +459,14 @@ TEST_F(AnimationTest, ACurveDrivesItsParameterWhileItsClipPlays) {
     const int base = ctl->AddLayer("Base Layer");
     const int a0 = ctl->AddState(base, "A", "Still");
     const int b0 = ctl->AddState(base, "B", "Rush");
-    ctl->AddTransition(base, {.from = a0, .to = b0, .conditions = {{"rush", ConditionMode::If}}});
-    ctl->AddTransition(base, {.from = b0, .to = a0, .conditions = {{"rush", ConditionMode::IfNot}}});
-    ASSERT_TRUE(ctl->Finish().ok());
-    Animator* a = MakeAnimator(ctl);
+    ctl->AddTransition(base, {.from = a0, .to = b0, .duration = blend, .conditions = {{"rush", ConditionMode::If}}});
+    ctl->AddTransition(base, {.from = b0, .to = a0, .duration = blend, .conditions = {{"rush", ConditionMode::IfNot}}});
+    EXPECT_TRUE(ctl->Finish().ok());
+    return ctl;
+}
+
+TEST_F(AnimationTest, ACurveDrivesItsParameterWhileItsClipPlays) {
+    Animator* a = MakeAnimator(CurveController(0.0f));
     const int h = Hash("ColliderHeight");
     EXPECT_FLOAT_EQ(a->GetFloat(h), 1.2f);
     a->SetBool(Hash("rush"), true);
@@ -478,20 +484,7 @@ TEST_F(AnimationTest, ACurveDrivesItsParameterWhileItsClipPlays) {
 // The curve is sampled through blends into and out of its clip, and a value written by code
 // while no clip drives it goes back to the default.
 TEST_F(AnimationTest, ACurveIsSampledThroughBlendsAndRestsAtItsDefaultBetween) {
-    auto ctl = std::make_shared<AnimatorController>("Curve");
-    ctl->AddParameter("ColliderHeight", AnimatorParameterType::Float, 1.2f);
-    ctl->AddParameter("rush", AnimatorParameterType::Bool);
-    ctl->AddClip({.name = "Still", .length = 1.0f, .loop = true});
-    AnimationClip rush{.name = "Rush", .length = 1.0f};
-    rush.curves.push_back({.parameter = "ColliderHeight", .keys = {{0.0f, 1.2f}, {0.5f, 1.6f}, {1.0f, 1.2f}}});
-    ctl->AddClip(std::move(rush));
-    const int base = ctl->AddLayer("Base Layer");
-    const int a0 = ctl->AddState(base, "A", "Still");
-    const int b0 = ctl->AddState(base, "B", "Rush");
-    ctl->AddTransition(base, {.from = a0, .to = b0, .duration = 0.2f, .conditions = {{"rush", ConditionMode::If}}});
-    ctl->AddTransition(base, {.from = b0, .to = a0, .duration = 0.2f, .conditions = {{"rush", ConditionMode::IfNot}}});
-    ASSERT_TRUE(ctl->Finish().ok());
-    Animator* a = MakeAnimator(ctl);
+    Animator* a = MakeAnimator(CurveController(0.2f));
     const int h = Hash("ColliderHeight");
     struct Step {
         const char* what;
