@@ -290,6 +290,7 @@ void Animator::Bind(int layer, int state, Playing& p) const {
     p.stateSpeed = p.def->speed;
     p.length = p.clip->length;
     p.motion = !p.clip->rootMotion.empty();
+    p.still = p.clip->RootVelocity(0.0f) * p.def->speed;
     p.events = !p.clip->events.empty();
     p.curves = !p.clip->curves.empty();
     p.poses = !p.clip->poses.empty();
@@ -584,19 +585,22 @@ void Animator::Evaluate(float dt) {
 }
 
 Vector3 Animator::StateVelocity(int layer, const Playing& p) const {
+    if (!p.motion) return p.still;
     const AnimatorState& s = StateOf(layer, p);
-    // A clip without keys gives zero: the same product, without the lookups.
-    if (!p.motion) return Vector3::zero() * s.speed;
-    return KeyedVelocity(p) * s.speed;
-}
-
-Vector3 Animator::KeyedVelocity(const Playing& p) const {
-    const int blendSlot = controller_->ClipBlendSlot(p.def->clip);
+    const int blendSlot = controller_->ClipBlendSlot(s.clip);
     const float blend = blendSlot >= 0 ? floats_[blendSlot] : 0.0f;
-    return p.clip->RootVelocity(blend);
+    return p.clip->RootVelocity(blend) * s.speed;
 }
 
 void Animator::ComputeRootMotion(float rate) {
+    const Layer& l = layers_[0];
+    if (l.current.motion || l.next.state >= 0)
+        BlendRootMotion(rate);
+    else
+        rootVelocity_ = l.current.still * rate;
+}
+
+void Animator::BlendRootMotion(float rate) {
     const Layer& l = layers_[0];
     Vector3 v = StateVelocity(0, l.current);
     if (l.next.state >= 0) v = Vector3::LerpUnclamped(v, StateVelocity(0, l.next), TransitionWeight(l));

@@ -185,6 +185,8 @@ private:
         double stateSpeed = 1.0;
         double length = 1.0;
         bool motion = false;    // the clip has root motion
+        // Without: its velocity, the same at every blend value (zero times the state speed).
+        Vector3 still;
         bool events = false;    // the clip raises events
         bool curves = false;    // the clip drives curve parameters
         bool poses = false;     // the clip poses attachment points
@@ -250,9 +252,8 @@ private:
     void Start(int layer, const AnimatorTransition& t);
     float TransitionWeight(const Layer& l) const;
     Vector3 StateVelocity(int layer, const Playing& p) const;
-    // The clip's velocity at the current blend value, for a clip with keys.
-    Vector3 KeyedVelocity(const Playing& p) const;
     void ComputeRootMotion(float rate);
+    void BlendRootMotion(float rate);
     void UpdateCurves();
     void SampleCurves();
     void RestCurves();
