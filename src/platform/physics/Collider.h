@@ -86,8 +86,9 @@ private:
     Vector3 offset_;              // world offset of the centre from the body's position
     float r_ = 0.0f, hs_ = 0.0f;  // world radius and half segment
 
-    // The world shape ray casts use, left by the last step and kept while the object's pose and
-    // the collider's offset stay as they were then.
+    // The world shape ray casts use, worked out by the first ray cast that needs it and kept
+    // while the object's pose and the collider's offset stay as they were then (the step leaves
+    // it alone: most steps see no ray cast).
     struct RayShape {
         bool valid = false;
         Vector3 position, scale, offset, center;

@@ -370,7 +370,7 @@ void PhysicsWorld::PrepareShapes() {
         if (!c->active_) continue;
         active_.push_back(i);
         const Vector3 scale = o->localScale;
-        c->ScaledSize(scale, c->r_, c->hs_);
+        ShapeSize(c, scale, c->r_, c->hs_);
         const Vector3 local = Vector3::Scale(scale, c->center);
         const Quaternion& turn = b && b->turned_ ? b->q1_ : o->localRotation;
         if (local.x == 0.0f && local.y == 0.0f && local.z == 0.0f)
@@ -592,8 +592,6 @@ void PhysicsWorld::Finish(float dt) {
         o->localPosition = b->p1_;
         if (b->turned_) o->localRotation = b->q1_;
     }
-    // The shapes as the step leaves them, for the ray casts until the next one.
-    for (uint32_t i : active_) CaptureRayShape(colliders_[i]);
 }
 
 void PhysicsWorld::CaptureRayShape(Collider* c) {
