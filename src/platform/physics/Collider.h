@@ -85,6 +85,7 @@ private:
     Vector3 c0_, c1_;             // world centre at the start and the end of the step
     Vector3 offset_;              // world offset of the centre from the body's position
     float r_ = 0.0f, hs_ = 0.0f;  // world radius and half segment
+    uint32_t swept_ = 0;          // the step that kept it in the sweep order
 
     // The world shape ray casts use, worked out by the first ray cast that needs it and kept
     // while the object's pose and the collider's offset stay as they were then (the step leaves
