@@ -393,6 +393,28 @@ void PhysicsWorld::NoteMover(Collider* c, uint32_t i) {
     if (c->shape() == Collider::Shape::Sphere) spheres_.push_back(i);
 }
 
+// Sizes and the scaled centre offset follow from the scale and the collider's own fields alone;
+// kept while those keep their bits, which they do step after step.
+inline void PhysicsWorld::SizeShape(Collider* c, Vector3 scale) {
+    float first = 0.0f, second = 0.0f;
+    if (c->shape() == Collider::Shape::Capsule) {
+        first = static_cast<const CapsuleCollider*>(c)->radius;
+        second = static_cast<const CapsuleCollider*>(c)->height;
+    } else {
+        first = static_cast<const SphereCollider*>(c)->radius;
+    }
+    Collider::Sized& was = c->sized_;
+    if (was.valid && Same(was.scale, scale) && Same(was.center, c->center) &&
+        Same(was.first, first) && Same(was.second, second))
+        return;
+    was = {true, scale, c->center, first, second};
+    ShapeSize(c, scale, c->r_, c->hs_);
+    const Vector3 local = Vector3::Scale(scale, c->center);
+    c->local_ = local;
+    c->uprightOffset_ = local.x == 0.0f && local.z == 0.0f;
+    c->noOffset_ = c->uprightOffset_ && local.y == 0.0f;
+}
+
 void PhysicsWorld::PrepareShapes() {
     active_.clear();
     grounded_.clear();
@@ -406,23 +428,30 @@ void PhysicsWorld::PrepareShapes() {
             c->alive() && o->parent() == nullptr && (!b || (b->active_ && b->detectCollisions));
         if (!c->active_) continue;
         active_.push_back(i);
-        const Vector3 scale = o->localScale;
-        ShapeSize(c, scale, c->r_, c->hs_);
-        const Vector3 local = Vector3::Scale(scale, c->center);
+        SizeShape(c, o->localScale);
         const Quaternion& turn = b && b->turned_ ? b->q1_ : o->localRotation;
-        if (local.x == 0.0f && local.y == 0.0f && local.z == 0.0f)
+        if (c->noOffset_)
             c->offset_ = Vector3::zero();
-        else if (local.x == 0.0f && local.z == 0.0f && turn.x == 0.0f && turn.z == 0.0f)
-            c->offset_ = local;  // a yaw leaves a vertical offset as it is (the same bits)
+        else if (c->uprightOffset_ && turn.x == 0.0f && turn.z == 0.0f)
+            c->offset_ = c->local_;  // a yaw leaves a vertical offset as it is (the same bits)
         else
-            c->offset_ = turn * local;
+            c->offset_ = turn * c->local_;
+        // The start points only the sphere sweep reads wait for it (StartPoints).
         if (b) {
-            c->c0_ = b->p0_ + c->offset_;
             c->c1_ = b->p1_ + c->offset_;
             if (b->dynamic_) NoteMover(c, i);
         } else {
-            c->c0_ = c->c1_ = o->localPosition + c->offset_;
+            c->c1_ = o->localPosition + c->offset_;
         }
+    }
+}
+
+// Where each shape was at the start of the step: the body's start plus the same offset, a static
+// collider where it stays.
+void PhysicsWorld::StartPoints() {
+    for (uint32_t i : active_) {
+        Collider* c = colliders_[i];
+        c->c0_ = c->body_ ? c->body_->p0_ + c->offset_ : c->c1_;
     }
 }
 
@@ -479,6 +508,8 @@ void PhysicsWorld::PushApart(const Collider* a, const Collider* b, Vector3 n, fl
 
 void PhysicsWorld::SweepSpheres() {
     sweepHits_.clear();
+    if (spheres_.empty()) return;
+    StartPoints();
     for (uint32_t si : spheres_) {
         Collider* s = colliders_[si];
         const Vector3 ds = s->c1_ - s->c0_;

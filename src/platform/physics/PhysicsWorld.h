@@ -105,6 +105,8 @@ private:
     static void Turn(Rigidbody* b, float dt);
     void PrepareShapes();
     void NoteMover(Collider* c, uint32_t i);
+    static void SizeShape(Collider* c, Vector3 scale);
+    void StartPoints();
     void SweepSpheres();
     void Ground(bool respond);
     void OrderSweep();
