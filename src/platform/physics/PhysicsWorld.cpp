@@ -416,6 +416,7 @@ inline void PhysicsWorld::SizeShape(Collider* c, Vector3 scale) {
 }
 
 void PhysicsWorld::PrepareShapes() {
+    sweepJoins_ = false;
     active_.clear();
     grounded_.clear();
     spheres_.clear();
@@ -424,9 +425,11 @@ void PhysicsWorld::PrepareShapes() {
         Object* o = c->object();
         Rigidbody* b = c->body_;
         c->mover_ = nullptr;
-        c->active_ =
+        const bool active =
             c->alive() && o->parent() == nullptr && (!b || (b->active_ && b->detectCollisions));
-        if (!c->active_) continue;
+        if (active != c->active_) sweepJoins_ = true;
+        c->active_ = active;
+        if (!active) continue;
         active_.push_back(i);
         SizeShape(c, o->localScale);
         const Quaternion& turn = b && b->turned_ ? b->q1_ : o->localRotation;
@@ -568,10 +571,34 @@ void PhysicsWorld::Ground(bool respond) {
     }
 }
 
-// The last step's sweep order, its colliders that still take part at their new x, then those
-// that joined; players move little in a step, so the order is nearly right and an insertion sort
-// finishes it in one pass. (x, index) orders them all strictly, so any sort gives the same list.
+// The sweep holds the colliders taking part with a finite x (any other x meets nothing: no
+// overlap test holds for it), sorted by (x, index), which orders them all strictly, so any sort
+// gives the same list. Players move little in a step: last step's order is nearly right and an
+// insertion sort finishes it in one pass.
 void PhysicsWorld::OrderSweep() {
+    if (!RefreshSweep() && RebuildSweep()) return;
+    for (size_t k = 1; k < sweep_.size(); ++k) {
+        const Swept s = sweep_[k];
+        size_t at = k;
+        for (; at > 0 && SweptBefore(s, sweep_[at - 1]); --at) sweep_[at] = sweep_[at - 1];
+        sweep_[at] = s;
+    }
+}
+
+// The same colliders as last step, all still at a finite x: only their x changes.
+bool PhysicsWorld::RefreshSweep() {
+    if (sweepLayout_ != layout_ || sweepJoins_ || sweep_.size() != active_.size()) return false;
+    for (Swept& s : sweep_) {
+        const float x = colliders_[s.i]->c1_.x;
+        if (!std::isfinite(x)) return false;
+        s.x = x;
+    }
+    return true;
+}
+
+// Last step's members that still belong at their new x, then those that joined; sorted here
+// (true) when many joined.
+bool PhysicsWorld::RebuildSweep() {
     if (sweepLayout_ != layout_) {
         sweep_.clear();
         sweepLayout_ = layout_;
@@ -586,23 +613,12 @@ void PhysicsWorld::OrderSweep() {
     sweep_.resize(kept);
     for (uint32_t i : active_) {
         Collider* c = colliders_[i];
-        // Non-finite x meets nothing: no overlap test holds for it.
         if (c->swept_ != stamp_ && std::isfinite(c->c1_.x)) sweep_.push_back({c->c1_.x, i});
     }
-    const auto before = [](const Swept& l, const Swept& r) {
-        return l.x < r.x || (l.x == r.x && l.i < r.i);
-    };
     constexpr size_t kFewJoined = 8;
-    if (sweep_.size() - kept > kFewJoined) {
-        std::sort(sweep_.begin(), sweep_.end(), before);
-        return;
-    }
-    for (size_t k = 1; k < sweep_.size(); ++k) {
-        const Swept s = sweep_[k];
-        size_t at = k;
-        for (; at > 0 && before(s, sweep_[at - 1]); --at) sweep_[at] = sweep_[at - 1];
-        sweep_[at] = s;
-    }
+    if (sweep_.size() - kept <= kFewJoined) return false;
+    std::sort(sweep_.begin(), sweep_.end(), SweptBefore);
+    return true;
 }
 
 // Sweep and prune along x: by centre x, each collider meets only those ahead of it within its

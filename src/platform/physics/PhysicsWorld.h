@@ -110,6 +110,8 @@ private:
     void SweepSpheres();
     void Ground(bool respond);
     void OrderSweep();
+    bool RefreshSweep();
+    bool RebuildSweep();
     void FindCandidates();
     void Separate();
     void Detect();
@@ -149,11 +151,15 @@ private:
         float x;
         uint32_t i;
     };
+    static bool SweptBefore(const Swept& l, const Swept& r) {
+        return l.x < r.x || (l.x == r.x && l.i < r.i);
+    }
     std::vector<Swept> sweep_;  // the candidates search's colliders by centre x
     // Bumped whenever colliders_ is reordered or shrinks: the indices in sweep_ then no longer
     // name the same colliders.
     uint32_t layout_ = 0;
     uint32_t sweepLayout_ = 0;
+    bool sweepJoins_ = false;  // a collider started or stopped taking part this step
     std::vector<Contact> contacts_;
     std::vector<Pair> sweepHits_;
 };

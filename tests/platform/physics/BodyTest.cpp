@@ -229,6 +229,33 @@ TEST(Parented, ACarriedBallTakesNoPartUntilReleased) {
     EXPECT_LT(ball->object()->position().y, 1.0f) << "falls once free";
 }
 
+// One ball picked up as another is let go: as many colliders take part as before, but not the
+// same ones.
+TEST(Parented, ABallReleasedAsAnotherIsCaughtMeetsTheCarrier) {
+    PhysicsScene s;
+    test::ContactLog log;
+    Rigidbody* carrier = s.Player("carrier", {0, 0, 0});
+    carrier->object()->AddComponent<test::ContactRecorder>(&log);
+    Object* hand = s.t->CreateObject("hand", carrier->object());
+    hand->localPosition = {0, 1, 0};
+    Rigidbody* held = s.Ball("held", {0, 1, 0});
+    held->object()->SetParent(hand, false);
+    held->object()->localPosition = Vector3::zero();
+    Rigidbody* loose = s.Ball("loose", {5, 1, 0});
+    loose->useGravity = false;
+    s.Steps(3);
+    ASSERT_TRUE(log.entries.empty());
+
+    loose->object()->SetParent(hand, false);
+    loose->object()->localPosition = Vector3::zero();
+    held->object()->SetParent(nullptr);
+    held->useGravity = false;
+    held->velocity = Vector3::zero();
+    s.Steps(1);
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_EQ(log.entries[0].second, "held");
+}
+
 TEST(DetectCollisions, OffMeansNoContactsAndNoGround) {
     PhysicsScene s;
     test::ContactLog log;
