@@ -363,16 +363,15 @@ void PhysicsWorld::Integrate(float dt) {
         b->v0_ = v;
         b->p0_ = o->localPosition;
         b->p1_ = b->p0_ + v * dt;
-        Turn(b, dt);
+        if ((k & Rigidbody::FreezeRotation) == Rigidbody::FreezeRotation)
+            b->angularVelocity = Vector3::zero();  // no speed, no turn
+        else
+            Turn(b, dt);
     }
 }
 
 void PhysicsWorld::Turn(Rigidbody* b, float dt) {
     const unsigned k = b->constraints;
-    if ((k & Rigidbody::FreezeRotation) == Rigidbody::FreezeRotation) {
-        b->angularVelocity = Vector3::zero();  // no speed, no turn
-        return;
-    }
     Vector3 w = b->angularVelocity;
     if (k & Rigidbody::FreezeRotationX) w.x = 0.0f;
     if (k & Rigidbody::FreezeRotationY) w.y = 0.0f;
