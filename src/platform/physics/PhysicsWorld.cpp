@@ -520,13 +520,14 @@ void PhysicsWorld::SweepSpheres() {
         for (uint32_t oi : active_) {
             if (oi == si) continue;
             Collider* o = colliders_[oi];
-            if (!CanTouch(s, o) || Ignored(s, o)) continue;
+            if (!CanTouch(s, o)) continue;
             // Relative to the other collider, which stays at its start.
             const Vector3 d = ds - (o->c1_ - o->c0_);
             const float reach = s->r_ + o->r_;
             const float x0 = s->c0_.x - o->c0_.x, z0 = s->c0_.z - o->c0_.z;
             if (std::min(x0, x0 + d.x) > reach || std::max(x0, x0 + d.x) < -reach) continue;
             if (std::min(z0, z0 + d.z) > reach || std::max(z0, z0 + d.z) < -reach) continue;
+            if (Ignored(s, o)) continue;
             if (d.sqrMagnitude() < 1e-12f) continue;
             const float t = RayCapsule(s->c0_, d, o->c0_, o->hs_, reach);
             if (t >= 0.0f && t <= 1.0f && t < best) {
