@@ -348,9 +348,9 @@ void PhysicsWorld::Integrate(float dt) {
         b->invMass_ = 1.0f / std::max(b->mass, 1e-7f);
         b->free_ = kFreeAxes[k & Rigidbody::FreezePosition];
         Vector3 v = b->velocity;
-        // With nothing added, the sum below only adds zeros (which still turns -0 into +0); a
-        // NaN mass makes even those NaN.
-        if (b->pushed_ || std::isnan(b->invMass_)) {
+        // With nothing added, the sum below only adds zeros (which still turns -0 into +0),
+        // unless a NaN mass or an endless step makes them NaN.
+        if (b->pushed_ || !std::isfinite(b->invMass_ * dt)) {
             v = v + b->deltaV_ + b->impulse_ * b->invMass_ + b->force_ * (b->invMass_ * dt);
             b->force_ = b->impulse_ = b->deltaV_ = Vector3::zero();
             b->pushed_ = false;
