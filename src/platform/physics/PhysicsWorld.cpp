@@ -330,6 +330,9 @@ static_assert(Rigidbody::FreezePosition == 7);
 }  // namespace
 
 void PhysicsWorld::Integrate(float dt) {
+    // invMass is at most 1e7: only a step this long can take invMass × dt past the floats.
+    if (!(dt <= 1e30f))
+        for (Rigidbody* b : bodies_) b->pushed_ = true;
     for (Rigidbody* b : bodies_) {
         Object* o = b->object();
         b->active_ = b->alive() && o->parent() == nullptr;
@@ -349,8 +352,8 @@ void PhysicsWorld::Integrate(float dt) {
         b->free_ = kFreeAxes[k & Rigidbody::FreezePosition];
         Vector3 v = b->velocity;
         // With nothing added, the sum below only adds zeros (which still turns -0 into +0),
-        // unless a NaN mass or an endless step makes them NaN.
-        if (b->pushed_ || !std::isfinite(b->invMass_ * dt)) {
+        // unless a NaN mass or a step too long for invMass × dt makes them NaN.
+        if (b->pushed_ || std::isnan(b->invMass_)) {
             v = v + b->deltaV_ + b->impulse_ * b->invMass_ + b->force_ * (b->invMass_ * dt);
             b->force_ = b->impulse_ = b->deltaV_ = Vector3::zero();
             b->pushed_ = false;
