@@ -26,6 +26,7 @@ Engine::Engine(EngineOptions options)
     Seed(options.seed);
     scenes_.push_back({"", 0});
     components_.reserve(1024);
+    systemSlots_.reserve(64);  // a system first asked for mid-match finds its room
     for (auto* list : {&steppers_, &framers_, &lateFramers_}) {
         list->all.reserve(256);
         list->due.reserve(256);
@@ -43,7 +44,7 @@ Engine::~Engine() {
     ProcessDestroys();
     Compact();
     objects_.clear();
-    systemLookups_.clear();
+    systemSlots_.clear();
     addedSystems_.clear();
     systems_.clear();
     if (gCurrent == this) gCurrent = previous_;
@@ -336,6 +337,7 @@ void Engine::ApplySceneLoads() {
         for (Object* root : RootObjects())
             if (root->scene_ == handle && !root->kept_) DestroyNow(root);
         scenes_.erase(it);
+        ++sceneListVersion_;
         if (currentScene_ == handle) {
             // The active scene went: another loaded one takes over, or the unnamed start-up one.
             auto next = std::find_if(scenes_.begin(), scenes_.end(),
@@ -364,6 +366,7 @@ void Engine::BuildScene(const std::string& name, LoadMode mode) {
     }
     int handle = nextSceneHandle_++;
     scenes_.push_back({name, handle});
+    ++sceneListVersion_;
     int activeHandle = currentScene_;
     if (mode == LoadMode::Single || activeSceneName_.empty()) {
         activeSceneName_ = name;

@@ -3,6 +3,8 @@
 // systems (physics, input, UI, renderer) that take part in each frame. Everything runs on one
 // thread. Frame order: clocks, scene loads, input, pending starts, physics steps, frame
 // callbacks, routines, late callbacks and UI layout, render, end-of-frame routines, destroys.
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -98,6 +100,9 @@ public:
     bool SetActiveScene(const std::string& name);
     std::vector<std::string> LoadedScenes() const;
     bool IsSceneLoaded(std::string_view name) const;
+    // Counts the changes to the list of loaded scenes, so a system keeping something per scene
+    // looks at the list only after it changed.
+    uint64_t sceneListVersion() const { return sceneListVersion_; }
 
     // Frames.
     void RunFrame();
@@ -172,7 +177,7 @@ private:
     std::vector<std::unique_ptr<System>> systems_;
     std::vector<std::unique_ptr<System>> addedSystems_;  // added while the systems were running
     int systemsRunning_ = 0;
-    mutable std::vector<std::pair<const std::type_info*, void*>> systemLookups_;
+    mutable std::vector<void*> systemSlots_;  // found systems by SystemSlot<T>()
     std::map<std::string, SceneBuilder> builders_;
     std::vector<std::pair<std::string, LoadMode>> loadRequests_;
     std::vector<std::string> unloadRequests_;
@@ -180,6 +185,7 @@ private:
     std::string activeSceneName_;
     int currentScene_ = 0;
     int nextSceneHandle_ = 1;
+    uint64_t sceneListVersion_ = 0;
     int batchDepth_ = 0;
     double stepAccumulator_ = 0.0;
     bool quitRequested_ = false;
@@ -240,12 +246,24 @@ T* Engine::AddSystem(Args&&... args) {
     return raw;
 }
 
+namespace detail {
+inline size_t NextSystemSlot() {
+    static std::atomic<size_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+// A small number of its own for each system type asked for, the same in every engine.
+template <class T>
+size_t SystemSlot() {
+    static const size_t slot = NextSystemSlot();
+    return slot;
+}
+}  // namespace detail
+
 template <class T>
 T* Engine::GetSystem() const {
     // Systems stay until the engine goes, so an answer once found holds.
-    const std::type_info* type = &typeid(T);
-    for (const auto& [t, s] : systemLookups_)
-        if (t == type) return static_cast<T*>(s);
+    const size_t slot = detail::SystemSlot<T>();
+    if (slot < systemSlots_.size() && systemSlots_[slot]) return static_cast<T*>(systemSlots_[slot]);
     T* found = nullptr;
     for (const auto& s : systems_)
         if (auto* t = dynamic_cast<T*>(s.get())) {
@@ -258,7 +276,10 @@ T* Engine::GetSystem() const {
                 found = t;
                 break;
             }
-    if (found) systemLookups_.emplace_back(type, static_cast<void*>(found));
+    if (found) {
+        if (slot >= systemSlots_.size()) systemSlots_.resize(slot + 1, nullptr);
+        systemSlots_[slot] = static_cast<void*>(found);
+    }
     return found;
 }
 

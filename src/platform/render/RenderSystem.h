@@ -3,6 +3,8 @@
 // scene, builds the frame's draw list (scene and widgets) and hands it to the back end (the
 // null renderer unless a window sets another). Headless, the list is built only when
 // `recordDrawList` is set, so headless matches pay nothing for it.
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,6 +40,9 @@ public:
 
 private:
     std::map<std::string, RenderSettings> settings_;
+    // The scene list version and the size settings_ had when it was last pruned.
+    uint64_t prunedAt_ = ~uint64_t{0};
+    size_t prunedSize_ = 0;
     std::unique_ptr<Renderer> renderer_;
     DrawList frame_;
 };

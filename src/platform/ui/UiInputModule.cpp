@@ -56,7 +56,8 @@ void UiInputModule::PollInput() {
     }
     if (!enabled) return;
     InputSystem& input = engine_->Use<InputSystem>();
-    EventSystem& events = engine_->Use<EventSystem>();
+    EventSystem& events = engine_->Use<EventSystem>();  // made here, at the start, not mid-match
+    if (input.unattended()) return;  // no device, no person: nothing to navigate or point with
     const double now = engine_->time.realTime();
 
     // Move with repeat.
