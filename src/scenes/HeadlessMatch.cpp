@@ -57,9 +57,11 @@ bool Finite(const plat::Object& o) {
     return true;
 }
 
+// Read through the handles, never copied: a copy of each would count its life token up and down
+// every frame.
 bool AnyNaN(const PlayersManager& players, const BallScript* ball) {
     for (int i = 0; i < PlayersManager::kSlots; ++i)
-        for (const plat::Ref<plat::Object>& o : {players.curUserPlayers[i], players.curCompPlayers[i]})
+        for (const plat::Object* o : {players.curUserPlayers[i].get(), players.curCompPlayers[i].get()})
             if (o && !Finite(*o)) return true;
     return ball && !Finite(*ball->Transform());
 }

@@ -83,6 +83,9 @@ public:
     // the opposing ball carrier; between plays the controlled players.
     void SetKickerName(bool userOnOffense);
     void SetPlayerName();
+    // Frames are drawn (a window) or recorded; a headless match that shows nothing leaves the
+    // tags where they are.
+    bool TagsShown() const override;
     // Puts a tag at a player, squared to the camera.
     void PlaceTag(int tag, const PlayerAI* player) const;
 

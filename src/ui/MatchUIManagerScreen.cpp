@@ -10,6 +10,7 @@
 #include "match/PlayManager.h"
 #include "platform/core/Engine.h"
 #include "platform/math/Quaternion.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -230,6 +231,11 @@ void MatchUIManager::SetKickerName(bool userOnOffense) {
     // Last, so over player two's controlled player the carrier wins.
     const bool carrierIsOpponent = userOnOffense == mm->turnover;
     if (players->ballHolder && carrierIsOpponent) PlaceTag(1, players->ballHolderScript.get());
+}
+
+bool MatchUIManager::TagsShown() const {
+    plat::RenderSystem* render = engine().GetSystem<plat::RenderSystem>();
+    return render && (!render->renderer().headless() || render->recordDrawList);
 }
 
 void MatchUIManager::SetPlayerName() {
