@@ -45,16 +45,17 @@ plat::EngineOptions QuietOptions(uint64_t seed) {
     return o;
 }
 
-bool Finite(plat::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
 // A world position is finite when every local position and rotation up its chain is: no world
-// transform needs computing.
+// transform needs computing. v - v is exactly 0 for a finite v and NaN for an infinite or NaN
+// one, so one sum without branches answers for all seven numbers of each link.
 bool Finite(const plat::Object& o) {
-    for (const plat::Object* p = &o; p; p = p->parent())
-        if (!Finite(p->localPosition) || !std::isfinite(p->localRotation.x) || !std::isfinite(p->localRotation.y) ||
-            !std::isfinite(p->localRotation.z) || !std::isfinite(p->localRotation.w))
-            return false;
-    return true;
+    float probe = 0.0f;
+    for (const plat::Object* p = &o; p; p = p->parent()) {
+        const plat::Vector3 l = p->localPosition;
+        const plat::Quaternion r = p->localRotation;
+        probe += (l.x - l.x) + (l.y - l.y) + (l.z - l.z) + (r.x - r.x) + (r.y - r.y) + (r.z - r.z) + (r.w - r.w);
+    }
+    return probe == 0.0f;
 }
 
 // Read through the handles, never copied: a copy of each would count its life token up and down
