@@ -285,7 +285,8 @@ namespace {
 
 // One whole match per iteration, seeds 1, 2, ..., start-up included (the process reads the
 // content once, in the first). allocs_per_step counts the frames after the kick-off's first ten
-// seconds: the live plays allocate nothing, the rest comes from play calling between plays.
+// seconds: the few left are the first matches filling the process-wide pools (about a dozen in
+// seed 1, none by seed 3); a warm match allocates nothing (WholeMatchSteps.AllocateNothingOnceWarm).
 void BM_WholeMatch(benchmark::State& state) {
     double steps = 0.0, gameSeconds = 0.0, matches = 0.0, unfinished = 0.0, hung = 0.0;
     double steadySteps = 0.0, steadyAllocations = 0.0;
