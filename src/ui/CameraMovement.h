@@ -72,6 +72,10 @@ public:
 
 private:
     plat::Object* Trans() const;
+    // Something draws the view or a person can aim through it; else the step leaves the pose.
+    bool Watched() const;
+    // A shake's random offset for this step, its time counted down.
+    plat::Vector3 NextShakeOffset();
     float StepT() const;
     // Whether the HUD's hot-route chooser is picking a receiver.
     bool SelectingHotRouteReceiver() const;

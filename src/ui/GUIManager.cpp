@@ -168,7 +168,7 @@ void GUIManager::OnFrame() {
     ColourTeamBlocks();
     ShowDownAndDistance();
     const plat::InputSystem* input = engine().GetSystem<plat::InputSystem>();
-    if (!input) return;
+    if (!input || input->unattended()) return;  // no key can be down
     const plat::Keyboard& keys = input->keyboard();
     if (keys.GetKeyDown(plat::Key::G)) {
         ShowGameStats();

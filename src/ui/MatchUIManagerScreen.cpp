@@ -234,8 +234,8 @@ void MatchUIManager::SetKickerName(bool userOnOffense) {
 }
 
 bool MatchUIManager::TagsShown() const {
-    plat::RenderSystem* render = engine().GetSystem<plat::RenderSystem>();
-    return render && (!render->renderer().headless() || render->recordDrawList);
+    const plat::RenderSystem* render = engine().GetSystem<plat::RenderSystem>();
+    return render && render->showsFrames();
 }
 
 void MatchUIManager::SetPlayerName() {
