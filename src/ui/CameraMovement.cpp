@@ -9,8 +9,6 @@
 #include "match/PlayManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
-#include "platform/input/InputSystem.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
 #include "platform/ui/Slider.h"
@@ -197,9 +195,7 @@ void CameraMovement::SmoothLookAt() {
 }
 
 bool CameraMovement::Watched() const {
-    const plat::RenderSystem* render = engine().GetSystem<plat::RenderSystem>();
-    const plat::InputSystem* input = engine().GetSystem<plat::InputSystem>();
-    return (render && render->showsFrames()) || !input || !input->unattended();
+    return onlookers_.FramesShown(engine()) || !onlookers_.NobodyPlays(engine());
 }
 
 Vector3 CameraMovement::NextShakeOffset() {

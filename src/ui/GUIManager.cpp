@@ -167,8 +167,9 @@ void GUIManager::OnStart() {
 void GUIManager::OnFrame() {
     ColourTeamBlocks();
     ShowDownAndDistance();
+    if (onlookers_.NobodyPlays(engine())) return;  // no key can be down
     const plat::InputSystem* input = engine().GetSystem<plat::InputSystem>();
-    if (!input || input->unattended()) return;  // no key can be down
+    if (!input) return;
     const plat::Keyboard& keys = input->keyboard();
     if (keys.GetKeyDown(plat::Key::G)) {
         ShowGameStats();

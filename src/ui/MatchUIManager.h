@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "ui/Onlookers.h"
 #include "ui/PauseController.h"
 
 namespace kestrune {
@@ -103,6 +104,7 @@ public:
     void AimWorldCanvases();
 
 private:
+    Onlookers onlookers_;
     // Player one's play-call panel, the pause window or a statistics window is open.
     bool WindowBlocksSnap() const;
 };

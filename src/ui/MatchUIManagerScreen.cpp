@@ -10,7 +10,6 @@
 #include "match/PlayManager.h"
 #include "platform/core/Engine.h"
 #include "platform/math/Quaternion.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -234,8 +233,7 @@ void MatchUIManager::SetKickerName(bool userOnOffense) {
 }
 
 bool MatchUIManager::TagsShown() const {
-    const plat::RenderSystem* render = engine().GetSystem<plat::RenderSystem>();
-    return render && render->showsFrames();
+    return onlookers_.FramesShown(engine());
 }
 
 void MatchUIManager::SetPlayerName() {
