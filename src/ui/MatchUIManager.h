@@ -105,6 +105,10 @@ public:
 
 private:
     Onlookers onlookers_;
+    struct ClockShown {
+        int minutes = -1, seconds = -1;
+        std::string text;
+    } clockShown_;
     // Player one's play-call panel, the pause window or a statistics window is open.
     bool WindowBlocksSnap() const;
 };

@@ -167,7 +167,10 @@ void PlayerAI::OnStep() {
     } else if (tackleType == 5 || tackleType == 6) {
         Move(*t, fwd() * 0.015f);
     } else if (backpedal && a->GetCurrentStateInfo(0).fullPathHash == h.backpedalState) {
-        t->SetRotation(plat::Quaternion::Euler(0.0f, target.x > 0.0f ? 160.0f : 190.0f, 0.0f));
+        // Two fixed facings, turned into rotations once.
+        static const plat::Quaternion kBackpedalRight = plat::Quaternion::Euler(0.0f, 160.0f, 0.0f);
+        static const plat::Quaternion kBackpedalLeft = plat::Quaternion::Euler(0.0f, 190.0f, 0.0f);
+        t->SetRotation(target.x > 0.0f ? kBackpedalRight : kBackpedalLeft);
         Move(*t, t->forward() * -0.03f);
     }
 }

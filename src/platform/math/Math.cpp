@@ -12,6 +12,13 @@ float NormaliseAngle(float deg) {
     if (a >= 360.0f) a -= 360.0f;
     return a;
 }
+
+// About an axis of length 1, which normalising would leave exactly as it is.
+Quaternion AngleAxisUnit(float degrees, Vector3 n) {
+    float half = degrees * Mathf::Deg2Rad * 0.5f;
+    float s = std::sin(half);
+    return {n.x * s, n.y * s, n.z * s, std::cos(half)};
+}
 }  // namespace
 
 Vector3 Vector3::Slerp(Vector3 a, Vector3 b, float t) {
@@ -51,17 +58,12 @@ Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, 
             Mathf::SmoothDamp(current.z, target.z, velocity.z, smoothTime, deltaTime, maxSpeed)};
 }
 
-Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
-    Vector3 n = axis.normalized();
-    float half = degrees * Mathf::Deg2Rad * 0.5f;
-    float s = std::sin(half);
-    return {n.x * s, n.y * s, n.z * s, std::cos(half)};
-}
+Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) { return AngleAxisUnit(degrees, axis.normalized()); }
 
 Quaternion Quaternion::Euler(float pitch, float yaw, float roll) {
-    Quaternion qx = AngleAxis(pitch, Vector3::right());
-    Quaternion qy = AngleAxis(yaw, Vector3::up());
-    Quaternion qz = AngleAxis(roll, Vector3::forward());
+    Quaternion qx = AngleAxisUnit(pitch, Vector3::right());
+    Quaternion qy = AngleAxisUnit(yaw, Vector3::up());
+    Quaternion qz = AngleAxisUnit(roll, Vector3::forward());
     return qy * qx * qz;
 }
 
