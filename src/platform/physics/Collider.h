@@ -82,12 +82,23 @@ private:
     // Per-step state, written by the world.
     bool active_ = false;
     Rigidbody* mover_ = nullptr;  // the body when it is dynamic
-    Vector3 c0_, c1_;             // world centre at the start and the end of the step
+    Vector3 c0_, c1_;             // world centre at the start (sphere sweeps only) and the end
     Vector3 offset_;              // world offset of the centre from the body's position
     float r_ = 0.0f, hs_ = 0.0f;  // world radius and half segment
+    // What r_, hs_ and local_ were worked out from; they hold while these keep their bits.
+    struct Sized {
+        bool valid = false;
+        Vector3 scale, center;
+        float first = 0.0f, second = 0.0f;  // radius, and a capsule's height
+    };
+    Sized sized_;
+    Vector3 local_;  // the centre's offset at the world scale, before the object's turn
+    bool uprightOffset_ = false, noOffset_ = false;
+    uint32_t swept_ = 0;          // the step that kept it in the sweep order
 
-    // The world shape ray casts use, left by the last step and kept while the object's pose and
-    // the collider's offset stay as they were then.
+    // The world shape ray casts use, worked out by the first ray cast that needs it and kept
+    // while the object's pose and the collider's offset stay as they were then (the step leaves
+    // it alone: most steps see no ray cast).
     struct RayShape {
         bool valid = false;
         Vector3 position, scale, offset, center;

@@ -210,6 +210,7 @@ void PhysicsWorld::Unlink(Collider* c) {
 }
 
 void PhysicsWorld::SortColliders() {
+    ++layout_;
     std::sort(colliders_.begin(), colliders_.end(), [](const Collider* a, const Collider* b) {
         const uint32_t ka = a->bodyId(), kb = b->bodyId();
         return ka != kb ? ka < kb : a->id() < b->id();
@@ -233,6 +234,7 @@ void PhysicsWorld::RemoveCollider(Collider* c) {
     if (!c->registered_) return;
     Unlink(c);
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
+    ++layout_;
     c->registered_ = false;
     c->active_ = false;
     // Leaving ends its contacts: enabled again, it starts new ones.
@@ -297,6 +299,8 @@ void PhysicsWorld::EnsureScratch() {
     if (contacts_.capacity() < pairs + n) contacts_.reserve(pairs + n);
     if (sweepHits_.capacity() < n) sweepHits_.reserve(n);
     if (active_.capacity() < n) active_.reserve(n);
+    if (grounded_.capacity() < n) grounded_.reserve(n);
+    if (spheres_.capacity() < n) spheres_.reserve(n);
     if (sweep_.capacity() < n) sweep_.reserve(n);
 }
 
@@ -316,7 +320,19 @@ void PhysicsWorld::Step(float dt) {
     Dispatch();
 }
 
+namespace {
+
+// The free position axes of each combination of the three position freeze bits (x 1, y 2, z 4).
+constexpr Vector3 kFreeAxes[8] = {{1, 1, 1}, {0, 1, 1}, {1, 0, 1}, {0, 0, 1},
+                                  {1, 1, 0}, {0, 1, 0}, {1, 0, 0}, {0, 0, 0}};
+static_assert(Rigidbody::FreezePosition == 7);
+
+}  // namespace
+
 void PhysicsWorld::Integrate(float dt) {
+    // invMass is at most 1e7: only a step this long can take invMass × dt past the floats.
+    if (!(dt <= 1e30f))
+        for (Rigidbody* b : bodies_) b->pushed_ = true;
     for (Rigidbody* b : bodies_) {
         Object* o = b->object();
         b->active_ = b->alive() && o->parent() == nullptr;
@@ -328,64 +344,119 @@ void PhysicsWorld::Integrate(float dt) {
             b->v0_ = Vector3::zero();
             b->p0_ = b->p1_ = o->localPosition;
             b->force_ = b->impulse_ = b->deltaV_ = Vector3::zero();
+            b->pushed_ = false;
             continue;
         }
         const unsigned k = b->constraints;
         b->invMass_ = 1.0f / std::max(b->mass, 1e-7f);
-        b->free_ = {(k & Rigidbody::FreezePositionX) ? 0.0f : 1.0f,
-                    (k & Rigidbody::FreezePositionY) ? 0.0f : 1.0f,
-                    (k & Rigidbody::FreezePositionZ) ? 0.0f : 1.0f};
-        Vector3 v =
-            b->velocity + b->deltaV_ + b->impulse_ * b->invMass_ + b->force_ * (b->invMass_ * dt);
+        b->free_ = kFreeAxes[k & Rigidbody::FreezePosition];
+        Vector3 v = b->velocity;
+        // With nothing added, the sum below only adds zeros (which still turns -0 into +0),
+        // unless a NaN mass or a step too long for invMass × dt makes them NaN.
+        if (b->pushed_ || std::isnan(b->invMass_)) {
+            v = v + b->deltaV_ + b->impulse_ * b->invMass_ + b->force_ * (b->invMass_ * dt);
+            b->force_ = b->impulse_ = b->deltaV_ = Vector3::zero();
+            b->pushed_ = false;
+        } else {
+            v = v + Vector3::zero();
+        }
         if (b->useGravity) v += gravity * dt;
         v = Vector3::Scale(v, b->free_);
         b->velocity = v;
         b->v0_ = v;
-        b->force_ = b->impulse_ = b->deltaV_ = Vector3::zero();
         b->p0_ = o->localPosition;
         b->p1_ = b->p0_ + v * dt;
-
-        Vector3 w = b->angularVelocity;
-        if (k & Rigidbody::FreezeRotationX) w.x = 0.0f;
-        if (k & Rigidbody::FreezeRotationY) w.y = 0.0f;
-        if (k & Rigidbody::FreezeRotationZ) w.z = 0.0f;
-        b->angularVelocity = w;
-        const float speed = w.magnitude();
-        if (speed > 0.0f) {
-            b->q1_ = (Quaternion::AngleAxis(speed * dt, w / speed) * o->localRotation).normalized();
-            b->turned_ = true;
-        }
+        if ((k & Rigidbody::FreezeRotation) == Rigidbody::FreezeRotation)
+            b->angularVelocity = Vector3::zero();  // no speed, no turn
+        else
+            Turn(b, dt);
     }
 }
 
+void PhysicsWorld::Turn(Rigidbody* b, float dt) {
+    const unsigned k = b->constraints;
+    Vector3 w = b->angularVelocity;
+    if (k & Rigidbody::FreezeRotationX) w.x = 0.0f;
+    if (k & Rigidbody::FreezeRotationY) w.y = 0.0f;
+    if (k & Rigidbody::FreezeRotationZ) w.z = 0.0f;
+    b->angularVelocity = w;
+    const float speed = w.magnitude();
+    if (speed > 0.0f) {
+        b->q1_ = (Quaternion::AngleAxis(speed * dt, w / speed) * b->object()->localRotation)
+                     .normalized();
+        b->turned_ = true;
+    }
+}
+
+// The few colliders the ground and the sphere sweep act on, so their loops skip the rest.
+void PhysicsWorld::NoteMover(Collider* c, uint32_t i) {
+    c->mover_ = c->body_;
+    if (c->mover_->free_.y != 0.0f) grounded_.push_back(i);
+    if (c->shape() == Collider::Shape::Sphere) spheres_.push_back(i);
+}
+
+// Sizes and the scaled centre offset follow from the scale and the collider's own fields alone;
+// kept while those keep their bits, which they do step after step.
+inline void PhysicsWorld::SizeShape(Collider* c, Vector3 scale) {
+    float first = 0.0f, second = 0.0f;
+    if (c->shape() == Collider::Shape::Capsule) {
+        first = static_cast<const CapsuleCollider*>(c)->radius;
+        second = static_cast<const CapsuleCollider*>(c)->height;
+    } else {
+        first = static_cast<const SphereCollider*>(c)->radius;
+    }
+    Collider::Sized& was = c->sized_;
+    if (was.valid && Same(was.scale, scale) && Same(was.center, c->center) &&
+        Same(was.first, first) && Same(was.second, second))
+        return;
+    was = {true, scale, c->center, first, second};
+    ShapeSize(c, scale, c->r_, c->hs_);
+    const Vector3 local = Vector3::Scale(scale, c->center);
+    c->local_ = local;
+    c->uprightOffset_ = local.x == 0.0f && local.z == 0.0f;
+    c->noOffset_ = c->uprightOffset_ && local.y == 0.0f;
+}
+
 void PhysicsWorld::PrepareShapes() {
+    sweepJoins_ = false;
     active_.clear();
+    grounded_.clear();
+    spheres_.clear();
     for (uint32_t i = 0; i < colliders_.size(); ++i) {
         Collider* c = colliders_[i];
         Object* o = c->object();
         Rigidbody* b = c->body_;
         c->mover_ = nullptr;
-        c->active_ =
+        const bool active =
             c->alive() && o->parent() == nullptr && (!b || (b->active_ && b->detectCollisions));
-        if (!c->active_) continue;
+        if (active != c->active_) sweepJoins_ = true;
+        c->active_ = active;
+        if (!active) continue;
         active_.push_back(i);
-        const Vector3 scale = o->localScale;
-        c->ScaledSize(scale, c->r_, c->hs_);
-        const Vector3 local = Vector3::Scale(scale, c->center);
+        SizeShape(c, o->localScale);
         const Quaternion& turn = b && b->turned_ ? b->q1_ : o->localRotation;
-        if (local.x == 0.0f && local.y == 0.0f && local.z == 0.0f)
+        if (c->noOffset_)
             c->offset_ = Vector3::zero();
-        else if (local.x == 0.0f && local.z == 0.0f && turn.x == 0.0f && turn.z == 0.0f)
-            c->offset_ = local;  // a yaw leaves a vertical offset as it is (the same bits)
+        else if (c->uprightOffset_ && turn.x == 0.0f && turn.z == 0.0f)
+            c->offset_ = c->local_;  // a yaw leaves a vertical offset as it is (the same bits)
         else
-            c->offset_ = turn * local;
+            c->offset_ = turn * c->local_;
+        // The start points only the sphere sweep reads wait for it (StartPoints).
         if (b) {
-            c->c0_ = b->p0_ + c->offset_;
             c->c1_ = b->p1_ + c->offset_;
-            if (b->dynamic_) c->mover_ = b;
+            if (b->dynamic_) NoteMover(c, i);
         } else {
-            c->c0_ = c->c1_ = o->localPosition + c->offset_;
+            c->c1_ = o->localPosition + c->offset_;
         }
+    }
+}
+
+// Where each shape was at the start of the step: the body's start plus the same offset, a static
+// collider where it stays.
+void PhysicsWorld::StartPoints() {
+    for (uint32_t i : active_) {
+        Collider* c = colliders_[i];
+        c->c0_ = c->body_ ? c->body_->p0_ + c->offset_ : c->c1_;
     }
 }
 
@@ -442,22 +513,24 @@ void PhysicsWorld::PushApart(const Collider* a, const Collider* b, Vector3 n, fl
 
 void PhysicsWorld::SweepSpheres() {
     sweepHits_.clear();
-    for (uint32_t si : active_) {
+    if (spheres_.empty()) return;
+    StartPoints();
+    for (uint32_t si : spheres_) {
         Collider* s = colliders_[si];
-        if (!s->mover_ || s->shape() != Collider::Shape::Sphere) continue;
         const Vector3 ds = s->c1_ - s->c0_;
         float best = 2.0f;
         uint32_t hit = 0;
         for (uint32_t oi : active_) {
             if (oi == si) continue;
             Collider* o = colliders_[oi];
-            if (!CanTouch(s, o) || Ignored(s, o)) continue;
+            if (!CanTouch(s, o)) continue;
             // Relative to the other collider, which stays at its start.
             const Vector3 d = ds - (o->c1_ - o->c0_);
             const float reach = s->r_ + o->r_;
             const float x0 = s->c0_.x - o->c0_.x, z0 = s->c0_.z - o->c0_.z;
             if (std::min(x0, x0 + d.x) > reach || std::max(x0, x0 + d.x) < -reach) continue;
             if (std::min(z0, z0 + d.z) > reach || std::max(z0, z0 + d.z) < -reach) continue;
+            if (Ignored(s, o)) continue;
             if (d.sqrMagnitude() < 1e-12f) continue;
             const float t = RayCapsule(s->c0_, d, o->c0_, o->hs_, reach);
             if (t >= 0.0f && t <= 1.0f && t < best) {
@@ -479,10 +552,9 @@ void PhysicsWorld::SweepSpheres() {
 }
 
 void PhysicsWorld::Ground(bool respond) {
-    for (uint32_t i : active_) {
+    for (uint32_t i : grounded_) {
         Collider* c = colliders_[i];
         Rigidbody* b = c->mover_;
-        if (!b || b->free_.y == 0.0f) continue;
         const float bottom = c->c1_.y - c->hs_ - c->r_;
         if (bottom >= 0.0f) continue;
         MoveBody(b, {0.0f, -bottom, 0.0f});
@@ -502,22 +574,64 @@ void PhysicsWorld::Ground(bool respond) {
     }
 }
 
+// The sweep holds the colliders taking part with a finite x (any other x meets nothing: no
+// overlap test holds for it), sorted by (x, index), which orders them all strictly, so any sort
+// gives the same list. Players move little in a step: last step's order is nearly right and an
+// insertion sort finishes it in one pass.
+void PhysicsWorld::OrderSweep() {
+    if (!RefreshSweep() && RebuildSweep()) return;
+    for (size_t k = 1; k < sweep_.size(); ++k) {
+        const Swept s = sweep_[k];
+        size_t at = k;
+        for (; at > 0 && SweptBefore(s, sweep_[at - 1]); --at) sweep_[at] = sweep_[at - 1];
+        sweep_[at] = s;
+    }
+}
+
+// The same colliders as last step, all still at a finite x: only their x changes.
+bool PhysicsWorld::RefreshSweep() {
+    if (sweepLayout_ != layout_ || sweepJoins_ || sweep_.size() != active_.size()) return false;
+    for (Swept& s : sweep_) {
+        const float x = colliders_[s.i]->c1_.x;
+        if (!std::isfinite(x)) return false;
+        s.x = x;
+    }
+    return true;
+}
+
+// Last step's members that still belong at their new x, then those that joined; sorted here
+// (true) when many joined.
+bool PhysicsWorld::RebuildSweep() {
+    if (sweepLayout_ != layout_) {
+        sweep_.clear();
+        sweepLayout_ = layout_;
+    }
+    size_t kept = 0;
+    for (const Swept& s : sweep_) {
+        Collider* c = colliders_[s.i];
+        if (!c->active_ || !std::isfinite(c->c1_.x)) continue;
+        c->swept_ = stamp_;
+        sweep_[kept++] = {c->c1_.x, s.i};
+    }
+    sweep_.resize(kept);
+    for (uint32_t i : active_) {
+        Collider* c = colliders_[i];
+        if (c->swept_ != stamp_ && std::isfinite(c->c1_.x)) sweep_.push_back({c->c1_.x, i});
+    }
+    constexpr size_t kFewJoined = 8;
+    if (sweep_.size() - kept <= kFewJoined) return false;
+    std::sort(sweep_.begin(), sweep_.end(), SweptBefore);
+    return true;
+}
+
 // Sweep and prune along x: by centre x, each collider meets only those ahead of it within its
 // radius plus the largest, then the exact tests below decide. The pairs come out in the order
 // of the full pairwise loop (collider index, then partner), which the separation depends on.
 void PhysicsWorld::FindCandidates() {
     candidates_.clear();
-    sweep_.clear();
+    OrderSweep();
     float widest = 0.0f;
-    for (uint32_t i : active_) {
-        const Collider* c = colliders_[i];
-        if (!std::isfinite(c->c1_.x)) continue;  // meets nothing: no overlap test holds for it
-        sweep_.push_back({c->c1_.x, i});
-        widest = std::max(widest, c->r_);
-    }
-    std::sort(sweep_.begin(), sweep_.end(), [](const Swept& l, const Swept& r) {
-        return l.x < r.x || (l.x == r.x && l.i < r.i);
-    });
+    for (const Swept& s : sweep_) widest = std::max(widest, colliders_[s.i]->r_);
     const size_t n = sweep_.size();
     for (size_t x = 0; x < n; ++x) {
         const Collider* first = colliders_[sweep_[x].i];
@@ -592,8 +706,6 @@ void PhysicsWorld::Finish(float dt) {
         o->localPosition = b->p1_;
         if (b->turned_) o->localRotation = b->q1_;
     }
-    // The shapes as the step leaves them, for the ray casts until the next one.
-    for (uint32_t i : active_) CaptureRayShape(colliders_[i]);
 }
 
 void PhysicsWorld::CaptureRayShape(Collider* c) {

@@ -102,9 +102,16 @@ private:
     bool Participates(const Collider* c) const;
 
     void Integrate(float dt);
+    static void Turn(Rigidbody* b, float dt);
     void PrepareShapes();
+    void NoteMover(Collider* c, uint32_t i);
+    static void SizeShape(Collider* c, Vector3 scale);
+    void StartPoints();
     void SweepSpheres();
     void Ground(bool respond);
+    void OrderSweep();
+    bool RefreshSweep();
+    bool RebuildSweep();
     void FindCandidates();
     void Separate();
     void Detect();
@@ -136,13 +143,23 @@ private:
     uint32_t nextId_ = 1;
     uint32_t stamp_ = 1;
 
-    std::vector<uint32_t> active_;  // indices of the colliders taking part this step
+    std::vector<uint32_t> active_;    // indices of the colliders taking part this step
+    std::vector<uint32_t> grounded_;  // ... of them, those on a body free to move in y
+    std::vector<uint32_t> spheres_;   // ... of them, the spheres on a dynamic body
     std::vector<Pair> candidates_;
     struct Swept {
         float x;
         uint32_t i;
     };
+    static bool SweptBefore(const Swept& l, const Swept& r) {
+        return l.x < r.x || (l.x == r.x && l.i < r.i);
+    }
     std::vector<Swept> sweep_;  // the candidates search's colliders by centre x
+    // Bumped whenever colliders_ is reordered or shrinks: the indices in sweep_ then no longer
+    // name the same colliders.
+    uint32_t layout_ = 0;
+    uint32_t sweepLayout_ = 0;
+    bool sweepJoins_ = false;  // a collider started or stopped taking part this step
     std::vector<Contact> contacts_;
     std::vector<Pair> sweepHits_;
 };

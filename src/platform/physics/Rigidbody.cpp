@@ -29,6 +29,7 @@ void Rigidbody::OnDestroy() {
 }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
+    pushed_ = true;
     switch (mode) {
         case ForceMode::Force: force_ += force; break;
         case ForceMode::Impulse: impulse_ += force; break;

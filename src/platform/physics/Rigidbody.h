@@ -100,6 +100,7 @@ private:
     Vector3 force_;
     Vector3 impulse_;
     Vector3 deltaV_;
+    bool pushed_ = false;  // any of the three above may be non-zero
 
     // Per-step state, written by the world.
     bool active_ = false;

@@ -201,16 +201,32 @@ INSTANTIATE_TEST_SUITE_P(
         ForceCase{"KinematicDropsIt", ForceMode::Impulse, {0, 4, 0}, 0.5f, true, {0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A player whose hand carries balls; it logs the contacts it sees.
+struct Carrier {
+    explicit Carrier(PhysicsScene& s) : body(s.Player("carrier", {0, 0, 0})) {
+        body->object()->AddComponent<test::ContactRecorder>(&log);
+        hand = s.t->CreateObject("hand", body->object());
+        hand->localPosition = {0, 1, 0};
+    }
+    void Take(Rigidbody* ball) {
+        ball->object()->SetParent(hand, false);
+        ball->object()->localPosition = Vector3::zero();
+    }
+    void Release(Rigidbody* ball) {
+        ball->object()->SetParent(nullptr);
+        ball->velocity = Vector3::zero();
+    }
+    test::ContactLog log;
+    Rigidbody* body;
+    Object* hand = nullptr;
+};
+
 TEST(Parented, ACarriedBallTakesNoPartUntilReleased) {
     PhysicsScene s;
-    test::ContactLog log;
-    Rigidbody* carrier = s.Player("carrier", {0, 0, 0});
-    carrier->object()->AddComponent<test::ContactRecorder>(&log);
-    Object* hand = s.t->CreateObject("hand", carrier->object());
-    hand->localPosition = {0, 1, 0};
+    Carrier carrier(s);
+    test::ContactLog& log = carrier.log;
     Rigidbody* ball = s.Ball("ball", {0, 1, 0});
-    ball->object()->SetParent(hand, false);
-    ball->object()->localPosition = Vector3::zero();
+    carrier.Take(ball);
     ball->velocity = {0, 0, 7};
     s.Steps(10);
     EXPECT_TRUE(log.entries.empty());
@@ -218,15 +234,35 @@ TEST(Parented, ACarriedBallTakesNoPartUntilReleased) {
     EXPECT_TRUE(ball->velocity.Equals(Vector3{0, 0, 7})) << "not integrated while carried";
     RaycastHit hit;
     EXPECT_TRUE(s.world.Raycast({0, 1, -3}, Vector3::forward(), hit));
-    EXPECT_EQ(hit.collider, test::ColliderOf<CapsuleCollider>(carrier))
+    EXPECT_EQ(hit.collider, test::ColliderOf<CapsuleCollider>(carrier.body))
         << "rays pass the carried ball";
 
-    ball->object()->SetParent(nullptr);
-    ball->velocity = Vector3::zero();
+    carrier.Release(ball);
     s.Steps(1);
     ASSERT_EQ(log.entries.size(), 1u);
     EXPECT_EQ(log.entries[0].second, "ball");
     EXPECT_LT(ball->object()->position().y, 1.0f) << "falls once free";
+}
+
+// One ball picked up as another is let go: as many colliders take part as before, but not the
+// same ones.
+TEST(Parented, ABallReleasedAsAnotherIsCaughtMeetsTheCarrier) {
+    PhysicsScene s;
+    Carrier carrier(s);
+    test::ContactLog& log = carrier.log;
+    Rigidbody* held = s.Ball("held", {0, 1, 0});
+    carrier.Take(held);
+    Rigidbody* loose = s.Ball("loose", {5, 1, 0});
+    loose->useGravity = false;
+    s.Steps(3);
+    ASSERT_TRUE(log.entries.empty());
+
+    carrier.Take(loose);
+    carrier.Release(held);
+    held->useGravity = false;
+    s.Steps(1);
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_EQ(log.entries[0].second, "held");
 }
 
 TEST(DetectCollisions, OffMeansNoContactsAndNoGround) {

@@ -151,7 +151,7 @@ TEST(ContactOrder, ABeginMadeMootByAnEarlierCallbackIsNotSent) {
     EXPECT_EQ(log.entries[0], (std::pair<std::string, std::string>{"ball", "first"}));
 }
 
-enum class Grow { CapsuleRadius, CapsuleHeight, SphereRadius };
+enum class Grow { CapsuleRadius, CapsuleHeight, SphereRadius, ObjectScale, CapsuleCentre };
 struct GrowCase {
     const char* name;
     Grow what;
@@ -160,7 +160,7 @@ struct GrowCase {
 
 class RunTimeSize : public ::testing::TestWithParam<GrowCase> {};
 
-TEST_P(RunTimeSize, ChangingASizeStartsAContactAtTheNextStep) {
+TEST_P(RunTimeSize, ChangingAShapeStartsAContactAtTheNextStep) {
     const GrowCase& c = GetParam();
     PhysicsScene s;
     ContactLog log;
@@ -175,6 +175,8 @@ TEST_P(RunTimeSize, ChangingASizeStartsAContactAtTheNextStep) {
         case Grow::CapsuleRadius: test::ColliderOf<CapsuleCollider>(p)->radius = 0.4f; break;
         case Grow::CapsuleHeight: test::ColliderOf<CapsuleCollider>(p)->height = 2.0f; break;
         case Grow::SphereRadius: test::ColliderOf<SphereCollider>(ball)->radius = 0.3f; break;
+        case Grow::ObjectScale: p->object()->localScale = {4, 1, 4}; break;
+        case Grow::CapsuleCentre: test::ColliderOf<CapsuleCollider>(p)->center = {0.2f, 0.6f, 0}; break;
     }
     s.Steps(1);
     EXPECT_EQ(log.entries.size(), 1u);
@@ -184,7 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
     Contacts, RunTimeSize,
     ::testing::Values(GrowCase{"CatchRadius", Grow::CapsuleRadius, {0.35f, 0.6f, 0}},
                       GrowCase{"RushMoveHeight", Grow::CapsuleHeight, {0, 1.45f, 0}},
-                      GrowCase{"PitchRadius", Grow::SphereRadius, {0.35f, 0.6f, 0}}),
+                      GrowCase{"PitchRadius", Grow::SphereRadius, {0.35f, 0.6f, 0}},
+                      GrowCase{"WiderObject", Grow::ObjectScale, {0.35f, 0.6f, 0}},
+                      GrowCase{"CentreMoved", Grow::CapsuleCentre, {0.35f, 0.6f, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FastBallCase {

@@ -163,6 +163,14 @@ TEST(Determinism, TwoThousandStepsOfADownGiveTheSameBitsOnEveryRun) {
     EXPECT_NE(PlayDown(8, 2000).hash, first.hash) << "the hash follows the scene";
 }
 
+// The bits of this down as the physics gives them now. Work the step skips or keeps from the
+// last one must leave every bit as it was: a change here changes every match.
+TEST(Determinism, ADownKeepsItsBits) {
+    const Outcome run = PlayDown(7, 2000);
+    EXPECT_EQ(run.hash, 0xb2bce63864b37c32ull) << std::hex << run.hash;
+    EXPECT_EQ(run.begins, 874);
+}
+
 }  // namespace
 
 namespace {
