@@ -51,6 +51,8 @@ public:
     // the opposing ball carrier; between plays the controlled players.
     virtual void SetKickerName(bool userOnOffense) = 0;
     virtual void SetPlayerName() = 0;
+    // Whether anything shows the tags: the match places them each step only then.
+    virtual bool TagsShown() const { return true; }
     virtual void ShowSnapButton() = 0;
     virtual void HideSnapButton() = 0;
     virtual void SetRecieverButtons(bool active) = 0;

@@ -79,7 +79,7 @@ void MatchManager::OnStep() {
     MatchHud* hud = matchUIManager.get();
     KESTRUNE_GUARD(pm);
 
-    if (hud) hud->SetKickerName(IsUserOnOffense());
+    if (hud && hud->TagsShown()) hud->SetKickerName(IsUserOnOffense());
     if (players) {
         const bool kickPlay = pm->playType == PlayType::FG || pm->playType == PlayType::Kickoff;
         if (!kickPlay || players->ballThrown) players->SetBlockZone();
@@ -100,7 +100,7 @@ void MatchManager::AfterPlayStep() {
     PlayManager* pm = playManager.get();
     PlayersManager* players = playersManager.get();
     ++afterPlayTimer;
-    if (matchUIManager) matchUIManager->SetPlayerName();
+    if (matchUIManager && matchUIManager->TagsShown()) matchUIManager->SetPlayerName();
 
     if (afterPlayTimer == 1) {
         // The whistle step (and its contacts) is over: what it left is the play's result.

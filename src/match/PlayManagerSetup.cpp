@@ -28,6 +28,7 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/SphereCollider.h"
+#include "match/players/HashIDs.h"
 #include "match/players/PlayerAI.h"
 #include "match/players/TeamAttributesTransfer.h"
 #include "match/players/PlayersManager.h"
@@ -373,7 +374,7 @@ void SetUpRun(PlaySetUp& s) {
     const bool inRange = pm.handOffTargetIndex >= 0 && pm.handOffTargetIndex < PlayersManager::kSlots;
     pm.handOffTarget = inRange ? (*s.offence)[static_cast<size_t>(pm.handOffTargetIndex)] : plat::Ref<PlayerAI>();
     if (s.qb && s.qb->anim)
-        s.qb->anim->SetInteger(plat::Animator::StringToHash("HandoffDirection"),
+        s.qb->anim->SetInteger(HashIDs::Or(HashIDs::self.get(), &HashIDs::handoffDirection, "HandoffDirection"),
                                s.play->handoffType * (s.flip ? -1 : 1));
     Ignore(s.world, Capsule(pm.handOffTarget.get()), Capsule(s.qb), true);
 }
@@ -584,7 +585,8 @@ void PlayManager::SetupPlay(PlayDataOff* play, PlayDataDef* defPlay, bool flip, 
     ShowTheKickersName(s);
     // The quarterback signals the audible.
     if (audible && s.qb && s.qb->anim) {
-        s.qb->anim->SetInteger(plat::Animator::StringToHash("Audible"), s.random.Range(1, 7));
+        s.qb->anim->SetInteger(HashIDs::Or(HashIDs::self.get(), &HashIDs::audibleInt, "Audible"),
+                               s.random.Range(1, 7));
         players->ResetAudible(s.qb->anim.get());
     }
 }

@@ -45,24 +45,35 @@ plat::EngineOptions QuietOptions(uint64_t seed) {
     return o;
 }
 
-bool Finite(plat::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
 // A world position is finite when every local position and rotation up its chain is: no world
-// transform needs computing.
-bool Finite(const plat::Object& o) {
-    for (const plat::Object* p = &o; p; p = p->parent())
-        if (!Finite(p->localPosition) || !std::isfinite(p->localRotation.x) || !std::isfinite(p->localRotation.y) ||
-            !std::isfinite(p->localRotation.z) || !std::isfinite(p->localRotation.w))
-            return false;
-    return true;
+// transform needs computing. v - v is exactly 0 for a finite v and NaN for an infinite or NaN
+// one, so sums without branches, four numbers at a time, answer for every chain at once.
+using Float4 = float __attribute__((vector_size(16)));
+
+void AddChain(const plat::Object& o, Float4& probe) {
+    for (const plat::Object* p = &o; p; p = p->parent()) {
+        const plat::Vector3 l = p->localPosition;
+        const plat::Quaternion r = p->localRotation;
+        const Float4 position{l.x, l.y, l.z, 0.0f};
+        const Float4 rotation{r.x, r.y, r.z, r.w};
+        probe += (position - position) + (rotation - rotation);
+    }
 }
 
-bool AnyNaN(const PlayersManager& players, const BallScript* ball) {
+}  // namespace
+
+// The players and the ball, read through their handles, never copied: a copy of each would
+// count its life token up and down every frame.
+bool AnyPoseNotFinite(const PlayersManager& players, const BallScript* ball) {
+    Float4 probe{};
     for (int i = 0; i < PlayersManager::kSlots; ++i)
-        for (const plat::Ref<plat::Object>& o : {players.curUserPlayers[i], players.curCompPlayers[i]})
-            if (o && !Finite(*o)) return true;
-    return ball && !Finite(*ball->Transform());
+        for (const plat::Object* o : {players.curUserPlayers[i].get(), players.curCompPlayers[i].get()})
+            if (o) AddChain(*o, probe);
+    if (ball) AddChain(*ball->Transform(), probe);
+    return !(probe[0] == 0.0f && probe[1] == 0.0f && probe[2] == 0.0f && probe[3] == 0.0f);
 }
+
+namespace {
 
 void AppendBits(std::string& s, float f) {
     char buf[32];
@@ -314,7 +325,7 @@ bool HeadlessMatch::RunFrame() {
     s.engine.RunFrame();
     ++s.r.frames;
     s.TakeSounds();
-    if (AnyNaN(*s.players, s.ball)) ++s.r.nanFrames;
+    if (AnyPoseNotFinite(*s.players, s.ball)) ++s.r.nanFrames;
     if (s.play->playActive && !s.wasActive) {
         s.sinceSnap = 0;
     } else if (++s.sinceSnap > s.stallFrames) {

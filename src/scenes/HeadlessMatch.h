@@ -19,6 +19,8 @@ namespace kestrune {
 namespace plat {
 class Engine;
 }
+class BallScript;
+class PlayersManager;
 
 struct HeadlessMatchOptions {
     int home = 0;        // team index of the home side (the user side)
@@ -135,6 +137,9 @@ private:
 };
 
 HeadlessMatchResult PlayHeadlessMatch(const HeadlessMatchOptions& options);
+// A local position or rotation up the chain of a player on the field or of the ball is NaN or
+// infinite: the frame counts in HeadlessMatchResult::nanFrames.
+bool AnyPoseNotFinite(const PlayersManager& players, const BallScript* ball);
 // The set-up of a match of `kind` with these options, written to the match record and handed to
 // the Game scene's load (it applies at the next frame). Shared by the headless run and the window.
 void PrepareMatch(plat::Engine& engine, const HeadlessMatchOptions& options, QuickMatchType kind);

@@ -194,8 +194,26 @@ void CameraMovement::SmoothLookAt() {
     t->SetRotation(Quaternion::LookRotation(blend * Vector3::forward()));
 }
 
+bool CameraMovement::Watched() const {
+    return onlookers_.FramesShown(engine()) || !onlookers_.NobodyPlays(engine());
+}
+
+Vector3 CameraMovement::NextShakeOffset() {
+    const Vector3 r = engine().Presentation().insideUnitSphere();
+    const Vector3 offset = r * (shakeMagn * (shakeTime / shakeDur));
+    shakeTime -= engine().time.deltaTime();
+    if (shakeTime < 0.0f) doShake = false;
+    return offset;
+}
+
 void CameraMovement::OnStep() {
     if (cameraType == CameraType::Pan) return;
+    if (!Watched()) {
+        // Nothing draws the view and no person aims through it: the pose is left as it is, but
+        // a shake still takes its draws, so the presentation's random stream stays as watched.
+        if (cameraType != CameraType::Coach && doShake) NextShakeOffset();
+        return;
+    }
     plat::Object* t = Trans();
     target = SetCamTargetTrans();
     if (cameraType == CameraType::Coach) {
@@ -209,12 +227,9 @@ void CameraMovement::OnStep() {
         const bool carrier = pm && pm->ballHolder;
         if (doShake) {
             const Vector3 p = t->position();
-            const Vector3 r = engine().Presentation().insideUnitSphere();
-            const Vector3 goal = p + r * (shakeMagn * (shakeTime / shakeDur));
+            const Vector3 goal = p + NextShakeOffset();
             t->SetPosition(Vector3::SmoothDamp(p, goal, shakeSmoothV, shakeSmooth,
                                                engine().time.deltaTime()));
-            shakeTime -= engine().time.deltaTime();
-            if (shakeTime < 0.0f) doShake = false;
         } else if (mm && (mm->turnover || mm->ballState == BallState::Loose)) {
             newPos = target + ApplyCameraZoom(turnoverView);
         } else if (play && play->playActive) {

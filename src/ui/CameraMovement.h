@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
+#include "ui/Onlookers.h"
 
 namespace kestrune::plat {
 class Object;
@@ -72,6 +73,11 @@ public:
 
 private:
     plat::Object* Trans() const;
+    // Something draws the view or a person can aim through it; else the step leaves the pose.
+    bool Watched() const;
+    // A shake's random offset for this step, its time counted down.
+    plat::Vector3 NextShakeOffset();
+    Onlookers onlookers_;
     float StepT() const;
     // Whether the HUD's hot-route chooser is picking a receiver.
     bool SelectingHotRouteReceiver() const;

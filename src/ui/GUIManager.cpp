@@ -167,6 +167,7 @@ void GUIManager::OnStart() {
 void GUIManager::OnFrame() {
     ColourTeamBlocks();
     ShowDownAndDistance();
+    if (onlookers_.NobodyPlays(engine())) return;  // no key can be down
     const plat::InputSystem* input = engine().GetSystem<plat::InputSystem>();
     if (!input) return;
     const plat::Keyboard& keys = input->keyboard();

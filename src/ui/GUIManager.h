@@ -14,6 +14,7 @@
 #include "platform/core/Routine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "ui/Onlookers.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -179,6 +180,7 @@ public:
                                       const plat::Slider& slider);
 
 private:
+    Onlookers onlookers_;
     void HideMenusAndPanels();
     void BuildScoreBug(plat::Object* canvas);
     void BuildPauseWindow(plat::Object* canvas);

@@ -132,8 +132,15 @@ void MatchUIManager::RunClock(float clockTimer) {
         else mm->runClock = false;
     }
 
-    if (GUIManager* gui = GUIManager::self.get(); gui && gui->clockTxt)
-        gui->clockTxt->text = ClockText(minutes, seconds);
+    if (GUIManager* gui = GUIManager::self.get(); gui && gui->clockTxt) {
+        // The shown time changes once a second of game clock, so the text is built only then
+        // (or when something else wrote the clock).
+        std::string& text = gui->clockTxt->text;
+        if (minutes != clockShown_.minutes || seconds != clockShown_.seconds || text != clockShown_.text) {
+            text = ClockText(minutes, seconds);
+            clockShown_ = {minutes, seconds, text};
+        }
+    }
 }
 
 }  // namespace kestrune

@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "ui/Onlookers.h"
 #include "ui/PauseController.h"
 
 namespace kestrune {
@@ -83,6 +84,9 @@ public:
     // the opposing ball carrier; between plays the controlled players.
     void SetKickerName(bool userOnOffense);
     void SetPlayerName();
+    // Frames are drawn (a window) or recorded; a headless match that shows nothing leaves the
+    // tags where they are.
+    bool TagsShown() const override;
     // Puts a tag at a player, squared to the camera.
     void PlaceTag(int tag, const PlayerAI* player) const;
 
@@ -100,6 +104,11 @@ public:
     void AimWorldCanvases();
 
 private:
+    Onlookers onlookers_;
+    struct ClockShown {
+        int minutes = -1, seconds = -1;
+        std::string text;
+    } clockShown_;
     // Player one's play-call panel, the pause window or a statistics window is open.
     bool WindowBlocksSnap() const;
 };

@@ -232,6 +232,10 @@ void MatchUIManager::SetKickerName(bool userOnOffense) {
     if (players->ballHolder && carrierIsOpponent) PlaceTag(1, players->ballHolderScript.get());
 }
 
+bool MatchUIManager::TagsShown() const {
+    return onlookers_.FramesShown(engine());
+}
+
 void MatchUIManager::SetPlayerName() {
     const PlayersManager* players = playersManager.get();
     KESTRUNE_GUARD(players);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <limits>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/PersistentData.h"
+#include "match/MatchFixture.h"
 
 #include "scenes/CommandLine.h"
 #include "scenes/HeadlessMatch.h"
@@ -38,6 +40,44 @@ TEST(HeadlessMatch, SameSeedSameMatch) {
         EXPECT_FALSE(a.stopReason.empty());
     }
     EXPECT_FALSE(a.home.name.empty());
+}
+
+class PoseCheck : public test::MatchFixture {};
+
+// Every number of every pose counts, up the whole chain of parents, and an empty slot is passed.
+TEST_F(PoseCheck, ANonFiniteNumberAnywhereInAPoseIsFound) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    plat::Object* hand = t->CreateObject("Hand");
+    ball->Transform()->SetParent(hand);
+    const struct {
+        const char* name;
+        plat::Object* object;
+        float plat::Vector3::*position;
+        float plat::Quaternion::*rotation;
+        float value;
+    } cases[] = {
+        {"a home body's x", User(0)->object(), &plat::Vector3::x, nullptr, inf},
+        {"an away body's z", Comp(10)->object(), &plat::Vector3::z, nullptr, -inf},
+        {"a body's turn", User(5)->object(), nullptr, &plat::Quaternion::w, nan},
+        {"a body's lean", Comp(2)->object(), nullptr, &plat::Quaternion::y, nan},
+        {"the ball's height", ball->Transform(), &plat::Vector3::y, nullptr, nan},
+        {"the hand holding the ball", hand, nullptr, &plat::Quaternion::z, inf},
+    };
+    EXPECT_FALSE(AnyPoseNotFinite(*players, ball)) << "all finite";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const plat::Vector3 position = c.object->localPosition;
+        const plat::Quaternion rotation = c.object->localRotation;
+        if (c.position) c.object->localPosition.*c.position = c.value;
+        if (c.rotation) c.object->localRotation.*c.rotation = c.value;
+        EXPECT_TRUE(AnyPoseNotFinite(*players, ball));
+        c.object->localPosition = position;
+        c.object->localRotation = rotation;
+        EXPECT_FALSE(AnyPoseNotFinite(*players, ball));
+    }
+    players->curUserPlayers[3].reset();
+    EXPECT_FALSE(AnyPoseNotFinite(*players, nullptr)) << "an empty slot, no ball";
 }
 
 // The averages' figures agree with each other and with the play log of a real match.

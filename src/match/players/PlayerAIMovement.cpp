@@ -128,45 +128,49 @@ void PlayerAI::OnStep() {
         if (t->position().z > ballOn || position != "QB") PlaySound(3);
     }
 
-    const plat::Vector3 fwd = t->forward();
-    const plat::Vector3 right = t->right();
+    // Facing is read only by the branch that nudges along it; the nudges move, never turn.
+    auto fwd = [t] { return t->forward(); };
+    auto right = [t] { return t->right(); };
     const int tackle = a->GetInteger(h.tackleTypeInt);
     const int action = a->GetInteger(h.runnerActionInt);
     if (tackle < 0) {
-        plat::Vector3 step = fwd * (tackle == -1 ? 0.06f : 0.045f);
+        plat::Vector3 step = fwd() * (tackle == -1 ? 0.06f : 0.045f);
         if (savedDot < 0.0f && carrier && carrier->trans)
             step = step + carrier->trans->forward() * (-0.04f * savedDot);
         Move(*t, step);
     } else if (isBlocking) {
         if (onOffense) {
-            const plat::Vector3 push = fwd * blockDirection;
+            const plat::Vector3 push = fwd() * blockDirection;
             Move(*t, push);
             if (PlayerAI* other = inBlockWithScript.get(); other && other->trans)
                 Move(*other->trans, push);
         }
     } else if (action == 1) {
-        Move(*t, right * -0.045f);
+        Move(*t, right() * -0.045f);
     } else if (action == 2) {
-        Move(*t, right * 0.045f);
+        Move(*t, right() * 0.045f);
     } else if (action == 3) {
-        Move(*t, fwd * 0.05f);
+        Move(*t, fwd() * 0.05f);
     } else if (action >= 5 && action <= 8) {
-        Move(*t, right * (a->GetBool(h.leftSideOfBlockerBool) ? -0.03f : 0.03f));
-        Move(*t, fwd * 0.02f);
+        Move(*t, right() * (a->GetBool(h.leftSideOfBlockerBool) ? -0.03f : 0.03f));
+        Move(*t, fwd() * 0.02f);
     } else if (action == 9) {
         if (capCollider)
             capCollider->height =
                 std::max(PlayerBuilder::kCapsuleHeight, a->GetFloat(h.colliderHeightFloat));
     } else if (affectedByMove) {
-        Move(*t, right * (a->GetBool(h.leftSideOfBlockerBool) ? -0.03f : 0.03f));
+        Move(*t, right() * (a->GetBool(h.leftSideOfBlockerBool) ? -0.03f : 0.03f));
     } else if (qbDropback) {
-        Move(*t, fwd * -0.035f);
+        Move(*t, fwd() * -0.035f);
     } else if (tackleType == 9 || tackleType == 10) {
-        Move(*t, fwd * -0.01f);
+        Move(*t, fwd() * -0.01f);
     } else if (tackleType == 5 || tackleType == 6) {
-        Move(*t, fwd * 0.015f);
+        Move(*t, fwd() * 0.015f);
     } else if (backpedal && a->GetCurrentStateInfo(0).fullPathHash == h.backpedalState) {
-        t->SetRotation(plat::Quaternion::Euler(0.0f, target.x > 0.0f ? 160.0f : 190.0f, 0.0f));
+        // Two fixed facings, turned into rotations once.
+        static const plat::Quaternion kBackpedalRight = plat::Quaternion::Euler(0.0f, 160.0f, 0.0f);
+        static const plat::Quaternion kBackpedalLeft = plat::Quaternion::Euler(0.0f, 190.0f, 0.0f);
+        t->SetRotation(target.x > 0.0f ? kBackpedalRight : kBackpedalLeft);
         Move(*t, t->forward() * -0.03f);
     }
 }

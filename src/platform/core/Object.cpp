@@ -110,25 +110,9 @@ void Object::SetParent(Object* newParent, bool keepWorldPose) {
     if (!destroyed_ && wasActive != activeInHierarchy()) RefreshActivation();
 }
 
-Vector3 Object::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
-}
+Vector3 Object::ChildPosition() const { return parent_->TransformPoint(localPosition); }
 
-void Object::SetPosition(Vector3 world) {
-    localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
-}
-
-Quaternion Object::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation : localRotation;
-}
-
-void Object::SetRotation(Quaternion world) {
-    localRotation = parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world;
-}
-
-Vector3 Object::lossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale) : localScale;
-}
+Vector3 Object::ChildLocalPosition(Vector3 world) const { return parent_->InverseTransformPoint(world); }
 
 Vector3 Object::TransformPoint(Vector3 local) const {
     return position() + rotation() * Vector3::Scale(lossyScale(), local);

@@ -38,11 +38,14 @@ public:
     void ReserveChildren(size_t n) { children_.reserve(n); }
     // Re-parents; by default the world pose is kept.
     void SetParent(Object* newParent, bool keepWorldPose = true);
-    Vector3 position() const;
-    void SetPosition(Vector3 world);
-    Quaternion rotation() const;
-    void SetRotation(Quaternion world);
-    Vector3 lossyScale() const;
+    // A root's pose is its local one, read inline: most objects the game moves have no parent.
+    Vector3 position() const { return parent_ ? ChildPosition() : localPosition; }
+    void SetPosition(Vector3 world) { localPosition = parent_ ? ChildLocalPosition(world) : world; }
+    Quaternion rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
+    void SetRotation(Quaternion world) {
+        localRotation = parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world;
+    }
+    Vector3 lossyScale() const { return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale) : localScale; }
     Vector3 forward() const { return rotation() * Vector3::forward(); }
     Vector3 right() const { return rotation() * Vector3::right(); }
     Vector3 up() const { return rotation() * Vector3::up(); }
@@ -91,6 +94,8 @@ private:
     friend class Engine;
     explicit Object(Engine& engine, std::string n) : name(std::move(n)), engine_(&engine) {}
     Component* Attach(std::unique_ptr<Component> c);
+    Vector3 ChildPosition() const;
+    Vector3 ChildLocalPosition(Vector3 world) const;
     // GetComponent remembers its last few answers per type, until a component of this object
     // is added or destroyed: game code asks the same object for the same types every step.
     struct Lookup {

@@ -12,6 +12,13 @@ float NormaliseAngle(float deg) {
     if (a >= 360.0f) a -= 360.0f;
     return a;
 }
+
+// About an axis of length 1, which normalising would leave exactly as it is.
+Quaternion AngleAxisUnit(float degrees, Vector3 n) {
+    float half = degrees * Mathf::Deg2Rad * 0.5f;
+    float s = std::sin(half);
+    return {n.x * s, n.y * s, n.z * s, std::cos(half)};
+}
 }  // namespace
 
 Vector3 Vector3::Slerp(Vector3 a, Vector3 b, float t) {
@@ -51,30 +58,13 @@ Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, 
             Mathf::SmoothDamp(current.z, target.z, velocity.z, smoothTime, deltaTime, maxSpeed)};
 }
 
-Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
-    Vector3 n = axis.normalized();
-    float half = degrees * Mathf::Deg2Rad * 0.5f;
-    float s = std::sin(half);
-    return {n.x * s, n.y * s, n.z * s, std::cos(half)};
-}
+Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) { return AngleAxisUnit(degrees, axis.normalized()); }
 
 Quaternion Quaternion::Euler(float pitch, float yaw, float roll) {
-    Quaternion qx = AngleAxis(pitch, Vector3::right());
-    Quaternion qy = AngleAxis(yaw, Vector3::up());
-    Quaternion qz = AngleAxis(roll, Vector3::forward());
+    Quaternion qx = AngleAxisUnit(pitch, Vector3::right());
+    Quaternion qy = AngleAxisUnit(yaw, Vector3::up());
+    Quaternion qz = AngleAxisUnit(roll, Vector3::forward());
     return qy * qx * qz;
-}
-
-Vector3 Quaternion::operator*(Vector3 v) const {
-    Vector3 u{x, y, z};
-    Vector3 t = Vector3::Cross(u, v) * 2.0f;
-    return v + t * w + Vector3::Cross(u, t);
-}
-
-Quaternion Quaternion::normalized() const {
-    float m = std::sqrt(Dot(*this, *this));
-    if (m < 1e-12f) return identity();
-    return {x / m, y / m, z / m, w / m};
 }
 
 Vector3 Quaternion::eulerAngles() const {
@@ -146,14 +136,6 @@ float Quaternion::Angle(Quaternion a, Quaternion b) {
     float d = std::fabs(Dot(a.normalized(), b.normalized()));
     if (d > 1.0f - 1e-6f) return 0.0f;
     return std::acos(std::min(d, 1.0f)) * 2.0f * Mathf::Rad2Deg;
-}
-
-Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
-    t = Mathf::Clamp01(t);
-    if (Dot(a, b) < 0.0f) b = {-b.x, -b.y, -b.z, -b.w};
-    return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
-                      a.w + (b.w - a.w) * t}
-        .normalized();
 }
 
 Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {

@@ -25,11 +25,21 @@ struct Quaternion {
     // Angle in degrees between two rotations.
     static float Angle(Quaternion a, Quaternion b);
     // Normalised interpolations with t clamped to 0..1, along the shorter arc.
-    static Quaternion Lerp(Quaternion a, Quaternion b, float t);
+    static Quaternion Lerp(Quaternion a, Quaternion b, float t) {
+        t = Mathf::Clamp01(t);
+        if (Dot(a, b) < 0.0f) b = {-b.x, -b.y, -b.z, -b.w};
+        return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
+                          a.w + (b.w - a.w) * t}
+            .normalized();
+    }
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
     static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees);
 
-    Quaternion normalized() const;
+    Quaternion normalized() const {
+        float m = std::sqrt(Dot(*this, *this));
+        if (m < 1e-12f) return identity();
+        return {x / m, y / m, z / m, w / m};
+    }
     // Euler angles in degrees, each in 0..below 360.
     Vector3 eulerAngles() const;
     float yaw() const { return eulerAngles().y; }
@@ -38,7 +48,12 @@ struct Quaternion {
         return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
                 w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
     }
-    Vector3 operator*(Vector3 v) const;
+    // Inline: the bodies and the physics rotate millions of vectors a match.
+    Vector3 operator*(Vector3 v) const {
+        Vector3 u{x, y, z};
+        Vector3 t = Vector3::Cross(u, v) * 2.0f;
+        return v + t * w + Vector3::Cross(u, t);
+    }
     bool operator==(Quaternion o) const { return Dot(*this, o) > 1.0f - 1e-6f; }
 };
 

@@ -36,6 +36,8 @@ public:
     // Builds the list of what the current state shows, as the next frame would draw it.
     const DrawList& BuildDrawList();
     bool recordDrawList = false;
+    // Frames are drawn (a window) or recorded: what the screen shows is being read.
+    bool showsFrames() const { return !renderer_->headless() || recordDrawList; }
     void SetRenderer(std::unique_ptr<Renderer> renderer);
 
 private:

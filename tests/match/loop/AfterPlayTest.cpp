@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "LoopFixture.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Renderer.h"
 
 using namespace kestrune;
 
@@ -194,6 +197,44 @@ TEST_F(AfterPlay, TouchdownAtTheSpotStopsTheClock) {
         EXPECT_FALSE(mm->runClock);
         EXPECT_EQ(mm->extendTime, c.timeUp);
         Frames(100);
+    }
+}
+
+// The step places the name tags only for frames that are drawn or recorded; a match that shows
+// nothing leaves them where they were, during the play and between plays alike.
+TEST_F(AfterPlay, NameTagsFollowTheirPlayerWhereFramesAreShown) {
+    struct WindowRenderer : plat::Renderer {
+        void RenderFrame(const plat::DrawList&) override {}
+        bool headless() const override { return false; }
+    };
+    enum class Shown { Nothing, Recorded, Window };
+    const struct {
+        const char* name;
+        bool live;
+        Shown shown;
+    } cases[] = {
+        {"live, nothing shown", true, Shown::Nothing},   {"live, frames recorded", true, Shown::Recorded},
+        {"live, a window", true, Shown::Window},         {"between plays, nothing shown", false, Shown::Nothing},
+        {"between plays, frames recorded", false, Shown::Recorded}, {"between plays, a window", false, Shown::Window},
+    };
+    plat::RenderSystem& render = t->Use<plat::RenderSystem>();
+    PlayerAI* controlled = User(3);
+    const plat::Vector3 away{-50.0f, 0.0f, -50.0f};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        render.recordDrawList = c.shown == Shown::Recorded;
+        render.SetRenderer(c.shown == Shown::Window ? std::make_unique<WindowRenderer>() : nullptr);
+        players->userPlayerScript = controlled;
+        players->userPlayer = controlled->object();
+        controlled->object()->SetPosition({4.0f, 0.0f, 20.0f});
+        hud->nameHolder->SetPosition(away);
+        play->playType = PlayType::Run;
+        play->playActive = c.live;
+        mm->checkForEnd = false;
+        mm->afterPlayTimer = 50;  // clear of the spot and the clean-up
+        Frames(1);
+        const plat::Vector3 expected = c.shown == Shown::Nothing ? away : controlled->object()->position();
+        EXPECT_LT((hud->nameHolder->position() - expected).magnitude(), 0.5f);
     }
 }
 

@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 
 #include "match/FieldGeometry.h"
 #include "match/MatchFixture.h"
+#include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/Slider.h"
 #include "ui/HotRouteScript.h"
 #include "ui/MatchPresentation.h"
@@ -160,6 +164,45 @@ TEST_F(CameraFixture, AShakeKeepsTheGoalAndEndsOnceItsTimeIsSpent) {
     EXPECT_GT(camera->shakeTime, -0.02f - 1e-4f) << "ended on the first step below zero";
     t->RunFrame();
     EXPECT_GT((camera->newPos - goal).magnitude(), 1.0f) << "after the shake the camera follows again";
+}
+
+// A match nobody watches or steers leaves the view where it is; once frames are drawn or a
+// person plays, it follows. A shake takes the same random draws either way.
+TEST_F(CameraFixture, TheViewMovesOnlyWhereSomeoneCanSeeOrAimThroughIt) {
+    const struct {
+        const char* name;
+        bool unattended;
+        bool recorded;
+        bool moves;
+    } cases[] = {
+        {"a person can play", false, false, true},
+        {"no person, frames recorded", true, true, true},
+        {"no person, nothing shown", true, false, false},
+    };
+    auto& input = t->Use<plat::InputSystem>();
+    auto& render = t->Use<plat::RenderSystem>();
+    uint32_t afterShake[3] = {};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.name);
+        input.SetUnattended(c.unattended);
+        render.recordDrawList = c.recorded;
+        const Vector3 before = camera->object()->position();
+        ball->Transform()->SetPosition({static_cast<float>(i) * 4.0f - 4.0f, 0.1f, 30.0f});
+        t->RunFrames(5);
+        EXPECT_EQ((camera->object()->position() - before).magnitude() > 0.1f, c.moves);
+        t->Seed(5);
+        camera->shakeOnce(0.75f, 0.2f, 0.05f);
+        int steps = 0;
+        while (camera->doShake && steps < 60) {
+            t->RunFrame();
+            ++steps;
+        }
+        EXPECT_FALSE(camera->doShake) << "the shake ends on time";
+        afterShake[i] = t->Presentation().NextUInt();
+    }
+    EXPECT_EQ(afterShake[1], afterShake[0]);
+    EXPECT_EQ(afterShake[2], afterShake[0]);
 }
 
 TEST_F(CameraFixture, ShakeWaitsInCoachView) {
