@@ -57,9 +57,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     dampVelocity_.assign(floats_.size(), 0.0f);
     ints_.assign(c ? c->intCount() : 0, 0);
     layers_.assign(c ? c->layers().size() : 0, Layer{});
-    bones_.assign(c ? c->attachments().size() : 0, Ref<Object>());
-    bonePositions_.assign(bones_.size(), Vector3::zero());
-    boneRotations_.assign(bones_.size(), Quaternion::identity());
+    bones_.assign(c ? c->attachments().size() : 0, Bone{Ref<Object>(), Vector3::zero(), Quaternion::identity()});
     warned_.clear();
     unheard_.clear();
     warnedLayers_ = 0;
@@ -86,6 +84,7 @@ void Animator::ResetState() {
         Bind(static_cast<int>(i), defs[i].entryState, l.current);
         l.weight = i == 0 ? 1.0f : Mathf::Clamp01(defs[i].defaultWeight);
     }
+    StatesChanged();
     UpdateCurves();
     UpdateAttachments();
 }
@@ -120,23 +119,6 @@ void Animator::Warn(int id, const char* what) const {
     warned_.push_back(id);
     Log("Animator on " + (object() ? object()->Path() : std::string("(no object)")) + ": parameter " +
         std::to_string(id) + " " + what);
-}
-
-bool Animator::Fits(AnimatorParameterType type, Kind kind) {
-    switch (kind) {
-        case Kind::Float: return type == AnimatorParameterType::Float;
-        case Kind::Int: return type == AnimatorParameterType::Int;
-        case Kind::Flag:
-            return type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger;
-        case Kind::Trigger: return type == AnimatorParameterType::Trigger;
-    }
-    return false;
-}
-
-int Animator::FastSlot(const AnimatorParameterHandle& p, Kind kind) const {
-    if (controller_ && p.slot >= 0 && p.controller == controller_->serial() && Fits(p.type, kind))
-        return p.slot;
-    return Slot(p.id, kind);  // resolved elsewhere, or not usable so: the id path decides and warns
 }
 
 AnimatorParameterHandle Animator::Parameter(int id) const {
@@ -227,29 +209,14 @@ void Animator::SetFloat(const AnimatorParameterHandle& p, float value, float dam
         Changed(s, true);
 }
 
-float Animator::GetFloat(const AnimatorParameterHandle& p) const {
-    const int s = FastSlot(p, Kind::Float);
-    return s < 0 ? 0.0f : floats_[s];
-}
-
 void Animator::SetInteger(const AnimatorParameterHandle& p, int value) {
     const int s = FastSlot(p, Kind::Int);
     if (s >= 0 && Store(ints_[s], value)) Changed(s, false);
 }
 
-int Animator::GetInteger(const AnimatorParameterHandle& p) const {
-    const int s = FastSlot(p, Kind::Int);
-    return s < 0 ? 0 : ints_[s];
-}
-
 void Animator::SetBool(const AnimatorParameterHandle& p, bool value) {
     const int s = FastSlot(p, Kind::Flag);
     if (s >= 0 && Store(ints_[s], value ? 1 : 0)) Changed(s, false);
-}
-
-bool Animator::GetBool(const AnimatorParameterHandle& p) const {
-    const int s = FastSlot(p, Kind::Flag);
-    return s >= 0 && ints_[s] != 0;
 }
 
 void Animator::SetTrigger(const AnimatorParameterHandle& p) {
@@ -320,6 +287,18 @@ void Animator::Bind(int layer, int state, Playing& p) const {
     p.state = state;
     p.def = &controller_->layers()[layer].states[state];
     p.clip = &controller_->clips()[p.def->clip];
+    p.stateSpeed = p.def->speed;
+    p.length = p.clip->length;
+    p.motion = !p.clip->rootMotion.empty();
+    p.still = p.clip->RootVelocity(0.0f) * p.def->speed;
+    p.events = !p.clip->events.empty();
+    p.curves = !p.clip->curves.empty();
+    p.poses = !p.clip->poses.empty();
+}
+
+void Animator::StatesChanged() {
+    curvesPlaying_ = false;
+    for (const Layer& l : layers_) curvesPlaying_ = curvesPlaying_ || l.current.curves || l.next.curves;
 }
 
 AnimatorStateInfo Animator::InfoOf(int layer, const Playing& p) const {
@@ -351,7 +330,7 @@ bool Animator::IsInTransition(int layer) const {
 bool Animator::BindAttachment(std::string_view name, Object* bone) {
     const int index = controller_ ? controller_->FindAttachment(StringToHash(name)) : -1;
     if (index < 0) return false;
-    bones_[index] = bone;
+    bones_[index].object = bone;
     posesDirty_ = true;
     UpdateAttachments();
     return true;
@@ -359,13 +338,11 @@ bool Animator::BindAttachment(std::string_view name, Object* bone) {
 
 // ---- evaluation ---------------------------------------------------------------------------
 
-void Animator::Advance(int layer, Playing& p, float dt) {
-    const AnimatorState& s = StateOf(layer, p);
-    const AnimationClip& clip = *p.clip;
+void Animator::Advance(int /*layer*/, Playing& p, float dt) {
     p.inclusive = p.fresh;
     p.fresh = false;
     p.previous = p.time;
-    p.time += static_cast<double>(dt) * s.speed / clip.length;
+    p.time += static_cast<double>(dt) * p.stateSpeed / p.length;
 }
 
 bool Animator::Raise(const AnimationEvent& e) {
@@ -479,6 +456,12 @@ void Animator::Start(int layer, const AnimatorTransition& t) {
         l.elapsed = 0.0f;
         l.duration = t.duration;
     }
+    StatesChanged();
+}
+
+bool Animator::MayTransition(const Layer& l) {
+    if (l.testedCurrent != l.current.state || l.testedNext >= 0) return true;
+    return (l.changed & l.current.def->reads) != 0 || l.current.def->hasExitTimes;
 }
 
 bool Animator::TryTransitions(int layer) {
@@ -557,42 +540,52 @@ void Animator::Evaluate(float dt) {
     if (!controller_ || !(dt > 0.0f)) return;
     const float rate = speed > 0.0f ? speed : 0.0f;
     const float step = dt * rate;
+    // A handler that swaps the controller ends the evaluation (below), so the count holds.
+    const int layers = layerCount();
     if (clockOnly_) {
-        for (int li = 0; li < layerCount(); ++li) Advance(li, layers_[li].current, step);
+        for (int li = 0; li < layers; ++li) Advance(li, layers_[li].current, step);
         ComputeRootMotion(rate);
         return;
     }
     const uint64_t generation = generation_;
     int budget = kMaxEventsPerEvaluation;
-    for (int li = 0; li < layerCount(); ++li) {
+    for (int li = 0; li < layers; ++li) {
         Layer& l = layers_[li];
         Advance(li, l.current, step);
         const bool blending = l.next.state >= 0;
         if (blending) {
             Advance(li, l.next, step);
             l.elapsed += step;
-            posesDirty_ = true;  // the blend weight moved
+            // The blend weight moved; it only shows in poses when one of the two has any.
+            if (l.current.poses || l.next.poses) posesDirty_ = true;
         }
         // Most clips have no events: no call for them.
-        if (!l.current.clip->events.empty() && !FireEvents(li, l.current, budget)) return;
-        if (blending && !layers_[li].next.clip->events.empty() && !FireEvents(li, layers_[li].next, budget)) return;
+        if (l.current.events && !FireEvents(li, l.current, budget)) return;
+        if (blending && layers_[li].next.events && !FireEvents(li, layers_[li].next, budget)) return;
         if (generation != generation_) return;
         if (blending && l.elapsed >= l.duration) {
             l.current = l.next;
             l.next = Playing{};
+            StatesChanged();
         }
-        if (l.next.state < 0)
+        if (l.next.state >= 0)
+            TryInterrupts(li);
+        else if (MayTransition(l))
             TryTransitions(li);
         else
-            TryInterrupts(li);
+            l.changed = 0;  // what the test would have recorded
     }
     ComputeRootMotion(rate);
-    UpdateCurves();
+    if (curvesPlaying_)
+        SampleCurves();
+    else
+        RestCurves();
     UpdateAttachments();
     ApplyRootMotion(dt);
 }
 
 Vector3 Animator::StateVelocity(int layer, const Playing& p) const {
+    if (!p.motion) return p.still;
     const AnimatorState& s = StateOf(layer, p);
     const int blendSlot = controller_->ClipBlendSlot(s.clip);
     const float blend = blendSlot >= 0 ? floats_[blendSlot] : 0.0f;
@@ -601,6 +594,14 @@ Vector3 Animator::StateVelocity(int layer, const Playing& p) const {
 
 void Animator::ComputeRootMotion(float rate) {
     const Layer& l = layers_[0];
+    if (l.current.motion || l.next.state >= 0)
+        BlendRootMotion(rate);
+    else
+        rootVelocity_ = l.current.still * rate;
+}
+
+void Animator::BlendRootMotion(float rate) {
+    const Layer& l = layers_[0];
     Vector3 v = StateVelocity(0, l.current);
     if (l.next.state >= 0) v = Vector3::LerpUnclamped(v, StateVelocity(0, l.next), TransitionWeight(l));
     rootVelocity_ = v * rate;
@@ -608,6 +609,20 @@ void Animator::ComputeRootMotion(float rate) {
 
 void Animator::UpdateCurves() {
     if (!controller_) return;
+    if (curvesPlaying_)
+        SampleCurves();
+    else
+        RestCurves();
+}
+
+// No playing clip carries a curve: every curve parameter rests at its default.
+void Animator::RestCurves() {
+    const auto& params = controller_->parameters();
+    for (int pi : controller_->curveParameters())
+        if (Store(floats_[params[pi].slot], params[pi].defaultValue)) Changed(params[pi].slot, true);
+}
+
+void Animator::SampleCurves() {
     const auto& curveParams = controller_->curveParameters();
     const auto& params = controller_->parameters();
     const auto& clips = controller_->clips();
@@ -618,7 +633,7 @@ void Animator::UpdateCurves() {
             const Layer& l = layers_[li];
             if (l.weight <= 0.0f) continue;
             // Most clips carry no curve at all: nothing to look up.
-            if (l.current.clip->curves.empty() && (l.next.state < 0 || l.next.clip->curves.empty())) continue;
+            if (!l.current.curves && !l.next.curves) continue;
             const int cc = StateOf(li, l.current).clip;
             const FloatCurve* cur = controller_->ClipCurve(cc, static_cast<int>(k));
             const FloatCurve* nxt = nullptr;
@@ -645,23 +660,23 @@ void Animator::UpdateAttachments() {
         ComputeAttachments();
         posesDirty_ = false;
     }
-    for (size_t a = 0; a < bones_.size(); ++a)
-        if (Object* bone = bones_[a].get()) {
-            bone->localPosition = bonePositions_[a];
-            bone->localRotation = boneRotations_[a];
+    for (const Bone& b : bones_)
+        if (Object* bone = b.object.get()) {
+            bone->localPosition = b.position;
+            bone->localRotation = b.rotation;
         }
 }
 
 void Animator::ComputeAttachments() {
     const auto& points = controller_->attachments();
     for (size_t a = 0; a < points.size(); ++a) {
-        if (!bones_[a]) continue;
+        if (!bones_[a].object) continue;
         Vector3 pos = points[a].localPosition;
         Quaternion rot = points[a].localRotation;
         for (int li = 0; li < layerCount(); ++li) {
             const Layer& l = layers_[li];
             if (l.weight <= 0.0f) continue;
-            if (l.current.clip->poses.empty() && (l.next.state < 0 || l.next.clip->poses.empty())) continue;
+            if (!l.current.poses && !l.next.poses) continue;
             const AttachmentPose* cur = controller_->ClipPose(StateOf(li, l.current).clip, static_cast<int>(a));
             const AttachmentPose* nxt =
                 l.next.state >= 0 ? controller_->ClipPose(StateOf(li, l.next).clip, static_cast<int>(a)) : nullptr;
@@ -676,8 +691,8 @@ void Animator::ComputeAttachments() {
             pos = Vector3::LerpUnclamped(pos, lp, l.weight);
             rot = BlendRotation(rot, lr, l.weight);
         }
-        bonePositions_[a] = pos;
-        boneRotations_[a] = rot;
+        bones_[a].position = pos;
+        bones_[a].rotation = rot;
     }
 }
 

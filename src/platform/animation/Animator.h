@@ -124,11 +124,17 @@ public:
     AnimatorParameterHandle Parameter(std::string_view name) const { return Parameter(StringToHash(name)); }
     void SetFloat(const AnimatorParameterHandle& p, float value);
     void SetFloat(const AnimatorParameterHandle& p, float value, float dampTime, float deltaTime);
-    float GetFloat(const AnimatorParameterHandle& p) const;
+    float GetFloat(const AnimatorParameterHandle& p) const {
+        return Resolved(p, Kind::Float) ? floats_[p.slot] : GetFloat(p.id);
+    }
     void SetInteger(const AnimatorParameterHandle& p, int value);
-    int GetInteger(const AnimatorParameterHandle& p) const;
+    int GetInteger(const AnimatorParameterHandle& p) const {
+        return Resolved(p, Kind::Int) ? ints_[p.slot] : GetInteger(p.id);
+    }
     void SetBool(const AnimatorParameterHandle& p, bool value);
-    bool GetBool(const AnimatorParameterHandle& p) const;
+    bool GetBool(const AnimatorParameterHandle& p) const {
+        return Resolved(p, Kind::Flag) ? ints_[p.slot] != 0 : GetBool(p.id);
+    }
     void SetTrigger(const AnimatorParameterHandle& p);
     void ResetTrigger(const AnimatorParameterHandle& p);
 
@@ -175,6 +181,15 @@ private:
         // The state's definition and clip, kept from entry so a step does not look them up.
         const AnimatorState* def = nullptr;
         const AnimationClip* clip = nullptr;
+        // The state's speed and the clip's length, widened once for the clock's double sums.
+        double stateSpeed = 1.0;
+        double length = 1.0;
+        bool motion = false;    // the clip has root motion
+        // Without: its velocity, the same at every blend value (zero times the state speed).
+        Vector3 still;
+        bool events = false;    // the clip raises events
+        bool curves = false;    // the clip drives curve parameters
+        bool poses = false;     // the clip poses attachment points
         double time = 0.0;      // normalised, passes since entry
         double previous = 0.0;  // time before the last advance
         bool fresh = true;      // entered and not advanced yet
@@ -195,9 +210,24 @@ private:
     };
 
     int Slot(int id, Kind kind) const;
+    static constexpr bool Fits(AnimatorParameterType type, Kind kind) {
+        switch (kind) {
+            case Kind::Float: return type == AnimatorParameterType::Float;
+            case Kind::Int: return type == AnimatorParameterType::Int;
+            case Kind::Flag: return type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger;
+            case Kind::Trigger: return type == AnimatorParameterType::Trigger;
+        }
+        return false;
+    }
+    // Whether a handle was resolved on this controller for this use; otherwise the id path
+    // decides (and warns).
+    bool Resolved(const AnimatorParameterHandle& p, Kind kind) const {
+        return controller_ && p.slot >= 0 && p.controller == controller_->serial() && Fits(p.type, kind);
+    }
     // The slot of a handle resolved on this controller for this use, else -1.
-    int FastSlot(const AnimatorParameterHandle& p, Kind kind) const;
-    static bool Fits(AnimatorParameterType type, Kind kind);
+    int FastSlot(const AnimatorParameterHandle& p, Kind kind) const {
+        return Resolved(p, kind) ? p.slot : Slot(p.id, kind);
+    }
     void Changed(int slot, bool isFloat) {
         const uint64_t bit = controller_->ValueBit(slot, isFloat);
         for (Layer& l : layers_) l.changed |= bit;
@@ -206,6 +236,8 @@ private:
     const AnimatorState& StateOf(int /*layer*/, const Playing& p) const { return *p.def; }
     // Points `p` at state `state` of `layer`.
     void Bind(int layer, int state, Playing& p) const;
+    // After any layer's playing states changed.
+    void StatesChanged();
     AnimatorStateInfo InfoOf(int layer, const Playing& p) const;
     void Advance(int layer, Playing& p, float dt);
     // False when a handler reset, disabled or destroyed the animator: the evaluation stops.
@@ -213,13 +245,18 @@ private:
     bool Raise(const AnimationEvent& e);
     bool ExitReached(int layer, const Playing& p, float exitTime) const;
     bool ConditionsHold(const AnimatorTransition& t) const;
+    // False when a test of the layer's current state's transitions would find nothing again.
+    static bool MayTransition(const Layer& l);
     bool TryTransitions(int layer);
     bool TryInterrupts(int layer);
     void Start(int layer, const AnimatorTransition& t);
     float TransitionWeight(const Layer& l) const;
     Vector3 StateVelocity(int layer, const Playing& p) const;
     void ComputeRootMotion(float rate);
+    void BlendRootMotion(float rate);
     void UpdateCurves();
+    void SampleCurves();
+    void RestCurves();
     void UpdateAttachments();
     void ComputeAttachments();
     void ApplyRootMotion(float dt);
@@ -230,12 +267,19 @@ private:
     std::vector<float> dampVelocity_;
     std::vector<int> ints_;
     std::vector<Layer> layers_;
-    std::vector<Ref<Object>> bones_;
-    // The poses last computed for the bones; recomputed only when a state, a blend or a layer
-    // weight changes, and written every evaluation (so a bone moved by hand is put back).
-    std::vector<Vector3> bonePositions_;
-    std::vector<Quaternion> boneRotations_;
+    // A bound attachment point and the pose last computed for it; recomputed only when a state,
+    // a blend or a layer weight changes, and written every evaluation (so a bone moved by hand
+    // is put back).
+    struct Bone {
+        Ref<Object> object;
+        Vector3 position;
+        Quaternion rotation;
+    };
+    std::vector<Bone> bones_;
     bool posesDirty_ = true;
+    // Some playing state's clip drives a curve; without one the curve parameters sit at their
+    // defaults and need no sampling.
+    bool curvesPlaying_ = false;
     // The controller only keeps time (no transitions, events, curves, root motion or poses, as
     // the sideline's idle loops): an evaluation then only advances its clocks.
     bool clockOnly_ = false;

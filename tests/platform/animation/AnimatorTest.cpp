@@ -446,7 +446,9 @@ INSTANTIATE_TEST_SUITE_P(Animator, Interrupts,
 
 // ---- curves, attachments, layers ---------------------------------------------------------
 
-TEST_F(AnimationTest, ACurveDrivesItsParameterWhileItsClipPlays) {
+// A still state and one whose clip drives "ColliderHeight" (1.2 -> 1.6 at half -> 1.2), joined
+// both ways by the bool "rush" with blends of `blend` seconds.
+std::shared_ptr<const AnimatorController> CurveController(float blend) {
     auto ctl = std::make_shared<AnimatorController>("Curve");
     ctl->AddParameter("ColliderHeight", AnimatorParameterType::Float, 1.2f);
     ctl->AddParameter("rush", AnimatorParameterType::Bool);
@@ -457,10 +459,14 @@ TEST_F(AnimationTest, ACurveDrivesItsParameterWhileItsClipPlays) {
     const int base = ctl->AddLayer("Base Layer");
     const int a0 = ctl->AddState(base, "A", "Still");
     const int b0 = ctl->AddState(base, "B", "Rush");
-    ctl->AddTransition(base, {.from = a0, .to = b0, .conditions = {{"rush", ConditionMode::If}}});
-    ctl->AddTransition(base, {.from = b0, .to = a0, .conditions = {{"rush", ConditionMode::IfNot}}});
-    ASSERT_TRUE(ctl->Finish().ok());
-    Animator* a = MakeAnimator(ctl);
+    ctl->AddTransition(base, {.from = a0, .to = b0, .duration = blend, .conditions = {{"rush", ConditionMode::If}}});
+    ctl->AddTransition(base, {.from = b0, .to = a0, .duration = blend, .conditions = {{"rush", ConditionMode::IfNot}}});
+    EXPECT_TRUE(ctl->Finish().ok());
+    return ctl;
+}
+
+TEST_F(AnimationTest, ACurveDrivesItsParameterWhileItsClipPlays) {
+    Animator* a = MakeAnimator(CurveController(0.0f));
     const int h = Hash("ColliderHeight");
     EXPECT_FLOAT_EQ(a->GetFloat(h), 1.2f);
     a->SetBool(Hash("rush"), true);
@@ -473,6 +479,36 @@ TEST_F(AnimationTest, ACurveDrivesItsParameterWhileItsClipPlays) {
     a->SetBool(Hash("rush"), false);
     a->Evaluate(0.02f);
     EXPECT_FLOAT_EQ(a->GetFloat(h), 1.2f) << "the default once no clip writes it";
+}
+
+// The curve is sampled through blends into and out of its clip, and a value written by code
+// while no clip drives it goes back to the default.
+TEST_F(AnimationTest, ACurveIsSampledThroughBlendsAndRestsAtItsDefaultBetween) {
+    Animator* a = MakeAnimator(CurveController(0.2f));
+    const int h = Hash("ColliderHeight");
+    struct Step {
+        const char* what;
+        bool rush;
+        float written;  // NaN: nothing written by code
+        float dt;
+        float expected;
+    };
+    const float none = std::nanf("");
+    const Step steps[] = {
+        {"written while resting", false, 9.0f, 0.02f, 1.2f},
+        {"the blend into the curve starts", true, none, 0.02f, 1.2f},
+        {"halfway in: half of the curve at 0.1", true, none, 0.1f, 1.24f},
+        {"blended in: the curve at 0.2", true, none, 0.1f, 1.36f},
+        {"the blend out starts: still the curve", false, none, 0.02f, 1.376f},
+        {"blended out: the default", false, none, 0.2f, 1.2f},
+        {"written after leaving", false, 9.0f, 0.02f, 1.2f},
+    };
+    for (const Step& s : steps) {
+        a->SetBool(Hash("rush"), s.rush);
+        if (!std::isnan(s.written)) a->SetFloat(h, s.written);
+        a->Evaluate(s.dt);
+        EXPECT_NEAR(a->GetFloat(h), s.expected, 1e-4f) << s.what;
+    }
 }
 
 TEST_F(AnimationTest, AttachmentPointsTakeThePoseOfThePlayingStates) {
