@@ -19,6 +19,7 @@
 #include "ui/MatchPresentation.h"
 #include "ui/MatchUIManager.h"
 #include "platform/core/Guard.h"
+#include "ui/Onlookers.h"
 
 namespace kestrune {
 
@@ -195,7 +196,7 @@ void CameraMovement::SmoothLookAt() {
 }
 
 bool CameraMovement::Watched() const {
-    return onlookers_.FramesShown(engine()) || !onlookers_.NobodyPlays(engine());
+    return FramesShown(engine()) || !NobodyPlays(engine());
 }
 
 Vector3 CameraMovement::NextShakeOffset() {

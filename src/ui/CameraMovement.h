@@ -8,7 +8,6 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
-#include "ui/Onlookers.h"
 
 namespace kestrune::plat {
 class Object;
@@ -77,7 +76,6 @@ private:
     bool Watched() const;
     // A shake's random offset for this step, its time counted down.
     plat::Vector3 NextShakeOffset();
-    Onlookers onlookers_;
     float StepT() const;
     // Whether the HUD's hot-route chooser is picking a receiver.
     bool SelectingHotRouteReceiver() const;

@@ -21,6 +21,7 @@
 #include "platform/core/NumberText.h"
 #include "ui/PauseController.h"
 #include "ui/PlaybookManager.h"
+#include "ui/Onlookers.h"
 
 namespace kestrune {
 
@@ -167,7 +168,7 @@ void GUIManager::OnStart() {
 void GUIManager::OnFrame() {
     ColourTeamBlocks();
     ShowDownAndDistance();
-    if (onlookers_.NobodyPlays(engine())) return;  // no key can be down
+    if (NobodyPlays(engine())) return;  // no key can be down
     const plat::InputSystem* input = engine().GetSystem<plat::InputSystem>();
     if (!input) return;
     const plat::Keyboard& keys = input->keyboard();

@@ -14,7 +14,6 @@
 #include "platform/core/Routine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "ui/Onlookers.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -180,7 +179,6 @@ public:
                                       const plat::Slider& slider);
 
 private:
-    Onlookers onlookers_;
     void HideMenusAndPanels();
     void BuildScoreBug(plat::Object* canvas);
     void BuildPauseWindow(plat::Object* canvas);

@@ -12,7 +12,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
-#include "ui/Onlookers.h"
 #include "ui/PauseController.h"
 
 namespace kestrune {
@@ -104,7 +103,6 @@ public:
     void AimWorldCanvases();
 
 private:
-    Onlookers onlookers_;
     struct ClockShown {
         int minutes = -1, seconds = -1;
         std::string text;

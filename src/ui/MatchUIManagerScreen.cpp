@@ -22,6 +22,7 @@
 #include "platform/core/NumberText.h"
 #include "ui/PlaybookManager.h"
 #include "platform/core/Guard.h"
+#include "ui/Onlookers.h"
 
 namespace kestrune {
 
@@ -233,7 +234,7 @@ void MatchUIManager::SetKickerName(bool userOnOffense) {
 }
 
 bool MatchUIManager::TagsShown() const {
-    return onlookers_.FramesShown(engine());
+    return FramesShown(engine());
 }
 
 void MatchUIManager::SetPlayerName() {
